@@ -1,0 +1,119 @@
+#include "platform/files/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+#include "platform/files/native_path.h"
+
+namespace {
+
+// Writing through a link replaces what it points at, not the link.
+std::string ResolveLinks(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string RandomSuffix() {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned seed = std::random_device{}();
+  std::minstd_rand rng(seed ^ (static_cast<unsigned>(getpid()) << 8) ^ counter++);
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string suffix(6, '0');
+  for (char& c : suffix) c = digits[rng() % 36];
+  return suffix;
+}
+
+// A hidden name beside the target that no mask of the program's files matches.
+int CreateTempBeside(const std::string& target, mode_t createMode, std::string& temp) {
+  size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 200);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = folder + "." + name + ".tmp" + RandomSuffix();
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+void SyncFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // the rename is done; a folder that cannot be synced does not undo it
+  close(fd);
+}
+
+}  // namespace
+
+TAtomicFile::TAtomicFile(const AnsiString& target, int mode) : target_(ResolveLinks(NativePath(target))) {
+  if (target_.empty() || target_.back() == '/') return;
+  int fd = CreateTempBeside(target_, mode == KeepMode ? 0666 : static_cast<mode_t>(mode), temp_);
+  if (fd < 0) {
+    temp_.clear();
+    return;
+  }
+  struct stat st;
+  if (mode != KeepMode)
+    fchmod(fd, static_cast<mode_t>(mode));  // exactly, whatever the umask took away
+  else if (stat(target_.c_str(), &st) == 0)
+    fchmod(fd, st.st_mode & 07777);
+  file_ = fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    close(fd);
+    Discard();
+  }
+}
+
+TAtomicFile::~TAtomicFile() { Abandon(); }
+
+bool TAtomicFile::Write(const void* data, size_t size) {
+  if (file_ == nullptr) return false;
+  return std::fwrite(data, 1, size, file_) == size;
+}
+
+bool TAtomicFile::Commit() {
+  if (file_ == nullptr) return false;
+  bool ok = std::fflush(file_) == 0 && !std::ferror(file_) && fsync(fileno(file_)) == 0;
+  ok = std::fclose(file_) == 0 && ok;
+  file_ = nullptr;
+  if (!ok || rename(temp_.c_str(), target_.c_str()) != 0) {
+    Discard();
+    return false;
+  }
+  temp_.clear();
+  SyncFolder(FolderOf(target_));
+  return true;
+}
+
+void TAtomicFile::Abandon() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  Discard();
+}
+
+void TAtomicFile::Discard() {
+  if (!temp_.empty()) unlink(temp_.c_str());
+  temp_.clear();
+}
+
+bool WriteFileAtomic(const AnsiString& path, std::string_view bytes, int mode) {
+  TAtomicFile file(path, mode);
+  return file.Write(bytes) && file.Commit();
+}

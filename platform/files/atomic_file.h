@@ -1,0 +1,45 @@
+#pragma once
+// The one way the program writes a file: into a temporary file beside the target, then
+// flushed, synced and renamed over it, so readers see the old file or the whole new one.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/text/ansi_string.h"
+
+class TAtomicFile {
+ public:
+  // Permission bits of the new file: an existing target's, else 0666 less the umask.
+  static constexpr int KeepMode = -1;
+
+  // Opens the temporary file; IsOpen tells whether that worked. A mode other than KeepMode
+  // is given to the new file exactly (0600 for files with private data).
+  explicit TAtomicFile(const AnsiString& target, int mode = KeepMode);
+  // Without a successful Commit the temporary file is removed and the target left alone.
+  ~TAtomicFile();
+  TAtomicFile(const TAtomicFile&) = delete;
+  TAtomicFile& operator=(const TAtomicFile&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  // The stream to write through; a write error on it makes Commit fail.
+  FILE* File() const { return file_; }
+  bool Write(const void* data, size_t size);
+  bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+  // Flush, fsync, rename over the target and fsync its folder. False when any write or
+  // step failed; the target then stays as it was. The object is spent either way.
+  bool Commit();
+  // Gives up the write now: the temporary file goes, the target stays.
+  void Abandon();
+
+ private:
+  void Discard();
+
+  std::string target_;  // native forms
+  std::string temp_;
+  FILE* file_ = nullptr;
+};
+
+// Writes bytes as the whole new content of path; false (and the old file untouched) on failure.
+bool WriteFileAtomic(const AnsiString& path, std::string_view bytes, int mode = TAtomicFile::KeepMode);
