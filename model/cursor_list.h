@@ -1,0 +1,144 @@
+#pragma once
+// The lists of element pointers with a built-in cursor that the model keeps its places, ways,
+// objects and routes in. A list never decides ownership: the map's own lists own their
+// elements and free them with DeleteAll, every other list refers to elements owned
+// elsewhere. Only Delete and DeleteAll free elements; destroying a list frees its entries only.
+//
+// T needs an int32 ID member (TZakladniInfo's) for FindById and MaxId. A member of the family
+// that needs more (sorted inserts, searches) derives from this and works on entries_ and
+// cursor_.
+
+#include <cstdint>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <unordered_set>
+
+template <class T>
+class TCursorList {
+ public:
+  TCursorList() = default;
+  TCursorList(const TCursorList&) = delete;
+  TCursorList& operator=(const TCursorList&) = delete;
+  ~TCursorList() = default;
+
+  // The cursor walk: First, then Next until null. Past either end the cursor is cleared.
+  T* First() {
+    cursor_ = entries_.begin();
+    return Current();
+  }
+  // On an empty list the cursor is left as it was.
+  T* Last() {
+    if (entries_.empty()) return nullptr;
+    cursor_ = std::prev(entries_.end());
+    return Current();
+  }
+  T* Next() {
+    if (cursor_ == entries_.end()) return nullptr;
+    ++cursor_;
+    return Current();
+  }
+  T* Prev() {
+    if (cursor_ == entries_.end()) return nullptr;
+    if (cursor_ == entries_.begin()) {
+      ClearCursor();
+      return nullptr;
+    }
+    --cursor_;
+    return Current();
+  }
+  T* Current() const { return cursor_ == entries_.end() ? nullptr : *cursor_; }
+
+  int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+
+  // Appends; the cursor does not move.
+  void Add(T* element) { entries_.push_back(element); }
+
+  // Removes the last entry without freeing its element.
+  void RemoveLast() {
+    if (entries_.empty()) return;
+    EraseEntry(std::prev(entries_.end()));
+  }
+
+  // Removes every entry equal to element; the element is not freed.
+  void Remove(const T* element) { RemoveAll(element); }
+
+  // Removes every entry equal to element and frees the element, but only when the list held
+  // it: a list must not free what it was never given.
+  void Delete(T* element) {
+    if (RemoveAll(element) && element != nullptr) delete element;
+  }
+
+  // Frees every element, the last first, and empties the list. An element that stands more
+  // than once is freed once.
+  void DeleteAll() {
+    std::unordered_set<const T*> freed;
+    while (!entries_.empty()) {
+      T* element = entries_.back();
+      entries_.pop_back();
+      if (element != nullptr && freed.insert(element).second) delete element;
+    }
+    ClearCursor();
+  }
+
+  // The first element in list order with this ID; the cursor does not move.
+  T* FindById(int32_t id) const {
+    for (T* element : entries_) {
+      if (element != nullptr && element->ID == id) return element;
+    }
+    return nullptr;
+  }
+
+  // The highest ID, -1 when there is none; the cursor ends cleared, as after a walk.
+  int32_t MaxId() { return MaxId(nullptr); }
+  // The same without the entries of excluded (null: none excluded).
+  int32_t MaxId(const T* excluded) {
+    int32_t highest = -1;
+    for (const T* element : entries_) {
+      if (element != nullptr && element != excluded && element->ID > highest) highest = element->ID;
+    }
+    ClearCursor();
+    return highest;
+  }
+
+  // A new list of the same pointers in the same order; the elements are shared. This list's
+  // cursor ends cleared.
+  std::unique_ptr<TCursorList> Clone() {
+    auto copy = std::make_unique<TCursorList>();
+    CloneInto(*copy);
+    return copy;
+  }
+
+ protected:
+  using Entries = std::list<T*>;
+
+  // For a derived list's own Clone.
+  void CloneInto(TCursorList& target) {
+    for (T* element : entries_) target.Add(element);
+    ClearCursor();
+  }
+  void ClearCursor() { cursor_ = entries_.end(); }
+  // Erases one entry, clearing the cursor when it stood there; returns the entry after it.
+  typename Entries::iterator EraseEntry(typename Entries::iterator at) {
+    if (cursor_ == at) ClearCursor();
+    return entries_.erase(at);
+  }
+
+  Entries entries_;
+  // entries_.end() means no cursor.
+  typename Entries::iterator cursor_ = entries_.end();
+
+ private:
+  bool RemoveAll(const T* element) {
+    bool removed = false;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (*it == element) {
+        it = EraseEntry(it);
+        removed = true;
+      } else {
+        ++it;
+      }
+    }
+    return removed;
+  }
+};

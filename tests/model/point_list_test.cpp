@@ -1,0 +1,211 @@
+#include "model/point_list.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "model/named_entity.h"
+#include "platform/text/numbers.h"
+
+namespace {
+
+class TTestEntity : public TRozsireneInfo {};
+
+TEST(NamedEntity, NewEntityHasNoIdNameOrNote) {
+  TTestEntity e;
+  EXPECT_EQ(e.ID, -1);
+  EXPECT_TRUE(e.Name.empty());
+  EXPECT_TRUE(e.Note.empty());
+  EXPECT_TRUE(e.MediaIds.empty());
+}
+
+TEST(NamedEntity, DerivedElementIsFreedThroughBasePointer) {
+  static bool destroyed = false;
+  struct TWatched : TZakladniInfo {
+    ~TWatched() override { destroyed = true; }
+  };
+  TZakladniInfo* e = new TWatched;
+  delete e;
+  EXPECT_TRUE(destroyed);
+}
+
+TBody ThreePoints() {
+  TBody list;
+  list.Add(1, 10, 0);
+  list.Add(2, 20, 1);
+  list.Add(3, 30, 0);
+  return list;
+}
+
+TEST(PointListCursor, EmptyListGivesNullEverywhere) {
+  TBody list;
+  EXPECT_EQ(list.First(), nullptr);
+  EXPECT_EQ(list.Next(), nullptr);
+  EXPECT_EQ(list.Prev(), nullptr);
+  EXPECT_EQ(list.Last(), nullptr);
+  EXPECT_EQ(list.Current(), nullptr);
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(PointListCursor, NextPastTheEndClearsTheCursorAndFirstStartsOver) {
+  TBody list = ThreePoints();
+  EXPECT_DOUBLE_EQ(list.First()->x, 1);
+  EXPECT_DOUBLE_EQ(list.Next()->x, 2);
+  EXPECT_DOUBLE_EQ(list.Next()->x, 3);
+  EXPECT_EQ(list.Next(), nullptr);
+  EXPECT_EQ(list.Current(), nullptr);
+  EXPECT_EQ(list.Next(), nullptr);
+  EXPECT_DOUBLE_EQ(list.First()->x, 1);
+}
+
+TEST(PointListCursor, PrevOnTheFirstPointClearsTheCursor) {
+  TBody list = ThreePoints();
+  EXPECT_DOUBLE_EQ(list.Last()->x, 3);
+  EXPECT_DOUBLE_EQ(list.Prev()->x, 2);
+  EXPECT_DOUBLE_EQ(list.Prev()->x, 1);
+  EXPECT_EQ(list.Prev(), nullptr);
+  EXPECT_EQ(list.Current(), nullptr);
+  EXPECT_EQ(list.Next(), nullptr);
+}
+
+TEST(PointListCursor, LastOnEmptyListKeepsTheCursor) {
+  TBody list;
+  list.Add(1, 1);
+  list.First();
+  list.DeleteLast();  // clears the cursor standing on the removed point
+  EXPECT_EQ(list.Current(), nullptr);
+  EXPECT_EQ(list.Last(), nullptr);
+}
+
+TEST(PointListCursor, AddDoesNotMoveTheCursor) {
+  TBody list = ThreePoints();
+  list.First();
+  list.Add(4, 40);
+  EXPECT_DOUBLE_EQ(list.Current()->x, 1);
+  EXPECT_EQ(list.Count(), 4);
+}
+
+TEST(PointListDelete, DeleteLastKeepsACursorOnAnotherPoint) {
+  TBody list = ThreePoints();
+  list.First();
+  list.DeleteLast();
+  EXPECT_EQ(list.Count(), 2);
+  EXPECT_DOUBLE_EQ(list.Current()->x, 1);
+  TBody empty;
+  empty.DeleteLast();
+  EXPECT_EQ(empty.Count(), 0);
+}
+
+TEST(PointListDelete, DeleteAllEmptiesAndClearsTheCursor) {
+  TBody list = ThreePoints();
+  list.First();
+  list.DeleteAll();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Next(), nullptr);
+}
+
+TEST(PointListDelete, DeleteCurrentShiftsLaterValuesForward) {
+  TBody list = ThreePoints();
+  TBod* first = list.First();
+  TBod* second = list.Next();
+  list.DeleteCurrent();
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Current(), nullptr);
+  EXPECT_EQ(list.First(), first);
+  EXPECT_DOUBLE_EQ(first->x, 1);
+  // The second object stays and now carries the third point's values, flag included.
+  EXPECT_EQ(list.Next(), second);
+  EXPECT_DOUBLE_EQ(second->x, 3);
+  EXPECT_DOUBLE_EQ(second->y, 30);
+  EXPECT_EQ(second->flag, 0);
+}
+
+TEST(PointListDelete, DeleteCurrentOnTheOnlyPointEmptiesTheList) {
+  TBody list;
+  list.Add(1, 1);
+  list.First();
+  list.DeleteCurrent();
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(PointListDelete, DeleteCurrentWithoutCursorDoesNothing) {
+  TBody list = ThreePoints();
+  list.DeleteCurrent();
+  EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(PointListClone, CopiesValuesIntoNewObjectsAndClearsTheSourceCursor) {
+  TBody list = ThreePoints();
+  list.Last();
+  std::unique_ptr<TBody> copy = list.Clone();
+  EXPECT_EQ(list.Current(), nullptr);
+  ASSERT_EQ(copy->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(copy->Item(i), list.Item(i));
+    EXPECT_DOUBLE_EQ(copy->Item(i)->x, list.Item(i)->x);
+    EXPECT_DOUBLE_EQ(copy->Item(i)->y, list.Item(i)->y);
+    EXPECT_EQ(copy->Item(i)->flag, list.Item(i)->flag);
+  }
+  copy->Item(0)->x = 99;
+  EXPECT_DOUBLE_EQ(list.Item(0)->x, 1);
+}
+
+TEST(PointListRead, SeparateValuesArePairedThroughTheMark) {
+  TBody list;
+  ReadPointValue(list, "16.1");
+  ReadPointValue(list, "");  // ignored
+  ReadPointValue(list, "49,2");
+  ReadPointValue(list, "16.3");
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_DOUBLE_EQ(list.Item(0)->x, 16.1);
+  EXPECT_DOUBLE_EQ(list.Item(0)->y, 49.2);
+  EXPECT_DOUBLE_EQ(list.Item(1)->x, 16.3);
+  EXPECT_EQ(list.Item(1)->y, NotYetReadMark);
+  EXPECT_EQ(list.Item(1)->flag, 0);
+}
+
+TEST(PointListRead, TheMarkIsTheSmallestNormalFloat) {
+  EXPECT_EQ(NotYetReadMark, static_cast<double>(std::numeric_limits<float>::min()));
+}
+
+TEST(PointListRead, CommaRuleAndConversionErrors) {
+  TBody list;
+  EXPECT_THROW(ReadPointValue(list, ",5"), EConvertError);
+  EXPECT_THROW(ReadPointValue(list, "16,5", false), EConvertError);
+  EXPECT_THROW(ReadPointValue(list, "abc"), EConvertError);
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(PointListText, RoundTripsThroughBackslashes) {
+  TBody list;
+  list.Add(16.5, 49.25);
+  list.Add(-0.1, 350);
+  EXPECT_EQ(list.ToText(), "16.5\\49.25\\-0.1\\350");
+  TBody back;
+  back.FromText(list.ToText());
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_DOUBLE_EQ(back.Item(1)->x, -0.1);
+  EXPECT_DOUBLE_EQ(back.Item(1)->y, 350);
+  EXPECT_EQ(TBody().ToText(), "");
+}
+
+TEST(PointListText, FromTextDropsAnUnpairedValueAndReplacesOldPoints) {
+  TBody list = ThreePoints();
+  list.FromText("16.5\\49.2\\16.6");
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_DOUBLE_EQ(list.Item(0)->x, 16.5);
+  EXPECT_DOUBLE_EQ(list.Item(0)->y, 49.2);
+  list.FromText("");
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(PointListText, FromTextKeepsPointsBeforeABadValue) {
+  TBody list;
+  EXPECT_THROW(list.FromText("1\\2\\x\\4"), EConvertError);
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_DOUBLE_EQ(list.Item(0)->y, 2);
+  // No decimal-comma rule in this form.
+  EXPECT_THROW(list.FromText("1,5\\2"), EConvertError);
+}
+
+}  // namespace
