@@ -140,7 +140,8 @@ inline const AnsiString MakerFolderPath = "TOLBA Software/Snehostopy/";
 inline const AnsiString RouteListExtension = ".snt";
 
 // The one place that names the product site's host; the addresses below derive from it.
-inline const AnsiString ProductSiteHost = "www.kolostezky.cz";
+// The maker fills in the real host; until then the addresses lead nowhere rather than elsewhere.
+inline const AnsiString ProductSiteHost = "snehostopy.example.net";
 // Drawn on exported maps and written into exports and e-mails: no scheme.
 inline const AnsiString ProductWebAddress = ProductSiteHost + "/snehostopy";
 inline const AnsiString ProductHomePage = "https://" + ProductSiteHost + "/snehostopy/";
