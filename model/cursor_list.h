@@ -63,6 +63,12 @@ class TCursorList {
   // Removes every entry equal to element; the element is not freed.
   void Remove(const T* element) { RemoveAll(element); }
 
+  // Frees the last element (the route lists' RemoveLast). An element that stands more than
+  // once goes with all its entries, so that no entry is left pointing at freed memory.
+  void DeleteLast() {
+    if (!entries_.empty()) Delete(entries_.back());
+  }
+
   // Removes every entry equal to element and frees the element, but only when the list held
   // it: a list must not free what it was never given.
   void Delete(T* element) {

@@ -127,6 +127,21 @@ TEST_F(CursorList, DeleteLeavesAnElementTheListDoesNotHold) {
   EXPECT_TRUE(freed_.empty());
 }
 
+TEST_F(CursorList, DeleteLastFreesTheLastElementWithAllItsEntries) {
+  TList list;
+  list.DeleteLast();
+  TElement* a = Make(1);
+  TElement* b = Make(2);
+  Fill(list, {b, a, b});
+  list.First();
+  list.DeleteLast();
+  Disown(b);
+  EXPECT_EQ(freed_, std::vector<int32_t>{2});
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Current(), nullptr);
+  EXPECT_EQ(list.First(), a);
+}
+
 TEST_F(CursorList, DeleteAllFreesFromTheLastAndEachElementOnce) {
   TList list;
   TElement* a = Make(1);
