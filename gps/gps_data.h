@@ -1,0 +1,111 @@
+#pragma once
+// The GPS records: points, waypoints and geocaches, tracks and routes, and the contents of one
+// navigation file. Plain records; each list owns what it holds.
+
+#include <memory>
+#include <vector>
+
+#include "platform/text/ansi_string.h"
+#include "platform/text/date_time.h"
+
+struct TPlt {
+  double Longitude = 0;
+  double Latitude = 0;
+  double Altitude = 0;  // metres; 0 means unknown
+  AnsiString Name;
+  AnsiString Comment;
+  TDateTime Time = 0;  // time of day (fraction only)
+  TDateTime Date = 0;  // calendar day (whole days only)
+
+  void CopyTo(TPlt* target) const;
+  // which 0: longitude, anything else: latitude; notation 0 degrees, 1 minutes, 2 seconds.
+  AnsiString CoordinateText(int which, int notation) const;
+};
+
+struct TWpt : TPlt {
+  AnsiString Description;
+  AnsiString Link;
+  AnsiString Type;
+  // 0 plain waypoint; 1..14 geocache kinds (1 other or unknown type, 2 traditional ... 14 locationless).
+  int CacheKind = 0;
+
+  void CopyTo(TWpt* target) const;
+};
+
+// An owning list that keeps insertion order.
+template <class T>
+class TOwningList {
+ public:
+  TOwningList() = default;
+  TOwningList(const TOwningList&) = delete;
+  TOwningList& operator=(const TOwningList&) = delete;
+
+  // Takes ownership.
+  void Add(T* item) { items_.emplace_back(item); }
+  void DeleteAll() { items_.clear(); }
+  int Count() const { return static_cast<int>(items_.size()); }
+  T* Item(int i) const {
+    return (i < 0 || i >= Count()) ? nullptr : items_[static_cast<size_t>(i)].get();
+  }
+  // Hands the item at i to the caller and removes it from the list.
+  T* Extract(int i);
+  void Delete(int i);
+
+ private:
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+class TTrack {
+ public:
+  AnsiString Name;
+  AnsiString Description;  // file name of a GPX track or route; empty for KML and PLT
+
+  TTrack() = default;
+  TTrack(const TTrack&) = delete;
+  TTrack& operator=(const TTrack&) = delete;
+
+  // Takes ownership.
+  void Add(TPlt* point) { points_.Add(point); }
+  void DeleteAll() { points_.DeleteAll(); }
+  int Count() const { return points_.Count(); }
+  TPlt* Point(int i) const { return points_.Item(i); }
+  // Appends copies of every point to target (its points stay), then copies name and description.
+  void CopyTo(TTrack* target) const;
+
+ private:
+  TOwningList<TPlt> points_;
+};
+
+using TTracks = TOwningList<TTrack>;
+using TWpts = TOwningList<TWpt>;
+
+// The contents of one navigation file.
+class TGpx {
+ public:
+  std::unique_ptr<TTracks> Tracks = std::make_unique<TTracks>();
+  std::unique_ptr<TTracks> Routes = std::make_unique<TTracks>();
+  std::unique_ptr<TWpts> Waypoints = std::make_unique<TWpts>();
+  AnsiString FileName;  // without folder; set by the caller before loading
+
+  TGpx() = default;
+  TGpx(const TGpx&) = delete;
+  TGpx& operator=(const TGpx&) = delete;
+  ~TGpx();
+
+  // What a reader does once its file is open: fresh empty lists, the old ones freed.
+  void ResetLists();
+};
+
+template <class T>
+T* TOwningList<T>::Extract(int i) {
+  if (i < 0 || i >= Count()) return nullptr;
+  T* item = items_[static_cast<size_t>(i)].release();
+  items_.erase(items_.begin() + i);
+  return item;
+}
+
+template <class T>
+void TOwningList<T>::Delete(int i) {
+  if (i < 0 || i >= Count()) return;
+  items_.erase(items_.begin() + i);
+}
