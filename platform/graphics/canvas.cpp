@@ -1,0 +1,31 @@
+#include "platform/graphics/canvas.h"
+
+#include <algorithm>
+
+TRect NormalizedRect(int x1, int y1, int x2, int y2) {
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void TCanvas::LineTo(int x, int y) {
+  DoLine(penPos_, {x, y});
+  penPos_ = {x, y};
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+  if (!points.empty()) DoPolyline(points);
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+  if (!points.empty()) DoPolygon(points);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { DoRectangle(NormalizedRect(x1, y1, x2, y2)); }
+
+void TCanvas::FillRect(const TRect& r) { DoFillRect(NormalizedRect(r.Left, r.Top, r.Right, r.Bottom)); }
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { DoEllipse(NormalizedRect(x1, y1, x2, y2)); }
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  DoTextOut(x, y, text);
+  penPos_ = {x + TextWidth(text), y};
+}

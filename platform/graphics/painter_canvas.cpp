@@ -1,0 +1,234 @@
+#include "platform/graphics/painter_canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/qt_bitmap.h"
+#include "platform/graphics/qt_color.h"
+#include "platform/graphics/qt_string.h"
+
+namespace {
+
+Qt::PenStyle QtPenStyle(TPenStyle style) {
+  switch (style) {
+    case psSolid: return Qt::SolidLine;
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::BrushStyle QtBrushStyle(TBrushStyle style) {
+  switch (style) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;  // "\", as the GDI hatch
+    case bsBDiagonal: return Qt::BDiagPattern;  // "/"
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
+QPolygon ToQPolygon(std::span<const TPoint> points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const TPoint& p : points) polygon.append(QPoint(p.x, p.y));
+  return polygon;
+}
+
+int EffectiveWidth(const TPen& pen) { return std::max(1, pen.Width); }
+
+// Rectangles and ellipses with a one-pixel pen cover Left..Right-1: Qt adds the pen's pixel.
+QRect OutlineRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1); }
+
+}  // namespace
+
+TPainterCanvas::TPainterCanvas(QPainter& painter, int pixelsPerInch) : external_(&painter), pixelsPerInch_(pixelsPerInch) {}
+
+TPainterCanvas::TPainterCanvas(int pixelsPerInch) : pixelsPerInch_(pixelsPerInch) {}
+
+QPainter* TPainterCanvas::ActivePainter() { return external_ != nullptr && external_->isActive() ? external_ : nullptr; }
+
+QImage* TPainterCanvas::RasterImage(QPainter* painter) const {
+  if (painter == nullptr || painter->device() == nullptr || painter->device()->devType() != QInternal::Image) return nullptr;
+  return static_cast<QImage*>(painter->device());
+}
+
+QPainter* TPainterCanvas::Prepared(bool withPen, bool withBrush) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr) return nullptr;
+  p->setRenderHint(QPainter::Antialiasing, false);
+  // Raster operations exist only on pictures in memory; on paper inverting white gives black.
+  const bool invert = Pen.Mode == pmNot;
+  const bool raster = RasterImage(p) != nullptr;
+  p->setCompositionMode(invert && raster ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
+  const QColor penColour = invert && !raster ? QColor(Qt::black) : ToQColor(Pen.Color);
+
+  if (withPen && Pen.Style != psClear) {
+    QPen pen(penColour);
+    const int w = EffectiveWidth(Pen);
+    pen.setWidth(w);
+    if (w == 1) {
+      // A flat cap leaves out the last pixel, as GDI lines do.
+      pen.setStyle(QtPenStyle(Pen.Style));
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::MiterJoin);
+    } else {
+      pen.setStyle(Qt::SolidLine);
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+    }
+    p->setPen(pen);
+  } else {
+    p->setPen(Qt::NoPen);
+  }
+
+  if (!withBrush) {
+    p->setBrush(Qt::NoBrush);
+  } else if (Brush.Bitmap != nullptr) {
+    const QImage& tile = BitmapImage(*Brush.Bitmap);
+    p->setBrush(tile.isNull() ? QBrush(Qt::NoBrush) : QBrush(tile));
+  } else {
+    p->setBrush(QBrush(invert && !raster ? QColor(Qt::black) : ToQColor(Brush.Color), QtBrushStyle(Brush.Style)));
+  }
+  return p;
+}
+
+void TPainterCanvas::DoLine(TPoint from, TPoint to) {
+  QPainter* p = Prepared(true, false);
+  if (p == nullptr || Pen.Style == psClear) return;
+  if (from == to) {
+    // GDI draws nothing for a zero-length thin line and a round dot for a wide one; Qt
+    // would draw one pixel and nothing.
+    const int w = EffectiveWidth(Pen);
+    if (w > 1) {
+      p->setBrush(p->pen().color());
+      p->setPen(Qt::NoPen);
+      p->drawEllipse(QRectF(from.x + 0.5 - w / 2.0, from.y + 0.5 - w / 2.0, w, w));
+    }
+    return;
+  }
+  p->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void TPainterCanvas::DoPolyline(std::span<const TPoint> points) {
+  if (QPainter* p = Prepared(true, false)) p->drawPolyline(ToQPolygon(points));
+}
+
+void TPainterCanvas::DoPolygon(std::span<const TPoint> points) {
+  if (QPainter* p = Prepared(true, true)) p->drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+}
+
+void TPainterCanvas::DoRectangle(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (QPainter* p = Prepared(true, true)) p->drawRect(OutlineRect(r));
+}
+
+void TPainterCanvas::DoFillRect(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  QPainter* p = Prepared(false, true);
+  if (p == nullptr) return;
+  // Filling a rectangle copies the brush whatever the pen mode.
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), p->brush());
+}
+
+void TPainterCanvas::DoEllipse(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  // Qt strokes an aliased ellipse across its edge; half a pixel in keeps it inside.
+  if (QPainter* p = Prepared(true, true)) p->drawEllipse(QRectF(r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1));
+}
+
+const QFont& TPainterCanvas::CurrentFont() {
+  if (ppiOfQFont_ != pixelsPerInch_ || !(fontOfQFont_ == Font)) {
+    qfont_ = MakeQFont(Font, pixelsPerInch_);
+    fontOfQFont_ = Font;
+    ppiOfQFont_ = pixelsPerInch_;
+  }
+  return qfont_;
+}
+
+QFont TPainterCanvas::MakeQFont(const TFont& font, int pixelsPerInch) {
+  QFont f(ToQString(font.Name));
+  f.setPixelSize(std::max(1, (std::abs(font.Size) * pixelsPerInch + 36) / 72));
+  f.setBold((font.Style & fsBold) != 0);
+  f.setItalic((font.Style & fsItalic) != 0);
+  f.setUnderline((font.Style & fsUnderline) != 0);
+  f.setStrikeOut((font.Style & fsStrikeOut) != 0);
+  return f;
+}
+
+void TPainterCanvas::DoTextOut(int x, int y, const AnsiString& text) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr) return;
+  const QFont& font = CurrentFont();
+  const QFontMetrics metrics(font, p->device());
+  const QString s = ToQString(text);
+  p->save();
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->setFont(font);
+  p->translate(x, y);
+  if (Font.Orientation != 0) p->rotate(-Font.Orientation / 10.0);
+  if (Brush.Style != bsClear) p->fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), ToQColor(Brush.Color));
+  p->setPen(ToQColor(Font.Color));
+  p->drawText(QPoint(0, metrics.ascent()), s);
+  p->restore();
+}
+
+int TPainterCanvas::TextWidth(const AnsiString& text) {
+  QPainter* p = ActivePainter();
+  const QFontMetrics metrics = p != nullptr ? QFontMetrics(CurrentFont(), p->device()) : QFontMetrics(CurrentFont());
+  return metrics.horizontalAdvance(ToQString(text));
+}
+
+int TPainterCanvas::TextHeight(const AnsiString&) {
+  QPainter* p = ActivePainter();
+  const QFontMetrics metrics = p != nullptr ? QFontMetrics(CurrentFont(), p->device()) : QFontMetrics(CurrentFont());
+  return metrics.height();
+}
+
+TColor TPainterCanvas::Pixel(int x, int y) {
+  const QImage* image = RasterImage(ActivePainter());
+  if (image == nullptr || !image->valid(x, y)) return clWhite;
+  return FromQRgb(image->pixel(x, y));
+}
+
+void TPainterCanvas::SetPixel(int x, int y, TColor colour) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr) return;
+  if (QImage* image = RasterImage(p)) {
+    // Straight into the pixels: the raster engine draws at once, so nothing is pending.
+    if (image->valid(x, y)) image->setPixel(x, y, ToQColor(colour).rgb());
+    return;
+  }
+  p->save();
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->fillRect(QRect(x, y, 1, 1), ToQColor(colour));
+  p->restore();
+}
+
+void TPainterCanvas::Draw(int x, int y, const TBitmap& image) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr || image.Empty()) return;
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->drawImage(QPoint(x, y), BitmapImage(image));
+}
+
+void TPainterCanvas::StretchDraw(const TRect& r, const TBitmap& image) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr || image.Empty()) return;
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), BitmapImage(image));
+  p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}

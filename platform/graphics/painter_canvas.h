@@ -1,0 +1,54 @@
+#pragma once
+// The canvas over a QPainter: bitmaps, widgets and the printer draw through it.
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/graphics/canvas.h"
+
+class TPainterCanvas : public TCanvas {
+ public:
+  // Draws through a painter that its owner begins and ends (a widget's paint event).
+  TPainterCanvas(QPainter& painter, int pixelsPerInch);
+  ~TPainterCanvas() override = default;
+  TPainterCanvas(const TPainterCanvas&) = delete;
+  TPainterCanvas& operator=(const TPainterCanvas&) = delete;
+
+  int TextWidth(const AnsiString& text) override;
+  int TextHeight(const AnsiString& text) override;
+  // Pixels are read only from a picture in memory; other devices read as white.
+  TColor Pixel(int x, int y) override;
+  void SetPixel(int x, int y, TColor colour) override;
+  void Draw(int x, int y, const TBitmap& image) override;
+  void StretchDraw(const TRect& r, const TBitmap& image) override;
+  int PixelsPerInch() const override { return pixelsPerInch_; }
+
+  // The Qt font for a canvas font at a resolution.
+  static QFont MakeQFont(const TFont& font, int pixelsPerInch);
+
+ protected:
+  explicit TPainterCanvas(int pixelsPerInch);
+  // The painter to draw with, active; null when there is nothing to draw on now.
+  virtual QPainter* ActivePainter();
+  void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
+
+  void DoLine(TPoint from, TPoint to) override;
+  void DoPolyline(std::span<const TPoint> points) override;
+  void DoPolygon(std::span<const TPoint> points) override;
+  void DoRectangle(const TRect& r) override;
+  void DoFillRect(const TRect& r) override;
+  void DoEllipse(const TRect& r) override;
+  void DoTextOut(int x, int y, const AnsiString& text) override;
+
+ private:
+  // The active painter with Pen and Brush applied; null when nothing can be drawn.
+  QPainter* Prepared(bool withPen, bool withBrush);
+  QImage* RasterImage(QPainter* painter) const;
+  const QFont& CurrentFont();
+
+  QPainter* external_ = nullptr;
+  int pixelsPerInch_;
+  TFont fontOfQFont_;
+  int ppiOfQFont_ = 0;
+  QFont qfont_;
+};
