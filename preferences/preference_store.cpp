@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/text_functions.h"
+#include "platform/files/path_names.h"
 #include "platform/text/numbers.h"
 #include "preferences/maps_folder_migration.h"
 #include "preferences/preference_values.h"
@@ -209,6 +210,8 @@ void TNastaveni::ReadSettings(const TRegIniFile& store) {
   ExchangeTrasa(TSectionReader(store, TrasaSection), *this, defaults);
   Rychlost = ReadSpeedModel(store, defaults.Rychlost);
   ExchangeProstredi(TSectionReader(store, ProstrediSection), *this, defaults);
+  // A folder typed without its separator would break every path built on it.
+  ProstrediSlozkaMap = IncludeTrailingPathDelimiter(ProstrediSlozkaMap);
   ProstrediSlozkaMap = MigrateMapsFolder(ProstrediSlozkaMap);
 }
 

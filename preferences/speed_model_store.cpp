@@ -25,14 +25,12 @@ constexpr std::array<TStoredField, 6> StoredFields = {{
 
 // A product within this of a whole number is that number: 2.3 x 100 comes out as
 // 229.99999999999997 in binary, and its integer part must still be 230.
-constexpr double WholeNumberTolerance = 1e-6;
 
 }  // namespace
 
 int SpeedValueToStored(double value) {
-  const double hundredths = value * 100.0;
-  const double nearest = std::round(hundredths);
-  return WholePart(std::fabs(hundredths - nearest) < WholeNumberTolerance ? nearest : hundredths);
+  // Rounded, not truncated: 2.3 is 229.99999999999997 hundredths in binary.
+  return WholePart(std::round(value * 100.0));
 }
 
 double StoredToSpeedValue(int stored) { return stored / 100.0; }

@@ -30,7 +30,7 @@ class MapsFolderMigration : public SettingsTest {
   bool made_ = false;
 };
 
-TEST_F(MapsFolderMigration, CopiesEveryFileOverTheNewFolder) {
+TEST_F(MapsFolderMigration, CopiesEveryFileAndSetsADifferentOneAside) {
   WriteNative(old_ + "a.obl", "old a");
   WriteNative(old_ + "b.mdt", "old b");
   WriteNative(old_ + ".hidden", "h");
@@ -45,9 +45,29 @@ TEST_F(MapsFolderMigration, CopiesEveryFileOverTheNewFolder) {
   EXPECT_EQ(ReadNative(target + "b.mdt"), "old b");
   EXPECT_EQ(ReadNative(target + ".hidden"), "h");
   EXPECT_EQ(ReadNative(target + "keep.obl"), "keep");
+  EXPECT_EQ(ReadNative(target + "Zaloha/a.obl"), "new a");
   EXPECT_FALSE(std::filesystem::exists(target + "sub"));
   EXPECT_EQ(ReadNative(old_ + "a.obl"), "old a");
   EXPECT_EQ(ReadNative(old_ + "sub/c.obl"), "c");
+}
+
+TEST_F(MapsFolderMigration, AnIncompleteCopyKeepsThePreference) {
+  WriteNative(old_ + "a.obl", "old a");
+  const AnsiString target = MapsFolder();
+  ASSERT_TRUE(ForceDirectories(target));
+  WriteNative(target + "a.obl", "new a");
+  WriteNative(target + "Zaloha", "a file where the backup folder would go");
+  EXPECT_EQ(MigrateMapsFolder(old_), old_);
+  EXPECT_EQ(ReadNative(target + "a.obl"), "new a");
+}
+
+TEST_F(MapsFolderMigration, IdenticalFilesNeedNoBackup) {
+  WriteNative(old_ + "a.obl", "same");
+  const AnsiString target = MapsFolder();
+  ASSERT_TRUE(ForceDirectories(target));
+  WriteNative(target + "a.obl", "same");
+  EXPECT_EQ(MigrateMapsFolder(old_), target);
+  EXPECT_FALSE(std::filesystem::exists(target + "Zaloha"));
 }
 
 TEST_F(MapsFolderMigration, MakesTheNewFolderWithItsParents) {

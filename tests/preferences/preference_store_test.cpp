@@ -427,3 +427,14 @@ TEST_F(PreferenceStore, AFailedWriteIsReported) {
 }
 
 }  // namespace
+
+TEST_F(PreferenceStore, MapsFolderWithoutItsSeparatorGetsOne) {
+  {
+    TRegIniFile store(RegistryKeyPath, StoreFile());
+    store.WriteString("Prostredi", "SlozkaMap", "/srv/mapy");
+  }
+  TRegIniFile reopened(RegistryKeyPath, StoreFile());
+  TNastaveni n;
+  n.ReadSettings(reopened);
+  EXPECT_EQ(n.ProstrediSlozkaMap, "/srv/mapy/");
+}

@@ -106,9 +106,10 @@ TEST(SpeedModel, ValuesOffTheGridGoToTheNearestNotch) {
 
 TEST(SpeedModel, StoredAsHundredths) {
   EXPECT_EQ(SpeedValueToStored(10.5), 1050);
-  EXPECT_EQ(SpeedValueToStored(10.559), 1055);
-  EXPECT_EQ(SpeedValueToStored(-0.505), -50);
-  // Binary fractions just below a whole number of hundredths still store that number.
+  // Rounded to the nearest hundredth, so binary fractions just below one store it too.
+  EXPECT_EQ(SpeedValueToStored(10.559), 1056);
+  EXPECT_EQ(SpeedValueToStored(10.554), 1055);
+  EXPECT_EQ(SpeedValueToStored(-0.504), -50);
   EXPECT_EQ(SpeedValueToStored(2.3), 230);
   EXPECT_EQ(SpeedValueToStored(0.29), 29);
   EXPECT_EQ(SpeedValueToStored(1e20), std::numeric_limits<int>::max());
