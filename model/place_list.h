@@ -1,0 +1,39 @@
+#pragma once
+// The list of places with a cursor (the region's own list owns its places, every other list
+// refers to them), with the sorted inserts and nearest-place searches; and the plain vector
+// of places that hit tests and selections fill.
+
+#include <memory>
+#include <span>
+
+#include "model/cursor_list.h"
+#include "model/place.h"
+#include "model/pointer_vector.h"
+
+class TUkazateleNaUzly : public TCursorList<TUzel> {
+ public:
+  // A new list of the same pointers; this list's cursor ends cleared.
+  std::unique_ptr<TUkazateleNaUzly> Clone();
+
+  // The inserts, like the searches, leave the cursor cleared.
+  // Ascending display names by the user's locale, case-sensitive; a name equal to ones in the
+  // list goes before the last of them. Scans from the end, so a list loaded in name order
+  // costs one comparison per place.
+  void InsertSortedByName(TUzel* place);
+  // Ascending longitude, or latitude with byLatitude; an equal value goes after those there.
+  void InsertSortedByCoordinate(TUzel* place, bool byLatitude);
+
+  // The place with the least weighted distance (model/weighted_distance.h), tourist stamps
+  // passed over; of equally near places the first. Null when there is none.
+  TUzel* Nearest(double longitude, double latitude);
+  // As Nearest, counting only places with a way that THrana::IsPassable lets through from
+  // anywhere, other than the excluded places (either may be null).
+  TUzel* NearestPassable(double longitude, double latitude, const TUzel* excludedA, const TUzel* excludedB,
+                         std::span<const bool> wayTypeFilter, std::span<const bool> markingFilter, bool onlyMarked);
+
+ private:
+  template <class Counts>
+  TUzel* NearestWhere(double longitude, double latitude, Counts counts);
+};
+
+using TVektorUzlu = TPointerVector<TUzel>;

@@ -1,0 +1,40 @@
+#include "model/seams.h"
+
+#include "platform/text/numbers.h"
+
+TSev* TSvy::Item(int32_t index) const {
+  return static_cast<uint32_t>(index) < seams_.size() ? seams_[static_cast<uint32_t>(index)].get() : nullptr;
+}
+
+TSev* TSvy::Add(int32_t regionId, int32_t placeId) {
+  seams_.push_back(std::make_unique<TSev>(TSev{regionId, placeId}));
+  return seams_.back().get();
+}
+
+AnsiString TSvy::ToText() const {
+  AnsiString text;
+  for (const auto& seam : seams_) text += IntToStr(seam->RegionId) + "-" + IntToStr(seam->PlaceId) + ";";
+  return text;
+}
+
+void TSvy::FromText(std::string_view text) {
+  TSvy parsed;
+  while (!text.empty()) {
+    const size_t end = text.find(';');
+    // A rest without ";" is no seam: its empty number fails like any other.
+    const std::string_view item = end == std::string_view::npos ? std::string_view{} : text.substr(0, end);
+    const size_t dash = item.find('-');
+    const std::string_view region = dash == std::string_view::npos ? std::string_view{} : item.substr(0, dash);
+    const std::string_view place = dash == std::string_view::npos ? item : item.substr(dash + 1);
+    const int32_t regionId = StrToInt(region);
+    parsed.Add(regionId, StrToInt(place));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  seams_ = std::move(parsed.seams_);
+}
+
+std::unique_ptr<TSvy> TSvy::Clone() const {
+  auto copy = std::make_unique<TSvy>();
+  for (const auto& seam : seams_) copy->Add(seam->RegionId, seam->PlaceId);
+  return copy;
+}

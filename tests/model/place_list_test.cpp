@@ -1,0 +1,106 @@
+#include "model/place_list.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "model/way.h"
+
+namespace {
+
+// Places owned by the fixture; the lists under test only refer to them.
+class PlaceListFixture : public ::testing::Test {
+ protected:
+  TUzel* Place(const char* name, double longitude, double latitude, int32_t type = 1) {
+    TUzel& place = places_.emplace_back();
+    place.Name = name;
+    place.Longitude = longitude;
+    place.Latitude = latitude;
+    place.PlaceType = type;
+    return &place;
+  }
+  static std::vector<TUzel*> Entries(TUkazateleNaUzly& list) {
+    std::vector<TUzel*> out;
+    for (TUzel* p = list.First(); p != nullptr; p = list.Next()) out.push_back(p);
+    return out;
+  }
+
+  std::deque<TUzel> places_;
+  TUkazateleNaUzly list_;
+};
+
+TEST_F(PlaceListFixture, InsertByNameKeepsOrderAndPutsAnEqualNameBeforeTheLastOfItsKind) {
+  TUzel* b = Place("B", 0, 0);
+  TUzel* a1 = Place("A", 0, 0);
+  TUzel* c = Place("C", 0, 0);
+  TUzel* a2 = Place("A", 0, 0);
+  for (TUzel* p : {b, a1, c, a2}) list_.InsertSortedByName(p);
+  EXPECT_EQ(Entries(list_), (std::vector<TUzel*>{a2, a1, b, c}));
+  list_.First();
+  list_.InsertSortedByName(Place("", 0, 0));  // "(-1)" before letters
+  EXPECT_EQ(list_.Current(), nullptr);
+  EXPECT_EQ(list_.First()->Name, "");
+}
+
+TEST_F(PlaceListFixture, InsertByCoordinatePutsAnEqualValueAfterThoseThere) {
+  TUzel* first = Place("x", 17.0, 2);
+  TUzel* low = Place("y", 16.0, 3);
+  TUzel* second = Place("z", 17.0, 1);
+  for (TUzel* p : {first, low, second}) list_.InsertSortedByCoordinate(p, false);
+  EXPECT_EQ(Entries(list_), (std::vector<TUzel*>{low, first, second}));
+
+  TUkazateleNaUzly byLatitude;
+  for (TUzel* p : {first, low, second}) byLatitude.InsertSortedByCoordinate(p, true);
+  EXPECT_EQ(Entries(byLatitude), (std::vector<TUzel*>{second, first, low}));
+}
+
+TEST_F(PlaceListFixture, NearestWeighsLatitudeOneAndAHalfAndPassesOverStamps) {
+  EXPECT_EQ(list_.Nearest(16, 49), nullptr);
+  list_.Add(Place("stamp", 16, 49, TouristStampPlaceType));
+  EXPECT_EQ(list_.Nearest(16, 49), nullptr);
+  TUzel* north = Place("north", 16, 49.01);
+  TUzel* east = Place("east", 16.014, 49);
+  list_.Add(north);
+  list_.Add(east);
+  EXPECT_EQ(list_.Nearest(16, 49), east);  // 0.014 east beats 0.01 north weighted 1.5
+  TUzel* alsoEast = Place("also east", 16.014, 49);
+  list_.Add(alsoEast);
+  EXPECT_EQ(list_.Nearest(16, 49), east);  // of equally near places the first
+  list_.First();
+  list_.Nearest(16, 49);
+  EXPECT_EQ(list_.Current(), nullptr);
+}
+
+TEST_F(PlaceListFixture, NearestPassableNeedsAPassableWayAndSkipsTheExcluded) {
+  std::array<bool, 12> types{};
+  types[3] = true;
+  const std::array<bool, 12> markings{};
+  TUzel* lonely = Place("no ways", 16, 49);
+  TUzel* excluded = Place("excluded", 16.001, 49);
+  TUzel* blocked = Place("blocked", 16.002, 49);
+  TUzel* open = Place("open", 16.1, 49);
+  THrana road, track;
+  road.WayType = 3;
+  track.WayType = 5;
+  excluded->AddWay(&road);
+  blocked->AddWay(&track);
+  open->AddWay(&track);
+  open->AddWay(&road);
+  for (TUzel* p : {lonely, excluded, blocked, open}) list_.Add(p);
+  EXPECT_EQ(list_.NearestPassable(16, 49, excluded, nullptr, types, markings, false), open);
+  EXPECT_EQ(list_.NearestPassable(16, 49, nullptr, nullptr, types, markings, false), excluded);
+  EXPECT_EQ(list_.NearestPassable(16, 49, nullptr, excluded, types, markings, true), nullptr);
+}
+
+TEST_F(PlaceListFixture, CloneSharesThePlaces) {
+  list_.Add(Place("a", 0, 0));
+  list_.Add(Place("b", 0, 0));
+  list_.First();
+  std::unique_ptr<TUkazateleNaUzly> copy = list_.Clone();
+  EXPECT_EQ(list_.Current(), nullptr);
+  EXPECT_EQ(Entries(*copy), Entries(list_));
+}
+
+}  // namespace
