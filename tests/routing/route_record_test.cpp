@@ -35,6 +35,16 @@ class RouteRecordTest : public ThreePlacesTest {
     TRouteElementLookup lookup = map.Lookup();
     return ReadRouteRecord(bytes, lookup, state);
   }
+  // A to C with every field of the header set.
+  std::unique_ptr<TTrasa> NamedWalk() {
+    auto route = NewWalk({a, b, c}, {w1, w2});
+    route->ID = 7;
+    route->Name = "Okruh";
+    route->Note = "Pozor\r\nblato";
+    route->Difficulty = 2;
+    route->RouteType = 3;
+    return route;
+  }
 };
 
 TEST_F(RouteRecordTest, RouteOfOnePlaceWritesEveryFieldAndThePlaceAlone) {
@@ -44,23 +54,13 @@ TEST_F(RouteRecordTest, RouteOfOnePlaceWritesEveryFieldAndThePlaceAlone) {
 }
 
 TEST_F(RouteRecordTest, WalkAlternatesPlacesAndWays) {
-  auto route = NewWalk({a, b, c}, {w1, w2});
-  route->ID = 7;
-  route->Name = "Okruh";
-  route->Note = "Pozor\r\nblato";
-  route->Difficulty = 2;
-  route->RouteType = 3;
+  auto route = NamedWalk();
   EXPECT_EQ(RecordBytes(*route), HeadFields("7", "Okruh", "3.5", "60", "70", "Pozor\r\nblato", "2", "3") +
                                      Walk({"1", "10", "2", "11", "3"}));
 }
 
 TEST_F(RouteRecordTest, ReadingRebuildsTheWalkInTheMap) {
-  auto route = NewWalk({a, b, c}, {w1, w2});
-  route->ID = 7;
-  route->Name = "Okruh";
-  route->Note = "Pozor\r\nblato";
-  route->Difficulty = 2;
-  route->RouteType = 3;
+  auto route = NamedWalk();
   const std::string bytes = RecordBytes(*route);
 
   TRouteDataState state{};
@@ -123,6 +123,15 @@ TEST_F(RouteRecordTest, IdsTheMapLacksBecomeGapsAndMissingPlaces) {
   EXPECT_EQ(EntriesOf(*read->Ways), (std::vector<THrana*>{nullptr, w2}));
   EXPECT_FALSE(read->Complete);
   EXPECT_DOUBLE_EQ(read->Length, 1.0);
+}
+
+TEST_F(RouteRecordTest, IdHeldByTwoElementsNamesTheFirstOfThem) {
+  map.AddPlace(2, "B again", 0);
+  map.AddWay(10, c, a, 9.0);
+  auto read = Read(RecordBytes(*NewWalk({a, b}, {w1})));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(EntriesOf(*read->Places), (std::vector<TUzel*>{a, b}));
+  EXPECT_EQ(EntriesOf(*read->Ways), (std::vector<THrana*>{w1}));
 }
 
 TEST_F(RouteRecordTest, TerminatorBytesInTextsAreLeftOut) {
