@@ -108,14 +108,10 @@ void TPainterCanvas::DoLine(TPoint from, TPoint to) {
   QPainter* p = Prepared(true, false);
   if (p == nullptr || Pen.Style == psClear) return;
   if (from == to) {
-    // GDI draws nothing for a zero-length thin line and a round dot for a wide one; Qt
-    // would draw one pixel and nothing.
-    const int w = EffectiveWidth(Pen);
-    if (w > 1) {
-      p->setBrush(p->pen().color());
-      p->setPen(Qt::NoPen);
-      p->drawEllipse(QRectF(from.x + 0.5 - w / 2.0, from.y + 0.5 - w / 2.0, w, w));
-    }
+    // GDI draws nothing for a zero-length thin line and a round dot for a wide one. Qt draws
+    // one pixel and nothing; a stroke of almost no length gives its round cap, the same dot
+    // that ends Qt's wide lines.
+    if (EffectiveWidth(Pen) > 1) p->drawLine(QPointF(from.x, from.y), QPointF(from.x + 0.001, from.y));
     return;
   }
   p->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
