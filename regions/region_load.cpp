@@ -1,0 +1,116 @@
+// The full reader and the merge reader.
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files/file_io.h"
+#include "platform/files/native_path.h"
+#include "platform/text/numbers.h"
+#include "regions/region.h"
+#include "regions/region_files.h"
+#include "regions/region_record_reader.h"
+#include "routing/route.h"
+
+namespace {
+
+// The media file whole, or null when there is none or it cannot be read.
+std::unique_ptr<TMediaStream> ReadMediaFile(const AnsiString& path) {
+  FILE* in = std::fopen(NativePath(path).c_str(), "rb");
+  if (in == nullptr) return nullptr;
+  std::unique_ptr<TMediaStream> stream = TMediaStream::Create();
+  const bool read = stream != nullptr && stream->AppendFrom(in) >= 0;
+  std::fclose(in);
+  return read ? std::move(stream) : nullptr;
+}
+
+int32_t NextMediaIdOf(const TUkazateleNaData& media) {
+  int32_t highest = -1;
+  for (int32_t i = 0; i < media.Count(); ++i) {
+    if (const TData* item = media.Item(i); item != nullptr && item->ID > highest) highest = item->ID;
+  }
+  return highest + 1;
+}
+
+// Copies the bytes of the merged media items (those from index first on) from the other map's
+// media file to the end of the map's own stream and points the items at the copies; an item
+// whose bytes the other file lacks is dropped, since its offset means nothing here.
+void TakeMergedMedia(TOblast& map, const AnsiString& otherMediaFile, int32_t first) {
+  if (map.Media->Count() <= first) return;
+  const std::unique_ptr<TMediaStream> other = ReadMediaFile(otherMediaFile);
+  if (other != nullptr && map.MediaStream == nullptr) map.MediaStream = TMediaStream::Create();
+  std::vector<TData*> lost;
+  for (int32_t i = first; i < map.Media->Count(); ++i) {
+    TData* item = map.Media->Item(i);
+    const int64_t offset = map.MediaStream != nullptr ? map.MediaStream->Size() : 0;
+    if (other != nullptr && map.MediaStream != nullptr &&
+        map.MediaStream->AppendRange(*other, item->Offset, item->Size)) {
+      item->Offset = offset;
+    } else {
+      lost.push_back(item);
+    }
+  }
+  for (TData* item : lost) {
+    map.Media->Remove(item);
+    delete item;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool placesAndWays,
+                                      const AnsiString& routeFileName, TProgressBar* progress, int share) {
+  const bool regionFile = routeFileName.empty();
+  const std::optional<std::string> bytes =
+      ReadFileBytes(regionFile ? MapFilePath(folder, FileStem, RegionFileExtension) : routeFileName);
+  if (!bytes) return nullptr;
+
+  TRegionReadRules rules;
+  rules.Header = regionFile;
+  rules.PlacesAndWays = placesAndWays;
+  const int readShare = share * 3 / 6;
+  size_t routeAt = std::string_view::npos;
+  std::exception_ptr failure;
+  try {
+    routeAt = TRegionRecordReader(*this, rules).Read(*bytes, TProgressShare(progress, readShare));
+  } catch (const EConvertError&) {
+    failure = std::current_exception();  // what was read before it is kept and made whole
+  }
+  if (routeAt != std::string_view::npos) {
+    // The map part of a stand-alone route file ends here; its route record follows at routeAt.
+    if (link && placesAndWays) LinkReferences(progress, share / 2);
+    return nullptr;
+  }
+  if (link) LinkReferences(progress, readShare);
+  MediaStream = ReadMediaFile(MapFilePath(folder, FileStem, MediaFileExtension));
+  if (failure) std::rethrow_exception(failure);
+  return nullptr;
+}
+
+void TOblast::MergeRegionFile(TProgressBar* progress, int share, const AnsiString& folder, const AnsiString& mapNumber) {
+  const std::optional<std::string> bytes = ReadFileBytes(MapFilePath(folder, mapNumber, RegionFileExtension));
+  if (!bytes) return;
+
+  TRegionReadRules rules;
+  rules.Header = false;
+  rules.RepairLegacyText = false;
+  rules.StopAtRoute = false;
+  rules.DefaultNameModes = false;
+  rules.ProgressStep = 100;
+  // New IDs above the map's own, so that neither a map with high IDs nor a second merge of
+  // the same file gives two elements one ID.
+  rules.Shift = {Places->MaxId() + 1, Ways->MaxId() + 1, NextMediaIdOf(*Media), Objects->MaxId() + 1};
+  const int32_t ownMedia = Media->Count();
+  std::exception_ptr failure;
+  try {
+    TRegionRecordReader(*this, rules).Read(*bytes, TProgressShare(progress, share * 5 / 6));
+  } catch (const EConvertError&) {
+    failure = std::current_exception();
+  }
+  TakeMergedMedia(*this, MapFilePath(folder, mapNumber, MediaFileExtension), ownMedia);
+  UnlinkReferences();
+  LinkReferences(progress, share / 6);
+  if (failure) std::rethrow_exception(failure);
+}

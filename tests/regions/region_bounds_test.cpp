@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "regions/region.h"
+#include "tests/support/region_builder.h"
+
+namespace {
+
+struct TPoint {
+  double Longitude, Latitude;
+};
+
+TEST(ComputeBoundingBox, SpansEveryPlaceAndShapePointAnywhereOnEarth) {
+  struct TCase {
+    std::string Name;
+    std::vector<TPoint> Places;
+    std::vector<TPoint> Shape;  // of one way between the first two places
+    double West, North, East, South;
+  };
+  const TCase cases[] = {
+      {"one place grows to a drawable box", {{16.5, 49.2}}, {}, 16.47, 49.22, 16.53, 49.18},
+      {"west of Greenwich, south of the equator", {{-70.5, -33.4}, {-70.1, -33.0}}, {}, -70.5, -33.0, -70.1, -33.4},
+      {"across the meridian", {{-0.5, 51.4}, {0.25, 51.6}}, {}, -0.5, 51.6, 0.25, 51.4},
+      {"shape points widen it", {{16, 49}, {16.2, 49.2}}, {{15.9, 49.3}}, 15.9, 49.3, 16.2, 49},
+      {"on one meridian", {{16, 49}, {16, 49.5}}, {}, 15.97, 49.5, 16.03, 49},
+  };
+  for (const TCase& c : cases) {
+    TOblast map;
+    map.CountryCode = 1;
+    int32_t id = 0;
+    for (const TPoint& p : c.Places) AddTestPlace(map, ++id, "P", p.Longitude, p.Latitude);
+    if (!c.Shape.empty()) {
+      THrana* way = AddTestWay(map, 1, 1, 2);
+      for (const TPoint& p : c.Shape) way->Shape->Add(p.Longitude, p.Latitude);
+    }
+    map.ComputeBoundingBox();
+    EXPECT_DOUBLE_EQ(map.West, c.West) << c.Name;
+    EXPECT_DOUBLE_EQ(map.North, c.North) << c.Name;
+    EXPECT_DOUBLE_EQ(map.East, c.East) << c.Name;
+    EXPECT_DOUBLE_EQ(map.South, c.South) << c.Name;
+  }
+}
+
+TEST(ComputeBoundingBox, WithoutPlacesTheCountrysBoxOrTheOldOne) {
+  TOblast map;
+  map.West = 1, map.North = 2, map.East = 3, map.South = 4;
+  map.CountryCode = 6;
+  map.ComputeBoundingBox();
+  EXPECT_EQ(map.West, 1);
+  EXPECT_EQ(map.South, 4);
+  map.CountryCode = 2;
+  map.ComputeBoundingBox();
+  EXPECT_DOUBLE_EQ(map.West, 16.834444);
+  EXPECT_DOUBLE_EQ(map.East, 22.572222);
+  EXPECT_DOUBLE_EQ(map.North, 49.615);
+  EXPECT_DOUBLE_EQ(map.South, 47.731944);
+}
+
+}  // namespace

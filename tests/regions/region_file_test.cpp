@@ -1,0 +1,306 @@
+// The region file and the media file: bytes, round trips, the reader's rules, damaged files
+// and failing saves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/tagged_field.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/progress_bar.h"
+#include "regions/list_walk.h"
+#include "regions/region.h"
+#include "tests/model/element_records.h"
+#include "tests/regions/region_test_files.h"
+#include "tests/support/region_builder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// A header record of a map without elements, ID 3, country 1 (whose default box it takes).
+const std::string kEmptyCzechHeader =
+    "\x00"
+    "\x00" "3\x02" "\x01" "1\x02" "\x02" "Brno\x02"
+    "\x06" "0\x02" "\x07" "0\x02" "\x08" "0\x02" "\x10" "0\x02" "\x09" "0\x02" "\x0F" "0\x02"
+    "\x0A" "12.2\x02" "\x0B" "51.053763442\x02" "\x0C" "18.8\x02" "\x0D" "48.56223118\x02"
+    "\x11\x00"s;
+
+// Two places, a way, two media items and an object, linked.
+std::unique_ptr<TOblast> SmallMap() {
+  auto map = std::make_unique<TOblast>();
+  map->SetFileName("5");
+  map->ID = 5;
+  map->CountryCode = 2;
+  AddTestPlace(*map, 1, "Alpha", 16.5, 49.25)->MediaIds = {1};
+  AddTestPlace(*map, 2, "Beta", 16.75, 49.5)->MediaIds = {2, 1};
+  AddTestWay(*map, 1, 1, 2)->Shape->Add(16.9, 49.1);
+  AddTestMedia(*map, 1, "a.jpg", mkWinterPhoto, "first bytes");
+  AddTestMedia(*map, 2, "b.txt", mkPlainText, "second");
+  auto object = std::make_unique<TEntita>();
+  object->ID = 1;
+  object->Kind = okLine;
+  object->NameDisplayMode = ndmMiddle;
+  object->Vertices->Add(16.6, 49.3);
+  map->Objects->Add(object.release());
+  map->LinkReferences(nullptr, 0);
+  return map;
+}
+
+TEST(RegionFile, AMapWithoutElementsIsTheHeaderSectionOnly) {
+  TScratchFolder folder;
+  TOblast map;
+  map.SetFileName("3");
+  map.ID = 3;
+  map.CountryCode = 1;
+  map.Name = "Brno";
+  ASSERT_TRUE(map.Save(folder.Path()));
+  EXPECT_EQ(ReadNative(folder / "3.obl"), kEmptyCzechHeader);
+  EXPECT_FALSE(std::filesystem::exists(folder / "3.dat"));  // no media stream, no media file
+}
+
+// The section byte and the element writers' records, the last ending the section.
+template <class List>
+std::string SectionBytes(List& list, uint8_t section) {
+  const auto elements = ElementsOf(list);
+  return RecordBytes([&](FILE* f) {
+    std::fputc(section, f);
+    for (size_t i = 0; i < elements.size(); ++i) elements[i]->WriteRecord(f, i + 1 < elements.size() ? 1 : 0);
+  });
+}
+
+TEST(RegionFile, SectionsFollowTheHeaderWithTheirRecords) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> map = SmallMap();
+  map->PlaceCount = 99;  // what was read; saving writes what there is and leaves this
+  ASSERT_TRUE(map->Save(folder.Path()));
+  EXPECT_EQ(map->PlaceCount, 99);
+  EXPECT_DOUBLE_EQ(map->West, 16.5);  // the box takes the way's shape point too
+  EXPECT_DOUBLE_EQ(map->East, 16.9);
+  EXPECT_DOUBLE_EQ(map->South, 49.1);
+
+  std::string expected =
+      "\x00"
+      "\x00" "5\x02" "\x01" "2\x02"
+      "\x06" "2\x02" "\x07" "1\x02" "\x08" "0\x02" "\x10" "1\x02" "\x09" "1\x02" "\x0F" "1\x02"
+      "\x0A" "16.5\x02" "\x0B" "49.5\x02" "\x0C" "16.9\x02" "\x0D" "49.1\x02"
+      "\x11\x00"s;
+  expected += SectionBytes(*map->Places, 1) + SectionBytes(*map->Ways, 2);
+  expected += RecordBytes([&](FILE* f) {
+    std::fputc(3, f);
+    map->Media->Item(0)->WriteRecord(f, ftNextRecord);
+    map->Media->Item(1)->WriteRecord(f, ftEndOfSection);
+  });
+  expected += SectionBytes(*map->Objects, 4);
+  EXPECT_EQ(ReadNative(folder / "5.obl"), expected);
+  EXPECT_EQ(ReadNative(folder / "5.dat"), "first bytessecond");
+}
+
+TEST(RegionFile, ASavedMapLoadsAndSavesToTheSameBytes) {
+  TScratchFolder first, second;
+  std::unique_ptr<TOblast> built = BuildSyntheticRegion({.Places = 2000});
+  ASSERT_TRUE(built->Save(first.Path()));
+  std::unique_ptr<TOblast> loaded = LoadedMap(first.Path(), "7");
+  EXPECT_EQ(loaded->Places->Count(), 2000);
+  EXPECT_EQ(loaded->Ways->Count(), built->Ways->Count());
+  EXPECT_EQ(loaded->Media->Count(), built->Media->Count());
+  EXPECT_EQ(loaded->Objects->Count(), built->Objects->Count());
+  EXPECT_EQ(loaded->PlaceCount, 2000);
+  ASSERT_TRUE(loaded->Save(second.Path()));
+  EXPECT_EQ(ReadNative(second / "7.obl"), ReadNative(first / "7.obl"));
+  EXPECT_EQ(ReadNative(second / "7.dat"), ReadNative(first / "7.dat"));
+}
+
+TEST(RegionFile, LoadingAdvancesTheBarWithinItsShare) {
+  TScratchFolder folder;
+  ASSERT_TRUE(BuildSyntheticRegion({.Places = 500})->Save(folder.Path()));
+  TProgressBar bar;
+  bar.SetPosition(10);
+  std::vector<int> positions;
+  bar.OnChange = [&](const TProgressBar& changed) { positions.push_back(changed.Position()); };
+  TOblast map;
+  map.SetFileName("7");
+  map.Load(folder.Path(), true, true, "", &bar, 60);
+  ASSERT_GT(positions.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+  // Half of the share to reading (updated every 10000 bytes), half to linking.
+  EXPECT_LE(positions.back(), 70);
+  EXPECT_GE(positions.back(), 65);
+}
+
+TEST(RegionFile, AMediaItemAtOffsetZeroIsKept) {
+  TScratchFolder folder;
+  ASSERT_TRUE(SmallMap()->Save(folder.Path()));
+  std::unique_ptr<TOblast> map = LoadedMap(folder.Path(), "5");
+  ASSERT_EQ(map->Media->Count(), 2);
+  const TData* first = map->Media->Item(0);
+  EXPECT_EQ(first->Offset, 0);
+  EXPECT_EQ(first->FileName, "a.jpg");
+  // Linked to the places that name it, in the order they name them.
+  TUzel* beta = map->Places->FindById(2);
+  ASSERT_EQ(beta->Media->Count(), 2);
+  EXPECT_EQ(beta->Media->Item(1), first);
+  ASSERT_TRUE(first->SaveToFile(folder / "out.jpg", map->MediaStream.get()));
+  EXPECT_EQ(ReadNative(folder / "out.jpg"), "first bytes");
+}
+
+TEST(RegionFile, PlacesLoadInNameOrderAndObjectsGetTheirDefaultNameMode) {
+  TScratchFolder folder;
+  TOblast map;
+  map.SetFileName("6");
+  for (const auto& [id, name] : {std::pair{1, "Zl\xEDn"}, {2, "Brno"}, {3, "Cheb"}}) AddTestPlace(map, id, name, 16, 49);
+  for (const int32_t kind : {okArea, okLine, okLabel}) {
+    auto object = std::make_unique<TEntita>();
+    object->ID = kind;
+    object->Kind = kind;
+    object->Type = 3;  // area type 3 shows its name in the middle; lines run it along
+    map.Objects->Add(object.release());
+  }
+  ASSERT_TRUE(map.Save(folder.Path()));
+  std::unique_ptr<TOblast> loaded = LoadedMap(folder.Path(), "6");
+  std::string names;
+  for (TUzel* place = loaded->Places->First(); place != nullptr; place = loaded->Places->Next()) names += place->Name + " ";
+  EXPECT_EQ(names, "Brno Cheb Zl\xEDn ");
+  std::string modes;
+  for (TEntita* object = loaded->Objects->First(); object != nullptr; object = loaded->Objects->Next()) {
+    modes += std::to_string(object->NameDisplayMode);
+  }
+  EXPECT_EQ(modes, "233");
+}
+
+// A region file of one place, named by the text given.
+std::string OnePlaceFile(const std::string& name) {
+  return "\x00\x00" "1\x02\x11\x00"
+         "\x01\x00" "4\x02\x01"s + name + "\x02\x04" "16\x02\x05" "49\x02\x07" "5\x00"s;
+}
+
+TEST(RegionFile, TheOldMisreadTextReadsAsThirty) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"18.$92822", "30"},
+      {"Vrch 18.$92822", "30"},           // what stood before it goes
+      {"18.$92822 m", "30 m"},            // what follows it is kept
+      {"a18.$92822b18.$92822c", "30c"},   // each occurrence starts afresh
+      {"18.$9282", "18.$9282"},
+  };
+  for (const auto& [stored, read] : cases) {
+    TScratchFolder folder;
+    WriteNative(folder / "1.obl", OnePlaceFile(stored));
+    std::unique_ptr<TOblast> map = LoadedMap(folder.Path(), "1");
+    ASSERT_EQ(map->Places->Count(), 1);
+    EXPECT_EQ(map->Places->First()->Name, read) << stored;
+  }
+}
+
+TEST(RegionFile, ARouteFileKeepsTheMapsHeaderAndMaySkipPlacesAndWays) {
+  TScratchFolder folder;
+  const std::string file = "\x00\x00" "77\x02\x11\x00"
+                           "\x01\x00" "1\x02\x01" "A\x02\x07" "5\x01\x00" "2\x02\x01" "B\x02\x07" "5\x00"
+                           "\x02\x00" "1\x02\x01" "1\x02\x02" "2\x02\x07\x00"
+                           "\x04\x00" "1\x02\x05\x00"
+                           "\x05\x00" "not a map record\x01"s;
+  WriteNative(folder / "trasa.t", file);
+  WriteNative(folder / ".dat", "media");  // the media file of a map without a stem
+  for (const bool placesAndWays : {true, false}) {
+    TOblast map;
+    map.ID = -1;
+    EXPECT_EQ(map.Load(folder.Path(), true, placesAndWays, folder / "trasa.t", nullptr, 100), nullptr);
+    EXPECT_EQ(map.ID, -1);
+    EXPECT_EQ(map.Places->Count(), placesAndWays ? 2 : 0);
+    EXPECT_EQ(map.Ways->Count(), placesAndWays ? 1 : 0);
+    EXPECT_EQ(map.Objects->Count(), 1);
+    EXPECT_FALSE(map.MediaStream);  // the route section ends the read before the media file
+    if (placesAndWays) {
+      EXPECT_EQ(map.Ways->First()->Place2, map.Places->FindById(2));
+    }
+  }
+}
+
+TEST(RegionFile, AFileThatCannotBeReadLeavesTheMapAsItWas) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> map = SmallMap();
+  const TMediaStream* stream = map->MediaStream.get();
+  EXPECT_EQ(map->Load(folder.Path(), true, true, "", nullptr, 100), nullptr);
+  EXPECT_EQ(map->Places->Count(), 2);
+  EXPECT_EQ(map->MediaStream.get(), stream);
+}
+
+TEST(RegionFile, EveryCutOfAFileLoadsWhatIsWholeAndWritesNothing) {
+  TScratchFolder source;
+  std::unique_ptr<TOblast> small = SmallMap();
+  small->Name = "Cut";
+  small->Joins->Parse("4S1;");
+  ASSERT_TRUE(small->Save(source.Path()));
+  const std::string whole = ReadNative(source / "5.obl");
+  TScratchFolder folder;
+  WriteNative(folder / "5.dat", ReadNative(source / "5.dat"));
+  for (size_t length = 0; length <= whole.size(); ++length) {
+    WriteNative(folder / "5.obl", whole.substr(0, length));
+    const auto before = FolderSnapshot(folder.Path());
+    std::unique_ptr<TOblast> map;
+    ASSERT_NO_THROW(map = LoadedMap(folder.Path(), "5")) << length;
+    EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+    EXPECT_LE(map->Places->Count(), 2);
+    // A way is kept only with both its end places.
+    for (THrana* way = map->Ways->First(); way != nullptr; way = map->Ways->Next()) {
+      EXPECT_NE(way->Place1, nullptr);
+      EXPECT_NE(way->Place2, nullptr);
+    }
+    if (length == whole.size()) {
+      EXPECT_EQ(map->Objects->Count(), 1);
+      EXPECT_EQ(map->Joins->ToText(), "4S1;");
+    }
+  }
+}
+
+TEST(RegionFile, ANumberThatDoesNotConvertRaisesAfterTheWholeRecordsAreTaken) {
+  TScratchFolder folder;
+  const std::string file = "\x00\x00" "1\x02\x11\x00"
+                           "\x01\x00" "1\x02\x01" "A\x02\x07" "5\x01\x00" "2\x02\x01" "B\x02\x07" "5\x01"
+                           "\x00" "3\x02\x04" "16,x\x02\x07" "5\x00"
+                           "\x02\x00" "1\x02\x01" "1\x02\x02" "2\x02\x07\x00"s;
+  WriteNative(folder / "1.obl", file);
+  WriteNative(folder / "1.dat", "bytes");
+  TOblast map;
+  map.SetFileName("1");
+  EXPECT_THROW(map.Load(folder.Path(), true, true, "", nullptr, 100), EConvertError);
+  EXPECT_EQ(map.Places->Count(), 2);
+  EXPECT_EQ(map.Ways->Count(), 0);  // its section came after the damage
+  ASSERT_TRUE(map.MediaStream);
+  EXPECT_EQ(map.MediaStream->Size(), 5);
+}
+
+TEST(RegionFile, BackupsAreCopiesOfWhatWasSaved) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> map = SmallMap();
+  ASSERT_TRUE(map->Save(folder.Path()));
+  map->Places->First()->Name = "Changed";
+  ASSERT_TRUE(map->Save(folder.Path()));
+  EXPECT_EQ(ReadNative(folder / "Zaloha/5.obl"), ReadNative(folder / "5.obl"));
+  EXPECT_EQ(ReadNative(folder / "Zaloha/5.dat"), ReadNative(folder / "5.dat"));
+
+  TScratchFolder plain;
+  map->BackupMap = false;
+  ASSERT_TRUE(map->Save(plain.Path()));
+  EXPECT_FALSE(std::filesystem::exists(plain / "Zaloha"));
+}
+
+TEST(RegionFile, AFailedSaveLeavesTheOldFiles) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> map = SmallMap();
+  EXPECT_FALSE(map->Save(folder / "missing/"));
+  EXPECT_TRUE(FolderSnapshot(folder.Path()).empty());
+
+  // The media file cannot replace what stands in its place: neither file is replaced.
+  map->BackupMap = false;
+  ASSERT_TRUE(map->Save(folder.Path()));
+  std::filesystem::remove(folder / "5.dat");
+  std::filesystem::create_directory(folder / "5.dat");
+  const auto before = FolderSnapshot(folder.Path());
+  map->Places->First()->Name = "Changed";
+  EXPECT_FALSE(map->Save(folder.Path()));
+  EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+}
+
+}  // namespace
