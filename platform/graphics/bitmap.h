@@ -13,7 +13,7 @@ class TBitmap {
   TBitmap();
   TBitmap(int width, int height);
   ~TBitmap();
-  // Copies hold their own pixels.
+  // Copies hold their own pixels. A bitmap moved from may only be assigned to or destroyed.
   TBitmap(const TBitmap& other);
   TBitmap& operator=(const TBitmap& other);
   TBitmap(TBitmap&& other) noexcept;

@@ -84,7 +84,7 @@ std::unique_ptr<QPdfWriter> MakePdfWriter(QIODevice& output, const AnsiString& t
 
 }  // namespace
 
-TQtPrinter::TQtPrinter() : impl_(std::make_unique<TImpl>()) { impl_->canvas.SetPixelsPerInch(pdfResolution_); }
+TQtPrinter::TQtPrinter() : impl_(std::make_unique<TImpl>()) {}
 
 TQtPrinter::~TQtPrinter() { Abort(); }
 
@@ -100,10 +100,7 @@ void TQtPrinter::SetPaperSizeMm(double width, double height) {
   paperHeightMm_ = height;
 }
 
-void TQtPrinter::SetResolution(int dotsPerInch) {
-  pdfResolution_ = dotsPerInch;
-  if (!Printing() && !outputFile_.empty()) impl_->canvas.SetPixelsPerInch(dotsPerInch);
-}
+void TQtPrinter::SetResolution(int dotsPerInch) { pdfResolution_ = dotsPerInch; }
 
 int TQtPrinter::PageWidth() const {
   if (const QPagedPaintDevice* device = impl_->Device()) return device->width();
@@ -174,7 +171,11 @@ void TQtPrinter::Abort() {
 
 bool TQtPrinter::Printing() const { return impl_->canvas.Painter().isActive(); }
 
-TCanvas& TQtPrinter::Canvas() { return impl_->canvas; }
+TCanvas& TQtPrinter::Canvas() {
+  // Before a document, text is measured at the resolution the document will have.
+  if (!Printing()) impl_->canvas.SetPixelsPerInch(PixelsPerInch());
+  return impl_->canvas;
+}
 
 std::vector<AnsiString> TQtPrinter::PrinterNames() {
   std::vector<AnsiString> names;

@@ -122,3 +122,21 @@ TEST(Jpeg, FileRoundTrip) {
   EXPECT_EQ(b.Width(), 64);
   EXPECT_TRUE(Near(b.Canvas().Pixel(16, 12), RGB(220, 30, 30), 8));
 }
+
+TEST(Jpeg, APhotoFitsIntoABox) {
+  // A landscape photo 200 x 100 in a box of 100 x 100: 100 x 50, centred at (0, 25).
+  TBitmap photo(200, 100);
+  photo.Canvas().Brush.Color = RGB(200, 30, 30);
+  photo.Canvas().FillRect({0, 0, 100, 100});
+  photo.Canvas().Brush.Color = RGB(30, 30, 200);
+  photo.Canvas().FillRect({100, 0, 200, 100});
+  TBitmap decoded;
+  DecodeJpeg(EncodeJpeg(photo, 90), decoded);
+  TBitmap box(100, 100);
+  box.Canvas().StretchDraw({0, 25, 100, 75}, decoded);
+  EXPECT_TRUE(Near(box.Canvas().Pixel(25, 50), RGB(200, 30, 30), 10));
+  EXPECT_TRUE(Near(box.Canvas().Pixel(75, 50), RGB(30, 30, 200), 10));
+  EXPECT_TRUE(Near(box.Canvas().Pixel(25, 25), RGB(200, 30, 30), 12)) << "the photo reaches its top";
+  EXPECT_EQ(box.Canvas().Pixel(25, 24), clWhite);
+  EXPECT_EQ(box.Canvas().Pixel(25, 75), clWhite);
+}

@@ -109,3 +109,15 @@ TEST(QtPrinter, TheCanvasMeasuresTextBeforeTheDocumentAndKeepsItsFont) {
   EXPECT_NEAR(printer.Canvas().TextWidth("Brno"), before, before / 20);
   printer.EndDoc();
 }
+
+TEST(QtPrinter, TheResolutionSetsTheCanvasFonts) {
+  TQtPrinter printer;
+  printer.SetOutputFile(PrivateTempFolder() + "low.pdf");
+  printer.SetResolution(300);
+  EXPECT_EQ(printer.PixelsPerInch(), 300);
+  EXPECT_EQ(printer.Canvas().PixelsPerInch(), 300);
+  EXPECT_NEAR(printer.PageWidth(), 2480, 3);
+  ASSERT_TRUE(printer.BeginDoc());
+  EXPECT_EQ(printer.Canvas().PixelsPerInch(), 300);
+  printer.Abort();
+}
