@@ -11,6 +11,7 @@
 #include "model/point_list.h"
 #include "platform/text/ansi_string.h"
 
+class TListItem;
 struct TNazvyKonstant;
 
 enum TObjectKind : int32_t { okArea = 0, okLine = 1, okLabel = 2 };
@@ -36,6 +37,9 @@ class TEntita : public TZakladniInfo {
   // The mode an object without one takes: areas by the area table, every other kind by the
   // line table; a type outside its table takes the table's common value (1 areas, 3 others).
   int32_t DefaultNameDisplayMode() const;
+  // One row of an object list: caption the display name, then ID, kind name, type name,
+  // number of vertices and note; the row's data is the object.
+  void FillListItem(TListItem& item, const TNazvyKonstant& names);
 
   std::unique_ptr<TEntita> Clone() const;
   // Copies this object into other, or other into this one when reverse is set; the vertices

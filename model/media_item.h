@@ -10,6 +10,7 @@
 
 #include "platform/text/ansi_string.h"
 
+class TListItem;
 class TMediaStream;
 
 enum TMediaKind : int32_t {
@@ -35,6 +36,9 @@ class TData {
   bool IsText() const { return Kind == mkPlainText || Kind == mkRtfText; }
   // "jpg letní", "txt", "rtf", "jpg zimní"; empty for any other kind.
   AnsiString KindName() const;
+  // One row of a media list: caption the file name, then ID, offset, size, kind name and
+  // description; the row's data is the item.
+  void FillListItem(TListItem& item);
 
   // ID, offset, size, file name, kind and description; the copy has no source path.
   std::unique_ptr<TData> Clone() const;

@@ -14,6 +14,7 @@
 #include "platform/text/ansi_string.h"
 
 class THrana;
+class TListItem;
 struct TNazvyKonstant;
 
 // The place type of a tourist stamp, which the nearest-place searches pass over.
@@ -76,6 +77,10 @@ class TUzel : public TRozsireneInfo {
   AnsiString CoordinateText(bool isLatitude, int notation) const;
   // Kinds whose pictograms the map, itinerary and profile leave out and the text search skips.
   bool IsSuppressedType() const;
+  // One row of a place list: image the place type, caption the display name, then ID, type
+  // name, importance, altitude, latitude, longitude, short note, photos, texts, seams and
+  // certification; the row's data is the place.
+  void FillListItem(TListItem& item, const TNazvyKonstant& names);
 
   // The region-file record; recordTerminator ends its last field.
   void WriteRecord(FILE* stream, uint8_t recordTerminator) const;

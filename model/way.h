@@ -13,6 +13,7 @@
 #include "model/point_list.h"
 #include "platform/text/ansi_string.h"
 
+class TListItem;
 class TUzel;
 class TUkazateleNaUzly;
 
@@ -86,6 +87,11 @@ class THrana : public TZakladniInfo {
   // The 1-based shape position where a new point adds the least length (count + 1: at the
   // end); 1 for an empty shape or a way without both end places.
   int32_t BestInsertIndex(double longitude, double latitude) const;
+
+  // One row of a way list: caption the ID, then the end places, length, the pictograms of the
+  // way type and the main hiking and ski codes, trail numbers, name, short note and the
+  // numbers of profile and shape points; the row's data is the way.
+  void FillListItem(TListItem& item);
 
   std::unique_ptr<THrana> Clone() const;
   // Copies every field from this way into other, or from other into this one when reverse
