@@ -32,9 +32,10 @@ function(snehostopy_library name)
 endfunction()
 
 include(GoogleTest)
-# snehostopy_test(name SOURCES ... DEPS ...): one GoogleTest program registered with CTest.
+# snehostopy_test(name SOURCES ... DEPS ... [LOCK resource]): one GoogleTest program registered
+# with CTest; tests sharing a LOCK resource (a fixed folder, say) never run at the same time.
 function(snehostopy_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "LOCK" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${SNEHOSTOPY_WARNINGS})
@@ -43,6 +44,11 @@ function(snehostopy_test name)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
+  set(lock)
+  if(ARG_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_LOCK})
+  endif()
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1"
+    ${lock})
 endfunction()
