@@ -1,6 +1,9 @@
 # Shared build settings: warnings, sanitizers, third-party packages and the test helper.
 
-set(SNEHOSTOPY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-qual)
+set(SNEHOSTOPY_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-qual)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND SNEHOSTOPY_WARNINGS -Wshadow=local)
+endif()
 if(SNEHOSTOPY_WERROR)
   list(APPEND SNEHOSTOPY_WARNINGS -Werror)
 endif()
@@ -8,6 +11,11 @@ endif()
 if(SNEHOSTOPY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Fuzz builds (clang only) instrument every library for libFuzzer's coverage.
+if(SNEHOSTOPY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_package(Threads REQUIRED)
