@@ -10,6 +10,9 @@
 
 #include "platform/text/ansi_string.h"
 
+class QPlainTextEdit;
+class QTextEdit;
+class TCanvas;
 class TListItem;
 class TMediaStream;
 
@@ -71,4 +74,15 @@ class TData {
   // is no stream; false, with no file written, when the bytes are not inside the stream or
   // reading or writing fails.
   bool SaveToFile(const AnsiString& path, const TMediaStream* mediaStream) const;
+
+  // Draws the item's JPEG picture centred in the box of the given size at the canvas origin,
+  // scaled down to fit both width and height with its aspect kept when it is larger, else
+  // at its own size. Nothing is drawn without a stream (true) or when the bytes are not
+  // inside the stream or are not a JPEG picture (false).
+  bool DrawPhoto(TCanvas& canvas, int boxWidth, int boxHeight, const TMediaStream* mediaStream) const;
+  // Hides both controls, then loads a plain text item (kind 2) into the memo or an RTF item
+  // (kind 3) into the rich edit, each cleared first, and shows that control. True when a
+  // control was shown; false without a stream, for other kinds or when the bytes cannot be
+  // read. Part of the forms library (model_ui).
+  bool ShowText(QPlainTextEdit& memo, QTextEdit& richEdit, const TMediaStream* mediaStream) const;
 };

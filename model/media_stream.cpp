@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "platform/files/folders.h"
@@ -92,6 +94,23 @@ bool TMediaStream::CopyRangeTo(int64_t offset, int64_t size, FILE* out) const {
   if (!Holds(offset, size)) return false;
   if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
   return CopyBytes(file_, size, out);
+}
+
+bool TMediaStream::ReadRange(int64_t offset, int64_t size, std::string& bytes) const {
+  bytes.clear();
+  if (!Holds(offset, size) || fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  if (std::fread(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    bytes.clear();
+    return false;
+  }
+  return true;
 }
 
 bool TMediaStream::Truncate(int64_t size) {

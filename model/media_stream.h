@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 class TMediaStream {
  public:
@@ -28,6 +29,9 @@ class TMediaStream {
   // Writes a range of this stream to out; false when the range is not inside the stream or
   // on a read or write error.
   bool CopyRangeTo(int64_t offset, int64_t size, FILE* out) const;
+  // Reads a range into memory; false, with bytes empty, when the range is not inside the
+  // stream, on a read error or when memory for it cannot be had.
+  bool ReadRange(int64_t offset, int64_t size, std::string& bytes) const;
 
  private:
   explicit TMediaStream(FILE* file) : file_(file) {}

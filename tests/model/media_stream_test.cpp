@@ -128,4 +128,28 @@ TEST_F(MediaStreamFixture, SaveToFileWritesTheItemsBytesOrNothing) {
   EXPECT_FALSE(std::filesystem::exists(untouched));
 }
 
+TEST_F(MediaStreamFixture, ReadRangeGivesTheBytesOrNothing) {
+  TData first, second;
+  ASSERT_TRUE(first.AppendFile(*stream_, File("1.txt", "one"), 1));
+  ASSERT_TRUE(second.AppendFile(*stream_, File("2.txt", "two!"), 2));
+  std::string bytes = "old";
+  ASSERT_TRUE(stream_->ReadRange(second.Offset, second.Size, bytes));
+  EXPECT_EQ(bytes, "two!");
+  ASSERT_TRUE(stream_->ReadRange(2, 0, bytes));
+  EXPECT_EQ(bytes, "");
+
+  const std::initializer_list<std::pair<int64_t, int64_t>> outside = {{3, 5}, {-1, 1}, {0, -1}, {INT64_MAX, 1}};
+  for (auto [offset, size] : outside) {
+    bytes = "old";
+    EXPECT_FALSE(stream_->ReadRange(offset, size, bytes));
+    EXPECT_EQ(bytes, "");
+  }
+  // A read between appends still finds the appended bytes where they were put.
+  ASSERT_TRUE(stream_->ReadRange(0, 3, bytes));
+  TData third;
+  ASSERT_TRUE(third.AppendFile(*stream_, File("3.txt", "three"), 3));
+  ASSERT_TRUE(stream_->ReadRange(third.Offset, third.Size, bytes));
+  EXPECT_EQ(bytes, "three");
+}
+
 }  // namespace
