@@ -16,6 +16,11 @@
 #include "platform/text/ansi_string.h"
 #include "routing/route_header.h"
 
+class TListView;
+class TProgressBar;
+struct TNazvyKonstant;
+struct TSpeedModel;
+
 class TTrasa : public THlavickaTrasy {
  public:
   TTrasa();
@@ -58,6 +63,11 @@ class TTrasa : public THlavickaTrasy {
   // The name to show: the route file's name (unless it lies in the temporary folder), else
   // the route's name, else one made of the named places it passes.
   AnsiString DisplayName(const AnsiString& fileName);
+  // Refills the itinerary (when given) and the statistics in one pass over the profile points
+  // (routing/itinerary.cpp); no times without a speed model.
+  void FillItinerary(TListView* itineraryView, const TNazvyKonstant& names, const TSpeedModel* speedModel,
+                     TListView& statisticsView, bool showUnnamed, bool autoName, int notation,
+                     TProgressBar* progressBar, int progressShare);
 
   // The route record: every field, always in the same order. A gap and a missing place are
   // written as the ID -1, which names no element.

@@ -1,0 +1,69 @@
+#include "routing/itinerary_columns.h"
+
+#include <string_view>
+
+#include "platform/text/encoding.h"
+#include "platform/ui/list_view.h"
+
+namespace {
+
+constexpr int DesignPpi = 96;
+
+void SetWidth(TListView* list, int column, int width) {
+  if (list != nullptr && column >= 0 && column < list->ColumnCount()) list->SetColumnWidth(column, width);
+}
+
+}  // namespace
+
+const std::array<AnsiString, ItineraryColumnCount>& ItineraryColumnCaptions() {
+  static const auto captions = [] {
+    constexpr std::string_view utf8[] = {
+        "Název", "Vzdálenost", "Čas", "Výška", "Zeměpisná šířka", "Zeměpisná délka", "Foto", "Text",
+        "Poznámka k místu", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno",
+        "Sjeto", "Sklon nahoru", "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů"};
+    static_assert(std::size(utf8) == ItineraryColumnCount);
+    std::array<AnsiString, ItineraryColumnCount> table;
+    for (size_t i = 0; i < ItineraryColumnCount; ++i) table[i] = Utf8ToAnsi(utf8[i]);
+    return table;
+  }();
+  return captions;
+}
+
+void AddItineraryColumns(TListView& view, bool withTime) {
+  for (size_t i = 0; i < ItineraryColumnCount; ++i) {
+    if (withTime || static_cast<int>(i) != ItineraryTimeColumn) {
+      view.AddColumn(ItineraryColumnCaptions()[i], ItineraryColumnDesignWidth);
+    }
+  }
+}
+
+int DiaryItineraryColumn(int i) {
+  if (i < ItineraryTimeColumn) return i;
+  return i == ItineraryTimeColumn ? -1 : i - 1;
+}
+
+void ApplyItineraryColumns(TListView& mainList, int mainPpi, TListView* diaryList, int diaryPpi,
+                           TNastaveni& settings) {
+  const int p = mainPpi > 0 ? mainPpi : DesignPpi;
+  for (int i = 0; i < static_cast<int>(ItineraryColumnCount) && i < mainList.ColumnCount(); ++i) {
+    const auto index = static_cast<size_t>(i);
+    const int j = DiaryItineraryColumn(i);
+    if (!settings.ItinerarSloupec[index]) {
+      SetWidth(&mainList, i, 0);
+      SetWidth(diaryList, j, 0);
+      continue;
+    }
+    int& stored = settings.ItinerarSirkaSloupce[index];
+    if (stored < 1) {
+      const int current = mainList.Column(i).Width;
+      if (current >= 1) {
+        stored = current * DesignPpi / p;
+        continue;
+      }
+      // Hidden until now: its width of 0 is nothing to keep, or the column would never show.
+      stored = ItineraryColumnDesignWidth;
+    }
+    SetWidth(&mainList, i, p * stored / DesignPpi);
+    SetWidth(diaryList, j, stored * diaryPpi / DesignPpi);
+  }
+}
