@@ -93,8 +93,10 @@ struct Decimal {
 Decimal ToDecimal(double value, int precision) {
   Decimal d;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
-  std::string_view s(buf);
+  // The digits printf's "%.*e" gives, without its locale and multi-precision machinery:
+  // region files write millions of numbers.
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+  std::string_view s(buf, static_cast<size_t>(written.ptr - buf));
   if (s.front() == '-') d.negative = true, s.remove_prefix(1);
   const size_t epos = s.find('e');
   for (char c : s.substr(0, epos))
