@@ -15,17 +15,10 @@
 
 namespace {
 
-// The places by ID, each ID's places in list order.
+// The places by ID, each ID's places in list order. IDs are mostly dense, so an ID usually
+// finds its places through a table by ID; sparse IDs are searched for in the sorted entries.
 class TPlaceIndex {
  public:
-  explicit TPlaceIndex(const std::vector<TUzel*>& places) {
-    entries_.reserve(places.size());
-    for (size_t i = 0; i < places.size(); ++i) entries_.push_back({places[i]->ID, i, places[i]});
-    std::sort(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
-      return a.Id != b.Id ? a.Id < b.Id : a.Position < b.Position;
-    });
-  }
-
   struct TEntry {
     int32_t Id;
     size_t Position;  // in the place list
@@ -37,14 +30,43 @@ class TPlaceIndex {
     bool Empty() const { return First == Last; }
   };
 
+  explicit TPlaceIndex(const std::vector<TUzel*>& places) {
+    entries_.reserve(places.size());
+    for (size_t i = 0; i < places.size(); ++i) entries_.push_back({places[i]->ID, i, places[i]});
+    std::sort(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
+      return a.Id != b.Id ? a.Id < b.Id : a.Position < b.Position;
+    });
+    if (entries_.empty()) return;
+    lowest_ = entries_.front().Id;
+    const int64_t span = int64_t{entries_.back().Id} - lowest_ + 1;
+    if (span > 4 * static_cast<int64_t>(entries_.size()) + 1024) return;
+    firstById_.assign(static_cast<size_t>(span) + 1, kNone);
+    for (size_t i = entries_.size(); i-- > 0;) firstById_[Slot(entries_[i].Id)] = static_cast<uint32_t>(i);
+  }
+
   TRange Find(int32_t id) const {
+    if (firstById_.empty()) return Search(id);
+    if (id < lowest_ || int64_t{id} - lowest_ >= static_cast<int64_t>(firstById_.size())) return {nullptr, nullptr};
+    const uint32_t first = firstById_[Slot(id)];
+    if (first == kNone) return {nullptr, nullptr};
+    size_t last = first + 1;
+    while (last < entries_.size() && entries_[last].Id == id) ++last;
+    return {entries_.data() + first, entries_.data() + last};
+  }
+
+ private:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  size_t Slot(int32_t id) const { return static_cast<size_t>(int64_t{id} - lowest_); }
+  TRange Search(int32_t id) const {
     const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), TEntry{id, 0, nullptr},
                                                 [](const TEntry& a, const TEntry& b) { return a.Id < b.Id; });
     return {entries_.data() + (first - entries_.begin()), entries_.data() + (last - entries_.begin())};
   }
 
- private:
   std::vector<TEntry> entries_;
+  int32_t lowest_ = 0;
+  std::vector<uint32_t> firstById_;  // by ID - lowest_: the first entry of the ID, or kNone
 };
 
 // Attaches the way to the places of range that stand at or before the scan's stop; the last

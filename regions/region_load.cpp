@@ -98,7 +98,6 @@ void TOblast::MergeRegionFile(TProgressBar* progress, int share, const AnsiStrin
   rules.RepairLegacyText = false;
   rules.StopAtRoute = false;
   rules.DefaultNameModes = false;
-  rules.ProgressStep = 100;
   // New IDs above the map's own, so that neither a map with high IDs nor a second merge of
   // the same file gives two elements one ID.
   rules.Shift = {Places->MaxId() + 1, Ways->MaxId() + 1, NextMediaIdOf(*Media), Objects->MaxId() + 1};

@@ -1,131 +1,196 @@
 #include "regions/region_record_reader.h"
 
-#include <limits>
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
 
 #include "model/tagged_field_splitter.h"
-#include "platform/text/numbers.h"
 #include "regions/region.h"
 #include "regions/region_sections.h"
 
 namespace {
 
-// Region files of one old generation carry this text where "30" was meant.
-constexpr std::string_view kLegacyText = "18.$92822";
-constexpr std::string_view kLegacyRepair = "30";
+constexpr size_t kMaxThreads = 8;
+constexpr size_t kMinRecordsPerPart = 2000;
 
-int32_t Shifted(int32_t id, int32_t shift) {
-  if (id < 0 || shift == 0) return id;
-  const int64_t raised = int64_t{id} + shift;
-  if (raised > std::numeric_limits<int32_t>::max()) throw EConvertError("merged ID out of range");
-  return static_cast<int32_t>(raised);
+struct TRecordSpan {
+  size_t Begin;  // the record's first tag
+  size_t End;    // just behind its last terminator
+};
+
+// Hands each field value of one record to onField.
+template <class OnField>
+void ForEachField(std::string_view record, OnField onField) {
+  TTaggedFieldSplitter splitter(record, TTaggedFieldSplitter::TStart::Tag);
+  for (TTaggedFieldEvent ev; splitter.Next(ev);) {
+    if (ev.Kind == TTaggedFieldEventKind::Field) onField(ev.Tag, ev.Value);
+  }
 }
 
 }  // namespace
 
-size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress) {
+struct TRegionRecordReader::TSection {
+  uint8_t Byte = 0;
+  std::vector<TRecordSpan> Records;  // complete records only
+};
+
+template <class Element>
+struct TRegionRecordReader::TParsed {
+  std::vector<std::unique_ptr<Element>> Elements;
+  // Places: their display names, and whether each name sorts after the one before it here.
+  std::vector<AnsiString> Names;
+  std::vector<bool> AfterPrevious;
+  std::exception_ptr Failure;  // raised by the record that follows the last element
+  size_t End = 0;              // the offset behind the last record of the run
+};
+
+namespace {
+
+// Where the sections and their complete records lie; the scan ends at a route section when
+// asked to, giving the offset behind its byte.
+template <class Section>
+std::vector<Section> LocateRecords(std::string_view bytes, bool stopAtRoute, size_t& routeAt) {
+  std::vector<Section> sections;
+  routeAt = std::string_view::npos;
   TTaggedFieldSplitter splitter(bytes);
-  size_t nextProgress = rules_.ProgressStep;
+  size_t begin = 0;
   for (TTaggedFieldEvent ev; splitter.Next(ev);) {
     switch (ev.Kind) {
       case TTaggedFieldEventKind::Section:
-        if (ev.Section == rsRoute && rules_.StopAtRoute) return splitter.Offset();
-        StartSection(ev.Section);
+        if (ev.Section == rsRoute && stopAtRoute) {
+          routeAt = splitter.Offset();
+          return sections;
+        }
+        sections.emplace_back().Byte = ev.Section;
         break;
-      case TTaggedFieldEventKind::RecordStart: StartRecord(); break;
-      case TTaggedFieldEventKind::Field: ReadField(ev.Tag, ev.Value); break;
-      case TTaggedFieldEventKind::RecordEnd: FinishRecord(); break;
-    }
-    if (splitter.Offset() >= nextProgress) {
-      progress.Step(static_cast<int64_t>(splitter.Offset()), static_cast<int64_t>(bytes.size()));
-      nextProgress = (splitter.Offset() / rules_.ProgressStep + 1) * rules_.ProgressStep;
+      case TTaggedFieldEventKind::RecordStart: begin = splitter.Offset() - 1; break;
+      case TTaggedFieldEventKind::Field: break;
+      case TTaggedFieldEventKind::RecordEnd: sections.back().Records.push_back({begin, splitter.Offset()}); break;
     }
   }
-  // Whatever was under construction is dropped with its record.
-  place_.reset();
-  way_.reset();
-  media_.reset();
-  object_.reset();
-  return std::string_view::npos;
+  return sections;
 }
 
-void TRegionRecordReader::StartSection(uint8_t section) {
-  section_ = section;
-  switch (section) {
-    case rsHeader: taken_ = rules_.Header; break;
-    case rsPlaces:
-    case rsWays: taken_ = rules_.PlacesAndWays; break;
-    case rsMedia:
-    case rsObjects: taken_ = true; break;
-    default: taken_ = false; break;
-  }
-}
-
-void TRegionRecordReader::StartRecord() {
-  if (!taken_) return;
-  switch (section_) {
-    case rsPlaces:
-      if (!place_) place_ = std::make_unique<TUzel>();
-      break;
-    case rsWays:
-      if (!way_) way_ = std::make_unique<THrana>();
-      break;
-    case rsMedia:
-      if (!media_) media_ = std::make_unique<TData>();
-      break;
-    case rsObjects:
-      if (!object_) object_ = std::make_unique<TEntita>();
-      break;
-    default: break;
-  }
-}
-
-void TRegionRecordReader::ReadField(int tag, std::string_view value) {
-  if (!taken_) return;
-  if (rules_.RepairLegacyText) {
-    if (const size_t at = value.rfind(kLegacyText); at != std::string_view::npos) {
-      repaired_.assign(kLegacyRepair).append(value.substr(at + kLegacyText.size()));
-      value = repaired_;
-    }
-  }
-  const TIdShift& shift = rules_.Shift;
-  switch (section_) {
-    case rsHeader: map_.ReadHeaderField(tag, value); break;
-    case rsPlaces:
-      place_->ReadField(tag, value);
-      if (tag == 0) place_->ID = Shifted(place_->ID, shift.Place);
-      if (tag == 8 && !place_->MediaIds.empty()) place_->MediaIds.back() = Shifted(place_->MediaIds.back(), shift.Media);
-      break;
-    case rsWays:
-      way_->ReadField(tag, value);
-      if (tag == 0) way_->ID = Shifted(way_->ID, shift.Way);
-      if (tag == 1) way_->Place1Id = Shifted(way_->Place1Id, shift.Place);
-      if (tag == 2) way_->Place2Id = Shifted(way_->Place2Id, shift.Place);
-      break;
-    case rsMedia:
-      media_->ReadField(tag, value);
-      if (tag == 0) media_->ID = Shifted(media_->ID, shift.Media);
-      break;
-    case rsObjects:
-      object_->ReadField(tag, value);
-      if (tag == 0) object_->ID = Shifted(object_->ID, shift.Object);
-      break;
-    default: break;
-  }
-}
-
-void TRegionRecordReader::FinishRecord() {
-  if (!taken_) return;
-  switch (section_) {
-    case rsPlaces: map_.Places->InsertSortedByName(place_.release()); break;
-    case rsWays: map_.Ways->Add(way_.release()); break;
-    // Every media record is kept, also the one at offset 0: it is the media file's first item.
-    case rsMedia: map_.Media->Add(media_.release()); break;
-    case rsObjects:
-      if (rules_.DefaultNameModes && object_->NameDisplayMode == ndmUnset) {
-        object_->NameDisplayMode = object_->DefaultNameDisplayMode();
+// Builds the elements of records[first, last); stops at the first record that raises.
+template <class Parsed, class Element>
+Parsed ParseRecords(std::string_view bytes, const std::vector<TRecordSpan>& records, size_t first, size_t last,
+                    const TRegionReadRules& rules) {
+  Parsed parsed;
+  parsed.End = records[last - 1].End;
+  std::string scratch;
+  try {
+    for (size_t i = first; i < last; ++i) {
+      auto element = std::make_unique<Element>();
+      ForEachField(bytes.substr(records[i].Begin, records[i].End - records[i].Begin), [&](int tag, std::string_view value) {
+        ReadRecordField(*element, tag, RuleValue(value, rules, scratch), rules.Shift);
+      });
+      FinishRecordElement(*element, rules);
+      if constexpr (std::is_same_v<Element, TUzel>) {
+        parsed.Names.push_back(element->DisplayName());
+        parsed.AfterPrevious.push_back(parsed.Names.size() > 1 &&
+                                       AnsiCompareStr(parsed.Names.back(), parsed.Names[parsed.Names.size() - 2]) > 0);
       }
-      map_.Objects->Add(object_.release());
-      break;
-    default: break;
+      parsed.Elements.push_back(std::move(element));
+    }
+  } catch (...) {
+    parsed.Failure = std::current_exception();
   }
+  return parsed;
+}
+
+}  // namespace
+
+TRegionRecordReader::TRegionRecordReader(TOblast& map, const TRegionReadRules& rules)
+    : map_(map), rules_(rules), placesOwnOnly_(map.Places->Count() == 0) {}
+
+size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress) {
+  size_t routeAt = std::string_view::npos;
+  const std::vector<TSection> sections = LocateRecords<TSection>(bytes, rules_.StopAtRoute, routeAt);
+  for (const TSection& section : sections) {
+    switch (section.Byte) {
+      case rsHeader:
+        if (rules_.Header) ReadHeaderRecords(bytes, section);
+        break;
+      case rsPlaces:
+        if (rules_.PlacesAndWays) ReadElementRecords<TUzel>(bytes, section, progress);
+        break;
+      case rsWays:
+        if (rules_.PlacesAndWays) ReadElementRecords<THrana>(bytes, section, progress);
+        break;
+      case rsMedia: ReadElementRecords<TData>(bytes, section, progress); break;
+      case rsObjects: ReadElementRecords<TEntita>(bytes, section, progress); break;
+      default: break;  // another section's records are passed over
+    }
+  }
+  return routeAt;
+}
+
+void TRegionRecordReader::ReadHeaderRecords(std::string_view bytes, const TSection& section) {
+  std::string scratch;
+  for (const TRecordSpan& record : section.Records) {
+    ForEachField(bytes.substr(record.Begin, record.End - record.Begin), [&](int tag, std::string_view value) {
+      map_.ReadHeaderField(tag, RuleValue(value, rules_, scratch));
+    });
+  }
+}
+
+template <class Element>
+void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSection& section, TProgressShare& progress) {
+  const std::vector<TRecordSpan>& records = section.Records;
+  if (records.empty()) return;
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
+  const size_t parts = std::clamp<size_t>(records.size() / kMinRecordsPerPart, 1, threads);
+  std::vector<std::future<TParsed<Element>>> running;
+  for (size_t part = 0; part < parts; ++part) {
+    const size_t first = records.size() * part / parts;
+    const size_t last = records.size() * (part + 1) / parts;
+    running.push_back(std::async(parts > 1 ? std::launch::async : std::launch::deferred, [&, first, last] {
+      return ParseRecords<TParsed<Element>, Element>(bytes, records, first, last, rules_);
+    }));
+  }
+  // In file order: an error ends the read where a record-by-record read would have ended.
+  for (auto& part : running) {
+    TParsed<Element> parsed = part.get();
+    Take(parsed);
+    progress.Step(static_cast<long long>(parsed.End), static_cast<long long>(bytes.size()));
+    if (parsed.Failure) std::rethrow_exception(parsed.Failure);
+  }
+}
+
+// Saved maps list their places in name order, so into a list this reader filled alone a place
+// usually goes last, which one comparison with the last name tells (a name equal to it goes
+// before it); the parts compare their neighbours beforehand, so only the first place of a
+// part, or one after a place that did not go last, is compared here. Others take the sorted
+// insert.
+void TRegionRecordReader::Take(TParsed<TUzel>& parsed) {
+  bool previousWentLast = false;
+  for (size_t i = 0; i < parsed.Elements.size(); ++i) {
+    const bool last = placesOwnOnly_ && (map_.Places->Count() == 0 || (previousWentLast && parsed.AfterPrevious[i]) ||
+                                         AnsiCompareStr(parsed.Names[i], lastPlaceName_) > 0);
+    if (last) {
+      map_.Places->Add(parsed.Elements[i].release());
+      lastPlaceName_ = std::move(parsed.Names[i]);
+    } else {
+      map_.Places->InsertSortedByName(parsed.Elements[i].release());  // the last name stays
+    }
+    previousWentLast = last;
+  }
+}
+
+void TRegionRecordReader::Take(TParsed<THrana>& parsed) {
+  for (auto& way : parsed.Elements) map_.Ways->Add(way.release());
+}
+
+// Every media record is kept, also the one at offset 0: it is the media file's first item.
+void TRegionRecordReader::Take(TParsed<TData>& parsed) {
+  for (auto& item : parsed.Elements) map_.Media->Add(item.release());
+}
+
+void TRegionRecordReader::Take(TParsed<TEntita>& parsed) {
+  for (auto& object : parsed.Elements) map_.Objects->Add(object.release());
 }

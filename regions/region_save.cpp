@@ -2,8 +2,14 @@
 // first and replace the old files only when both were written, so a crash or a full disk
 // leaves the old pair in place.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <new>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "model/tagged_field.h"
@@ -18,6 +24,8 @@
 namespace {
 
 constexpr size_t kWriteBuffer = size_t{1} << 20;
+constexpr size_t kMaxFormatThreads = 8;
+constexpr size_t kMinRecordsPerPart = 2000;
 
 void WriteHeader(const TOblast& map, FILE* out) {
   std::fputc(rsHeader, out);
@@ -42,15 +50,57 @@ void WriteHeader(const TOblast& map, FILE* out) {
   WriteTaggedField(rhJoins, map.Joins->ToText(), ftEndOfSection, out);
 }
 
-// The section byte and the records; the last record ends the section. Nothing for no records.
+// The records of elements[first, last); the last record of the section ends it.
 template <class Element>
-void WriteSection(uint8_t section, const std::vector<Element*>& elements, FILE* out) {
-  if (elements.empty()) return;
-  std::fputc(section, out);
-  for (size_t i = 0; i < elements.size(); ++i) {
+std::string FormatRecords(const std::vector<Element*>& elements, size_t first, size_t last) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&buffer, &size);
+  if (out == nullptr) throw std::bad_alloc();
+  for (size_t i = first; i < last; ++i) {
     elements[i]->WriteRecord(out, i + 1 < elements.size() ? uint8_t{ftNextRecord} : uint8_t{ftEndOfSection});
   }
+  std::fclose(out);
+  std::string bytes(buffer, size);
+  std::free(buffer);
+  return bytes;
 }
+
+// One section's records, formatted in the background from construction on. Turning numbers
+// into text is most of the work of a save, so all sections are formatted at once, a large one
+// in parts on several threads (the records only read their elements), while the parts are
+// written in order as they become ready.
+template <class Element>
+class TFormattedSection {
+ public:
+  TFormattedSection(uint8_t section, const std::vector<Element*>& elements)
+      : section_(section), elements_(elements) {
+    if (elements.empty()) return;
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxFormatThreads);
+    const size_t parts = std::clamp<size_t>(elements.size() / kMinRecordsPerPart, 1, threads);
+    for (size_t part = 0; part < parts; ++part) {
+      const size_t first = elements.size() * part / parts;
+      const size_t last = elements.size() * (part + 1) / parts;
+      parts_.push_back(std::async(parts > 1 ? std::launch::async : std::launch::deferred,
+                                  [this, first, last] { return FormatRecords(elements_, first, last); }));
+    }
+  }
+
+  // The section byte and the records; nothing for a section without records.
+  void WriteTo(FILE* out) {
+    if (elements_.empty()) return;
+    std::fputc(section_, out);
+    for (auto& part : parts_) {
+      const std::string bytes = part.get();
+      std::fwrite(bytes.data(), 1, bytes.size(), out);
+    }
+  }
+
+ private:
+  uint8_t section_;
+  const std::vector<Element*>& elements_;
+  std::vector<std::future<std::string>> parts_;
+};
 
 std::vector<TData*> MediaItemsOf(const TUkazateleNaData& media) {
   std::vector<TData*> items;
@@ -70,11 +120,19 @@ bool TOblast::Save(const AnsiString& folder) {
   if (!regionFile.IsOpen()) return false;
   std::setvbuf(regionFile.File(), nullptr, _IOFBF, kWriteBuffer);
   ComputeBoundingBox();
+  const std::vector<TUzel*> places = ElementsOf(*Places);
+  const std::vector<THrana*> ways = ElementsOf(*Ways);
+  const std::vector<TData*> media = MediaItemsOf(*Media);
+  const std::vector<TEntita*> objects = ElementsOf(*Objects);
+  TFormattedSection placeRecords(rsPlaces, places);
+  TFormattedSection wayRecords(rsWays, ways);
+  TFormattedSection mediaRecords(rsMedia, media);
+  TFormattedSection objectRecords(rsObjects, objects);
   WriteHeader(*this, regionFile.File());
-  WriteSection(rsPlaces, ElementsOf(*Places), regionFile.File());
-  WriteSection(rsWays, ElementsOf(*Ways), regionFile.File());
-  WriteSection(rsMedia, MediaItemsOf(*Media), regionFile.File());
-  WriteSection(rsObjects, ElementsOf(*Objects), regionFile.File());
+  placeRecords.WriteTo(regionFile.File());
+  wayRecords.WriteTo(regionFile.File());
+  mediaRecords.WriteTo(regionFile.File());
+  objectRecords.WriteTo(regionFile.File());
   if (!Flushed(regionFile)) return false;
 
   std::optional<TAtomicFile> mediaFile;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "model/number_functions.h"
 #include "model/tagged_field.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/progress_bar.h"
@@ -100,14 +102,15 @@ TEST(RegionFile, SectionsFollowTheHeaderWithTheirRecords) {
 
 TEST(RegionFile, ASavedMapLoadsAndSavesToTheSameBytes) {
   TScratchFolder first, second;
-  std::unique_ptr<TOblast> built = BuildSyntheticRegion({.Places = 2000});
+  // Large enough that its sections are read and written in several parts.
+  std::unique_ptr<TOblast> built = BuildSyntheticRegion({.Places = 6000});
   ASSERT_TRUE(built->Save(first.Path()));
   std::unique_ptr<TOblast> loaded = LoadedMap(first.Path(), "7");
-  EXPECT_EQ(loaded->Places->Count(), 2000);
+  EXPECT_EQ(loaded->Places->Count(), 6000);
   EXPECT_EQ(loaded->Ways->Count(), built->Ways->Count());
   EXPECT_EQ(loaded->Media->Count(), built->Media->Count());
   EXPECT_EQ(loaded->Objects->Count(), built->Objects->Count());
-  EXPECT_EQ(loaded->PlaceCount, 2000);
+  EXPECT_EQ(loaded->PlaceCount, 6000);
   ASSERT_TRUE(loaded->Save(second.Path()));
   EXPECT_EQ(ReadNative(second / "7.obl"), ReadNative(first / "7.obl"));
   EXPECT_EQ(ReadNative(second / "7.dat"), ReadNative(first / "7.dat"));
@@ -174,6 +177,77 @@ TEST(RegionFile, PlacesLoadInNameOrderAndObjectsGetTheirDefaultNameMode) {
 std::string OnePlaceFile(const std::string& name) {
   return "\x00\x00" "1\x02\x11\x00"
          "\x01\x00" "4\x02\x01"s + name + "\x02\x04" "16\x02\x05" "49\x02\x07" "5\x00"s;
+}
+
+// A region file of places only, one record per (name, longitude text) given, IDs from 1.
+std::string PlacesFile(const std::vector<std::pair<std::string, std::string>>& places) {
+  std::string file = "\x00\x00" "1\x02\x11\x00" "\x01"s;
+  for (size_t i = 0; i < places.size(); ++i) {
+    file += "\x00"s + std::to_string(i + 1) + "\x02\x01"s + places[i].first + "\x02\x04"s + places[i].second +
+            "\x02\x05" "49\x02\x07" "5"s + (i + 1 < places.size() ? "\x01"s : "\x00"s);
+  }
+  return file;
+}
+
+TEST(RegionFile, PlainNumbersReadAsTheGeneralConversionReadsThem) {
+  const std::vector<std::string> texts = {
+      "16", "-16.25", "0.1", "16.123456789012345", "-0", "49.999999999999999", "0.000123456789012345",
+      "9007199254740993", "123456789012345678901234", "0.00000000000000000000001", "1E-5", "16,5", "007.50"};
+  std::vector<std::pair<std::string, std::string>> places;
+  for (size_t i = 0; i < texts.size(); ++i) places.emplace_back("P" + std::to_string(100 + i), texts[i]);
+  TScratchFolder folder;
+  WriteNative(folder / "1.obl", PlacesFile(places));
+  std::unique_ptr<TOblast> map = LoadedMap(folder.Path(), "1");
+  ASSERT_EQ(map->Places->Count(), static_cast<int32_t>(texts.size()));
+  size_t i = 0;
+  for (TUzel* place = map->Places->First(); place != nullptr; place = map->Places->Next(), ++i) {
+    const double expected = StrToFloatDecimalComma(texts[i]);
+    EXPECT_EQ(std::memcmp(&place->Longitude, &expected, sizeof expected), 0) << texts[i];
+  }
+}
+
+TEST(RegionFile, ANumberThatDoesNotConvertEndsALargeSectionWhereItStands) {
+  std::vector<std::pair<std::string, std::string>> places;
+  for (int i = 1; i <= 9000; ++i) places.emplace_back("Place " + std::to_string(100000 + i), i == 6543 ? "16x" : "16");
+  TScratchFolder folder;
+  WriteNative(folder / "1.obl", PlacesFile(places) + "\x04\x00" "1\x02\x05\x00"s);
+  TOblast map;
+  map.SetFileName("1");
+  EXPECT_THROW(map.Load(folder.Path(), true, true, "", nullptr, 100), EConvertError);
+  ASSERT_EQ(map.Places->Count(), 6542);
+  EXPECT_EQ(map.Places->First()->ID, 1);
+  EXPECT_EQ(map.Objects->Count(), 0);
+}
+
+TEST(RegionFile, PlacesOfALargeFileStandAsSortedInsertsWouldPutThem) {
+  // Mostly in name order, as saved maps are, with names out of order and names equal to the
+  // one before, so that every path of the ordered insert is taken in every part.
+  std::vector<std::pair<std::string, std::string>> places;
+  std::string previous;
+  for (int i = 0; i < 4500; ++i) {
+    std::string name = "Place " + std::to_string(10000 + i);
+    if (i % 50 == 49) name = "Name " + std::to_string(i % 7);
+    if (i % 50 == 0 && i > 0) name = "Place " + std::to_string(10000 + i - 3);  // after one that went inside
+    if (i % 37 == 36) name = previous;
+    places.emplace_back(name, "16");
+    if (name.starts_with("Place")) previous = name;
+  }
+  TScratchFolder folder;
+  WriteNative(folder / "1.obl", PlacesFile(places));
+  std::unique_ptr<TOblast> map = LoadedMap(folder.Path(), "1");
+
+  TUkazateleNaUzly expected;
+  std::vector<std::unique_ptr<TUzel>> owned;
+  for (size_t i = 0; i < places.size(); ++i) {
+    owned.push_back(std::make_unique<TUzel>());
+    owned.back()->ID = static_cast<int32_t>(i + 1);
+    owned.back()->Name = places[i].first;
+    expected.InsertSortedByName(owned.back().get());
+  }
+  std::vector<int32_t> expectedIds, loadedIds;
+  for (TUzel* place = expected.First(); place != nullptr; place = expected.Next()) expectedIds.push_back(place->ID);
+  for (TUzel* place = map->Places->First(); place != nullptr; place = map->Places->Next()) loadedIds.push_back(place->ID);
+  EXPECT_EQ(loadedIds, expectedIds);
 }
 
 TEST(RegionFile, TheOldMisreadTextReadsAsThirty) {
