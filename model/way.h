@@ -11,8 +11,10 @@
 #include "model/marking_codes.h"
 #include "model/named_entity.h"
 #include "model/point_list.h"
+#include "platform/graphics/color.h"
 #include "platform/text/ansi_string.h"
 
+class TCanvas;
 class TListItem;
 class TUzel;
 class TUkazateleNaUzly;
@@ -87,6 +89,22 @@ class THrana : public TZakladniInfo {
   // The 1-based shape position where a new point adds the least length (count + 1: at the
   // end); 1 for an empty shape or a way without both end places.
   int32_t BestInsertIndex(double longitude, double latitude) const;
+
+  // How the map, the legend and the elevation profile draw the way (defined in
+  // mapview/way_symbology.cpp, which also draws a marking of any given code).
+  // The pen of pass 1 (base line), 2 (inner line) or 3 (centre line) of the way type at DPI
+  // factor d and zoom factor z; false, the outputs untouched, when the pass draws nothing.
+  bool LineStyle(int pass, double d, double z, int32_t& width, int32_t& dash, TColor& colour) const;
+  // One segment of the stripe of the way's main code of a TMarkingKind; phase runs on from
+  // segment to segment.
+  void DrawMarking(TCanvas& canvas, int kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width,
+                   int32_t& phase, bool secondPalette, bool antialiased) const;
+  // One segment of the pole marking when the ski-trail list holds it; else phase becomes 0.
+  void DrawPoleMarking(TCanvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width,
+                       int32_t& phase) const;
+  // The name as written along the way, with the one-way arrow; reversed when the text runs
+  // against the stored direction.
+  AnsiString MapLabel(bool reversed) const;
 
   // One row of a way list: caption the ID, then the end places, length, the pictograms of the
   // way type and the main hiking and ski codes, trail numbers, name, short note and the
