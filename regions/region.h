@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "model/map_object_list.h"
 #include "model/media_list.h"
@@ -86,4 +87,23 @@ class TOblast : public THlavickaOblasti {
   void ComputeBoundingBox();
   // The box of a home country (codes 1 and 2); other countries keep the box they have.
   void DefaultBoundingBox();
+
+  // ---- Route search (routing/route_search.cpp).
+
+  // The leg from start to target in cost mode preference (0-6) with strength (0-9):
+  // - a leg of LegCache from start to target, whatever the other arguments; the cache owns it;
+  // - else, when exactly one way joins start to target and may be walked from start, a new
+  //   route along it, owned by the caller and not cached;
+  // - else, when two or more do, null, and those ways are appended to directWays;
+  // - else the cheapest route of a search backward from target, first inside a box around the
+  //   two places and then over the whole map, put into LegCache; null when there is none.
+  // The caller owns the result exactly when directWays came back with one more way. Places of
+  // avoid are never passed through. wayTypes, markings and onlyMarked filter the ways as
+  // THrana::IsPassable does; noCycleEntry (TFNast::TrasaZakaz) also keeps off ways closed to
+  // bikes and rides cycle one-way ways from end place 1 only. narrowBox narrows the box for
+  // the small maps 171 to 199. The bar advances by at most progressShare.
+  TTrasa* FindRoute(TUzel* start, TUzel* target, TUkazateleNaUzly* avoid, std::span<const bool> wayTypes,
+                    std::span<const bool> markings, bool onlyMarked, int preference, int strength,
+                    TUkazateleNaHrany* directWays, bool narrowBox, TProgressBar* progressBar, int progressShare,
+                    bool noCycleEntry);
 };
