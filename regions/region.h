@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "model/map_object_list.h"
 #include "model/media_list.h"
@@ -18,11 +19,14 @@
 #include "model/way_list.h"
 #include "platform/text/ansi_string.h"
 #include "platform/text/string_list.h"
+#include "regions/message_call.h"
 #include "regions/region_header.h"
 #include "routing/route.h"
 
+class TListView;
 class TProgressBar;
 class TUkazateleNaTrasy;
+struct TNazvyKonstant;
 
 class TOblast : public THlavickaOblasti {
  public:
@@ -106,4 +110,73 @@ class TOblast : public THlavickaOblasti {
                     std::span<const bool> markings, bool onlyMarked, int preference, int strength,
                     TUkazateleNaHrany* directWays, bool narrowBox, TProgressBar* progressBar, int progressShare,
                     bool noCycleEntry);
+
+  // ---- The edit journal: appending, undo and redo, writing at save, replay of the file.
+  // The change kinds of undo and redo and the line grammar: regions/journal_lines.h.
+
+  // Where each journal line last took its element out of the map's list (-1: not known), so
+  // that undoing or redoing the line puts the element back where it stood. The operations
+  // below keep it in step with Journal; after a direct change of Journal all are unknown.
+  std::vector<int32_t> JournalListIndex;
+
+  // Discards the redo tail, appends the line and makes it the position.
+  void AddJournalEntry(const AnsiString& line);
+  // Discards the redo tail and then the last line; the position becomes the new last line
+  // (-1 when none is left). Nothing happens on an empty journal.
+  void DropLastJournalEntry();
+  // Undo takes back the line or group at the position, Redo applies the one after it again;
+  // with nothing to undo or redo they do nothing. route is the current route or null: its
+  // places and ways are never removed. kind gets the change kind. For a single place line the
+  // result is that place: the removed one with kind 1 (already freed: only compare it), the
+  // changed one with kind 2 (null when no place has its ID), the added one with kind 3, or
+  // the one kept for the route with kind 0; otherwise null.
+  TUzel* Undo(TTrasa* route, int32_t& kind);
+  TUzel* Redo(TTrasa* route, int32_t& kind);
+  // Saving the journal, after Save: with KeepJournal, the applied lines (0 to the position,
+  // without group markers and the " NEZAPISOVAT" groups) are appended to folder + stem +
+  // ".txt", which is replaced atomically; the journal is emptied (the position stays) and,
+  // with BackupMap, the file copied into the backups. False, with the journal kept and the
+  // file as it was, when the file cannot be read or written.
+  bool SaveJournal(const AnsiString& folder);
+  // Replays folder + stem + ".txt" onto the map: places matched by position, ways by their
+  // end places, created elements renumbered when their IDs are taken, a field changed only
+  // where the map still holds the value the user changed. What it applied is journalled as
+  // one group that is never written to the file. True when anything changed; false also when
+  // the file cannot be read.
+  bool ApplyEditJournalFile(const AnsiString& folder, TTrasa* route, TProgressBar* progress, int share);
+
+  // ---- Edits and searches of the main window, the workbench and the media dialog.
+
+  // The main window's place search; text comes without diacritics and in lower case.
+  void FindPlacesByText(TListView& list, const AnsiString& text, bool editMode, const TNazvyKonstant& names);
+  // The workbench's lists: elements whose lower-cased display name begins with the filter
+  // (a way by both its end places, either way round). With fullLists off empty filters list
+  // nothing.
+  void FillPlaceList(TListView& list, const AnsiString& filter, const TNazvyKonstant& names, bool fullLists,
+                     TProgressBar* progress, int share);
+  void FillObjectList(TListView& list, const AnsiString& filter, const TNazvyKonstant& names, bool fullLists,
+                      TProgressBar* progress, int share);
+  void FillWayList(TListView& list, const AnsiString& filter1, const AnsiString& filter2, bool fullLists,
+                   TProgressBar* progress, int share);
+  // Winter photos into photos, texts into texts; summer photos into neither.
+  void FillMediaLists(TListView& photos, TListView& texts);
+  // Delete with journal lines. Refused (refusalText as an error, false) for an element of
+  // the current route; when saved routes use it, questionText with their names for "#" is
+  // asked and No leaves everything as it was. A place with two ways leaves them merged into
+  // one. folder is where the saved-route list is read from.
+  bool DeletePlace(TUzel* place, TTrasa* route, const AnsiString& folder, TProgressBar* progress,
+                   const AnsiString& refusalText, const AnsiString& questionText, const TMessageBoxCall& message);
+  bool DeleteWay(THrana* way, TTrasa* route, const AnsiString& folder, TProgressBar* progress,
+                 const AnsiString& refusalText, const AnsiString& questionText, const TMessageBoxCall& message);
+  bool DeleteObject(TEntita* object);
+  // Media bookkeeping: taking an item off every place (journalling the changed places when
+  // asked), lowering the offsets behind an item cut from the stream, the next free ID.
+  void DetachMediaFromPlaces(const TData* item, bool journal);
+  void ShiftMediaOffsets(const TData* removed);
+  int32_t NextMediaId() const;
+  // Splits the way at place, which lies firstLength km from end place 1: the way ends at the
+  // place with the first length and times, a new way (next free ID, appended) runs on to the
+  // old end place 2 with the rest. Not journalled: the caller journals the whole action.
+  THrana* SplitWayAtPlace(THrana* way, TUzel* place, double firstLength, int32_t firstTimeThere,
+                          int32_t firstTimeBack);
 };
