@@ -10,6 +10,10 @@
 
 #include "platform/text/ansi_string.h"
 
+class THlavicky;
+class TListItem;
+struct TNazvyKonstant;
+
 // The sides of a join; the letters are the Czech initials of the compass points.
 enum TJoinSide : int32_t { jsNorth = 0, jsSouth = 1, jsWest = 2, jsEast = 3 };
 
@@ -21,6 +25,10 @@ struct TSpojOblast {
   int32_t Spare1 = -1;
   int32_t Spare2 = 0;
   int32_t Spare3 = 0;
+
+  // A row of the workbench's join list: the neighbour's name from headers (its number when no
+  // header has it), the side's name, and the join as the row's data.
+  void FillListItem(TListItem& item, const TNazvyKonstant& names, const THlavicky& headers);
 };
 
 // The joins of one map header, in order; the list owns them.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -51,31 +52,6 @@ struct TRegionRecordReader::TParsed {
 
 namespace {
 
-// Where the sections and their complete records lie; the scan ends at a route section when
-// asked to, giving the offset behind its byte.
-template <class Section>
-std::vector<Section> LocateRecords(std::string_view bytes, bool stopAtRoute, size_t& routeAt) {
-  std::vector<Section> sections;
-  routeAt = std::string_view::npos;
-  TTaggedFieldSplitter splitter(bytes);
-  size_t begin = 0;
-  for (TTaggedFieldEvent ev; splitter.Next(ev);) {
-    switch (ev.Kind) {
-      case TTaggedFieldEventKind::Section:
-        if (ev.Section == rsRoute && stopAtRoute) {
-          routeAt = splitter.Offset();
-          return sections;
-        }
-        sections.emplace_back().Byte = ev.Section;
-        break;
-      case TTaggedFieldEventKind::RecordStart: begin = splitter.Offset() - 1; break;
-      case TTaggedFieldEventKind::Field: break;
-      case TTaggedFieldEventKind::RecordEnd: sections.back().Records.push_back({begin, splitter.Offset()}); break;
-    }
-  }
-  return sections;
-}
-
 // Builds the elements of records[first, last); stops at the first record that raises.
 template <class Parsed, class Element>
 Parsed ParseRecords(std::string_view bytes, const std::vector<TRecordSpan>& records, size_t first, size_t last,
@@ -109,25 +85,49 @@ TRegionRecordReader::TRegionRecordReader(TOblast& map, const TRegionReadRules& r
     : map_(map), rules_(rules), placesOwnOnly_(map.Places->Count() == 0) {}
 
 size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress) {
-  size_t routeAt = std::string_view::npos;
-  const std::vector<TSection> sections = LocateRecords<TSection>(bytes, rules_.StopAtRoute, routeAt);
-  for (const TSection& section : sections) {
-    switch (section.Byte) {
-      case rsHeader:
-        if (rules_.Header) ReadHeaderRecords(bytes, section);
+  // Each section is read once its records are located, before the next is scanned: a damaged
+  // header ends the read at once, and only one section's record list is ever held.
+  TTaggedFieldSplitter splitter(bytes);
+  std::optional<TSection> section;
+  size_t begin = 0;
+  for (TTaggedFieldEvent ev; splitter.Next(ev);) {
+    switch (ev.Kind) {
+      case TTaggedFieldEventKind::Section:
+        if (section) ReadSection(bytes, *section, progress);
+        if (ev.Section == rsRoute && rules_.StopAtRoute) return splitter.Offset();
+        section.emplace().Byte = ev.Section;
         break;
-      case rsPlaces:
-        if (rules_.PlacesAndWays) ReadElementRecords<TUzel>(bytes, section, progress);
+      case TTaggedFieldEventKind::RecordStart: begin = splitter.Offset() - 1; break;
+      case TTaggedFieldEventKind::Field: break;
+      case TTaggedFieldEventKind::RecordEnd:
+        if (Taken(section->Byte)) section->Records.push_back({begin, splitter.Offset()});
         break;
-      case rsWays:
-        if (rules_.PlacesAndWays) ReadElementRecords<THrana>(bytes, section, progress);
-        break;
-      case rsMedia: ReadElementRecords<TData>(bytes, section, progress); break;
-      case rsObjects: ReadElementRecords<TEntita>(bytes, section, progress); break;
-      default: break;  // another section's records are passed over
     }
   }
-  return routeAt;
+  if (section) ReadSection(bytes, *section, progress);
+  return std::string_view::npos;
+}
+
+bool TRegionRecordReader::Taken(uint8_t section) const {
+  switch (section) {
+    case rsHeader: return rules_.Header;
+    case rsPlaces:
+    case rsWays: return rules_.PlacesAndWays;
+    case rsMedia:
+    case rsObjects: return true;
+    default: return false;  // another section's records are passed over
+  }
+}
+
+void TRegionRecordReader::ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress) {
+  switch (section.Byte) {
+    case rsHeader: ReadHeaderRecords(bytes, section); break;
+    case rsPlaces: ReadElementRecords<TUzel>(bytes, section, progress); break;
+    case rsWays: ReadElementRecords<THrana>(bytes, section, progress); break;
+    case rsMedia: ReadElementRecords<TData>(bytes, section, progress); break;
+    case rsObjects: ReadElementRecords<TEntita>(bytes, section, progress); break;
+    default: break;
+  }
 }
 
 void TRegionRecordReader::ReadHeaderRecords(std::string_view bytes, const TSection& section) {

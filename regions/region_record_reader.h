@@ -2,12 +2,13 @@
 // Takes the records of a region file's bytes into a map by a set of rules: the state machine
 // shared by the full reader and the merge reader.
 //
-// The records are first located in one pass over the bytes; the elements of a large section
-// are then built in parts on several threads (building them, numbers above all, is most of a
-// load) and handed to the map's lists in file order on the calling thread, so the map ends as
-// a record-by-record read would leave it, also when a record raises an error.
+// The records of a section are first located; the elements of a large section are then built
+// in parts on several threads (building them, numbers above all, is most of a load) and
+// handed to the map's lists in file order on the calling thread, so the map ends as a
+// record-by-record read would leave it, also when a record raises an error.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/text/ansi_string.h"
@@ -31,6 +32,8 @@ class TRegionRecordReader {
   template <class Element>
   struct TParsed;  // the elements of a run of records
 
+  bool Taken(uint8_t section) const;
+  void ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress);
   void ReadHeaderRecords(std::string_view bytes, const TSection& section);
   template <class Element>
   void ReadElementRecords(std::string_view bytes, const TSection& section, TProgressShare& progress);

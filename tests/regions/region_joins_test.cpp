@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "model/constants.h"
+#include "model/name_tables.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/list_view.h"
 #include "regions/region_header_list.h"
 
 namespace {
@@ -84,6 +88,30 @@ TEST(TSpojOblasti, DeleteFreesOnlyAJoinItHolds) {
   EXPECT_EQ(joins.Count(), 2);
   joins.Delete(first);
   EXPECT_EQ(Described(joins), "2/1/0 ");
+}
+
+TEST(TSpojOblast, FillsAJoinListRow) {
+  THlavicky headers;
+  auto header = std::make_unique<THlavickaOblasti>();
+  header->ID = 12;
+  header->Name = "Beskydy";
+  headers.Add(std::move(header));
+  TNazvyKonstant names;
+  names.CompassSideNames = DefaultCompassSideNames();
+  TListView list;
+  TListItem* item = list.Add();
+  item->SubItems.Add("stale");
+
+  std::unique_ptr<TSpojOblast> known = Join(12, jsEast, 1);
+  known->FillListItem(*item, names, headers);
+  EXPECT_EQ(item->Caption, "Beskydy");
+  EXPECT_EQ(item->SubItems.Items(), std::vector<std::string>{names.CompassSideNames[jsEast]});
+  EXPECT_EQ(item->Data, known.get());
+
+  std::unique_ptr<TSpojOblast> unknown = Join(40, 9, 0);  // no such map, no such side
+  unknown->FillListItem(*item, names, headers);
+  EXPECT_EQ(item->Caption, "40");
+  EXPECT_EQ(item->SubItems.Items(), std::vector<std::string>{""});
 }
 
 TEST(THlavicky, FindsByIdFromTheFrontAndOwnsItsHeaders) {
