@@ -60,8 +60,10 @@ class TOblast : public THlavickaOblasti {
   // ---- Region and media files. folder ends with "/".
 
   // Writes folder + stem + ".obl" and, when the map has a media stream, ".dat", each
-  // replaced atomically, then the backups in folder + "Zaloha/". False, with the old files
-  // left as they were, when either file cannot be written; failed backups are not reported.
+  // replaced atomically, then the backups in folder + "Zaloha/", then the journal
+  // (SaveJournal). False, with the old files left as they were, when either map file cannot
+  // be written; false also when the journal cannot be, after the map files were saved.
+  // Failed backups are not reported.
   bool Save(const AnsiString& folder);
   // The full reader: folder + stem + ".obl", or routeFileName when one is given (a
   // stand-alone route file, whose header is then not taken over). placesAndWays false skips

@@ -1,6 +1,6 @@
 // Saving a map: the region file and the media file are written in full to temporary files
 // first and replace the old files only when both were written, so a crash or a full disk
-// leaves the old pair in place.
+// leaves the old pair in place; then the backups, and the edit journal is appended.
 
 #include <algorithm>
 #include <cstdio>
@@ -155,5 +155,6 @@ bool TOblast::Save(const AnsiString& folder) {
                true);
     }
   }
-  return true;
+  // A journal that cannot be written stays in memory for the next save, and the save says so.
+  return SaveJournal(folder);
 }

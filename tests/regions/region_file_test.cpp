@@ -360,6 +360,23 @@ TEST(RegionFile, BackupsAreCopiesOfWhatWasSaved) {
   EXPECT_FALSE(std::filesystem::exists(plain / "Zaloha"));
 }
 
+TEST(RegionFile, SavingAppendsTheJournalAndTellsWhenItCannot) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> map = SmallMap();
+  map->AddJournalEntry("ODSTRANENI " + map->Places->First()->ToText());
+  ASSERT_TRUE(map->Save(folder.Path()));
+  EXPECT_EQ(ReadNative(folder / "5.txt"), "ODSTRANENI " + map->Places->First()->ToText() + "\r\n");
+  EXPECT_EQ(map->Journal.Count(), 0);
+
+  std::filesystem::remove(folder / "5.txt");
+  std::filesystem::create_directory(folder / "5.txt");
+  map->AddJournalEntry("ODSTRANENI " + map->Places->First()->ToText());
+  map->Name = "Saved all the same";
+  EXPECT_FALSE(map->Save(folder.Path()));
+  EXPECT_EQ(map->Journal.Count(), 1);  // kept for the next save
+  EXPECT_NE(ReadNative(folder / "5.obl").find("Saved all the same"), std::string::npos);
+}
+
 TEST(RegionFile, AFailedSaveLeavesTheOldFiles) {
   TScratchFolder folder;
   std::unique_ptr<TOblast> map = SmallMap();
