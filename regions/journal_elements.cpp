@@ -151,6 +151,8 @@ void ReleaseRoutesThrough(TOblast& map, const TUzel* place, const THrana* way) {
 }
 
 bool ParseJoinsChecked(TOblast& map, std::string_view text) {
+  // Every join ends with ";": anything after the last one is a damaged text.
+  if (!text.empty() && text.back() != ';') return false;
   // Parsed aside first: a failing parse keeps the joins read before the failure.
   TSpojOblasti check;
   try {

@@ -14,13 +14,17 @@
 #include "regions/region_files.h"
 #include "tests/platform/files/scratch_folder.h"
 
-// The region file and the media file the map saves now, in one text.
+// The region file and the media file the map saves now, in one text; the journal is left
+// as it is.
 inline std::string SavedFiles(TOblast& map) {
   TScratchFolder folder;
   const bool backup = map.BackupMap;
+  const bool journal = map.KeepJournal;
   map.BackupMap = false;
+  map.KeepJournal = false;
   const bool saved = map.Save(folder.Path());
   map.BackupMap = backup;
+  map.KeepJournal = journal;
   if (!saved) return "<not saved>";
   return ReadNative(MapFilePath(folder.Path(), map.FileStem, RegionFileExtension)) + "\n<media>\n" +
          ReadNative(MapFilePath(folder.Path(), map.FileStem, MediaFileExtension));
