@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <cmath>
+
+#include "mapview/layer_sizes.h"
+#include "mapview/map_view.h"
+#include "model/constants.h"
+#include "model/coordinates.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/shape.h"
+#include "preferences/whole_number.h"
+#include "regions/region.h"
+
+namespace {
+
+// The density setting 1..5 as a factor of the zoom the detail level is judged by.
+double DensityFactor(int32_t density) {
+  switch (density) {
+    case 1: return 0.5;
+    case 2: return 0.75;
+    case 4: return 1.5;
+    case 5: return 2;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+double TMapa::SymbolZoom() const { return DrawsOnPrinter() ? PlainZoom() * PrinterZoomFactor : PlainZoom(); }
+
+// The layers in the order they cover each other. A layer not named in code here is not part
+// of the picture yet; its place in the order and its condition are noted where it goes.
+void TMapa::Draw([[maybe_unused]] TTrasa* route, [[maybe_unused]] TZakladniInfo* highlight, bool rebuild,
+                 [[maybe_unused]] int32_t mode) {
+  if (Canvas == nullptr) return;
+  FillBackground();
+  ComputeDetailLevel();
+  if (ShowRegionFrames) {
+    ClearScreenRegions();
+    // Region frames, refilling ScreenRegions.
+  }
+  if (ScreenWays.empty() || rebuild) {
+    ClearScreenWays();
+    // Clipping the ways at DetailLevel with the route, refilling ScreenWays.
+  }
+  ClearScreenObjects();
+  // Areas, refilling ScreenObjects; lines at PlainZoom() > 800; seam chains in edit mode.
+  ClearScreenTracks();
+  // Tracks in modes 2 to 4; the route; marking stripes (either marking flag, DetailLevel 0,
+  // MarkingStripeWidth); tunnels; ways (the progress bar's share 100 - its position); bridges.
+  ClearScreenWaypoints();
+  // Waypoints in modes 1, 2 and 4.
+  MaxImportance = std::max(0, 6 - DetailLevel);
+  // Steep slopes (SteepSlopeThreshold > 0 and SymbolZoom() > 4000); pictograms up to
+  // MaxImportance when it is above 0, at every DPI factor; trail numbers (ShowTrailNumbers,
+  // DetailLevel up to 1, TrailNumberFontSize); object names (ObjectNameFontSize); label
+  // objects; way names (WayNameFontSize); track starts (ShowTrackStart); the route start
+  // (ShowRouteStart); place labels with the highlight (PlaceLabelSizes).
+  if (rebuild) CollectVisiblePlaces();
+  // The scale bar (ShowScaleBar).
+  DrawMarker();
+  // The ruler line.
+  if (ScaleBox != nullptr) ScaleBox->SetText(ScaleText());
+  if (ShowWebAddress) DrawWebAddress();
+  if (ListMarker != nullptr && ViaList != nullptr) UpdateListMarker();
+  if (Progress != nullptr) Progress->SetPosition(0);
+}
+
+void TMapa::ComputeDetailLevel() {
+  const double zoom = ScaleX * DensityFactor(Density) / DpiFactor;
+  double waysPerArea = 0;
+  if (Region != nullptr) {
+    const double area = (Region->East - Region->West) * (Region->North - Region->South);
+    // A map of one place, or of places on one line, has no area to spread its ways over; its
+    // level then follows the zoom alone.
+    if (area > 0) waysPerArea = Region->Ways->Count() / (area * 20000);
+  }
+  const double q = zoom + 1000 > 0 ? std::sqrt(zoom + 1000) / (std::fabs(waysPerArea) + 8) : 0;
+  const int level = WholePart(11 - q);
+  DetailLevel = level <= 1 ? 0 : std::min(level, 12);
+}
+
+void TMapa::FillBackground() {
+  Canvas->Brush.Color = Background;
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Bitmap = nullptr;
+  Canvas->FillRect(TRect{0, 0, Right, Bottom});
+}
+
+void TMapa::CollectVisiblePlaces() {
+  ClearScreenPlaces();
+  if (Region == nullptr) return;
+  for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
+    // From the area's origin, without Left and Top. The position first: most places of a
+    // large map lie off screen, and it is the cheaper test to read.
+    const int32_t x = WholePart((place->Longitude - ViewLon) * ScaleX);
+    const int32_t y = WholePart((ViewLat - place->Latitude) * ScaleY);
+    if (!(0 < x && x < Right && 0 < y && y < Bottom)) continue;
+    if (place->WayCount() == 0 && place->IsSuppressedType()) continue;
+    ScreenPlaces.push_back({y, x, place});
+  }
+}
+
+void TMapa::DrawMarker() {
+  if (!ShowMarker) return;
+  UpdateMarkerPixel();
+  Canvas->Pen = TPen{clBlack, 1, psSolid, pmCopy};
+  Canvas->Brush.Color = clRed;
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Bitmap = nullptr;
+  Canvas->Ellipse(MarkerX - 5, MarkerY - 5, MarkerX + 5, MarkerY + 5);
+}
+
+void TMapa::UpdateListMarker() {
+  if (ListMarker == nullptr) return;
+  ListMarker->SetVisible(false);
+  const TListItem* item = ViaList != nullptr && ViaList->SelCount() == 1 ? ViaList->Selected() : nullptr;
+  const auto* place = item != nullptr ? static_cast<const TUzel*>(item->Data) : nullptr;
+  if (place == nullptr) {
+    ListMarker->SetEnabled(false);
+    return;
+  }
+  int32_t x = 0, y = 0;
+  GeoToPixel(place->Longitude, place->Latitude, x, y);
+  ListMarker->SetPosition(x - ListMarker->Width() / 2, y - ListMarker->Height() / 2);
+  ListMarker->SetColours(PlaceColour, LabelFont != nullptr ? LabelFont->Color : clBlack);
+  ListMarker->SetVisible(true);
+  ListMarker->SetEnabled(true);
+}
+
+AnsiString TMapa::ScaleText() const {
+  const double km = DistanceKm(ViewLon, ViewLat, ViewLon + Right / ScaleX, ViewLat);
+  const double thousands = km * 100 / (Right / PixelsPerCm);
+  // A view without width or scale has no scale to show.
+  AnsiString text = IntToStr(std::isfinite(thousands) ? RoundHalfAway(thousands) : 0);
+  if (text.size() > 3) text.insert(text.size() - 3, ".");
+  return "1:" + text + ".000";
+}
+
+void TMapa::DrawWebAddress() {
+  Canvas->Font.Name = "Calibri";
+  Canvas->Font.Charset = 238;
+  Canvas->Font.Style = 0;
+  Canvas->Font.Orientation = 0;
+  Canvas->Font.Size = DrawsOnPrinter() ? 10 : WholePart(10 * DpiFactor);
+  // The halo's four copies must not paint the text's cell over each other.
+  Canvas->Brush.Style = bsClear;
+  const AnsiString& text = ProductWebAddress;
+  const int x = Right - Canvas->TextWidth(text) - 5;
+  const int y = Top;
+  Canvas->Font.Color = LabelBackColour;
+  Canvas->TextOut(x + 1, y, text);
+  Canvas->TextOut(x - 1, y, text);
+  Canvas->TextOut(x, y + 1, text);
+  Canvas->TextOut(x, y - 1, text);
+  Canvas->Font.Color = LabelFont != nullptr ? LabelFont->Color : clBlack;
+  Canvas->TextOut(x, y, text);
+}

@@ -1,0 +1,100 @@
+#include "mapview/map_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "regions/region.h"
+
+namespace {
+
+// Regions with few most important places get the large place-label table, crowded ones the
+// small one.
+int32_t LabelModeFor(TOblast& region) {
+  int32_t mostImportant = 0;
+  for (TUzel* place = region.Places->First(); place != nullptr; place = region.Places->Next()) {
+    if (place->Importance == 1) ++mostImportant;
+  }
+  if (mostImportant <= 40) return 2;
+  return mostImportant <= 200 ? 1 : 0;
+}
+
+}  // namespace
+
+TMapa::TMapa() : RulerPoints(std::make_unique<TBody>()) {}
+
+TMapa::~TMapa() = default;
+
+void TMapa::SetOptions(bool showHikingMarkings, bool showCycleMarkings, bool showRegionFrames, bool showScaleBar,
+                       bool showCertifiedPlaces, bool showStamps, const TFont* labelFont, bool labelBackground,
+                       bool showTrailNumbers, TColor labelBackColour, TColor placeColour, TColor routeColour,
+                       int32_t routeWidth, TColor trackColour, int32_t trackWidth, TColor waypointColour,
+                       int32_t waypointSize, bool editMode, bool showMarkingObjects, bool showRouteStart,
+                       bool showTrackStart, int32_t steepSlopeThreshold, bool showMedia, bool showWebAddress,
+                       int32_t density, bool antialiasing) {
+  ShowHikingMarkings = showHikingMarkings;
+  ShowCycleMarkings = showCycleMarkings;
+  ShowRegionFrames = showRegionFrames;
+  ShowScaleBar = showScaleBar;
+  ShowCertifiedPlaces = showCertifiedPlaces;
+  ShowStamps = showStamps;
+  LabelFont = labelFont;
+  LabelBackground = labelBackground;
+  ShowTrailNumbers = showTrailNumbers;
+  LabelBackColour = labelBackColour;
+  PlaceColour = placeColour;
+  RouteColour = routeColour;
+  RouteWidth = routeWidth;
+  TrackColour = trackColour;
+  TrackWidth = trackWidth;
+  WaypointColour = waypointColour;
+  WaypointSize = waypointSize;
+  EditMode = editMode;
+  ShowMarkingObjects = showMarkingObjects;
+  ShowRouteStart = showRouteStart;
+  ShowTrackStart = showTrackStart;
+  SteepSlopeThreshold = steepSlopeThreshold;
+  ShowMedia = showMedia;
+  ShowWebAddress = showWebAddress;
+  Density = density;
+  Antialiasing = antialiasing;
+}
+
+void TMapa::Attach(TOblast* region, TStat* catalogue, TCanvas* canvas, TImageList* icons, int32_t left, int32_t top,
+                   int32_t right, int32_t bottom, int32_t margin, double dpiFactor, TScrollBar* horzBar,
+                   TScrollBar* vertBar, TComboBox* scaleBox, TListView* viaList, TShape* listMarker,
+                   TProgressBar* progress) {
+  Region = region;
+  Catalogue = catalogue;
+  Canvas = canvas;
+  Icons = icons;
+  Left = left;
+  Top = top;
+  Right = right;
+  Bottom = bottom;
+  Margin = margin;
+  // Sizes and the detail level divide by the factor.
+  DpiFactor = std::isfinite(dpiFactor) && dpiFactor > 0 ? dpiFactor : 1.0;
+  HorzBar = horzBar;
+  VertBar = vertBar;
+  ScaleBox = scaleBox;
+  ViaList = viaList;
+  ListMarker = listMarker;
+  Progress = progress;
+  UpdateExtent();
+  if (Region != nullptr) LabelMode = LabelModeFor(*Region);
+  Background = clWhite;
+  // The seam chains are rebuilt here too, with the seam layer.
+}
+
+void TMapa::UpdateExtent() {
+  if (Region != nullptr) Region->ComputeBoundingBox();
+  if (Region != nullptr) {
+    ExtentNorth = Region->North;
+    ExtentSouth = Region->South;
+    ExtentEast = Region->East;
+    ExtentWest = Region->West;
+  }
+}
+
+// A page under 2000 pixels would get 0 from the division, and the drawing divides by the factor.
+double PrintedMapDpiFactor(int pageWidth) { return std::max(1, pageWidth / 2000); }
