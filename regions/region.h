@@ -25,6 +25,7 @@
 
 class TListView;
 class TProgressBar;
+class TRouteSearchGraph;
 class TUkazateleNaTrasy;
 struct TNazvyKonstant;
 
@@ -78,6 +79,20 @@ class TOblast : public THlavickaOblasti {
   // whole map afresh. Nothing happens when the file cannot be read.
   void MergeRegionFile(TProgressBar* progress, int share, const AnsiString& folder, const AnsiString& mapNumber);
 
+  // ---- The map's route list (folder + stem + ".snt") and stand-alone route files.
+
+  // Writes SavedRoutes (which must exist) in list order, atomically, then its backup in
+  // "Zaloha/" when BackupRoutes is set; false when the file cannot be written.
+  bool SaveRoutes(const AnsiString& folder, TProgressBar* progress, int share);
+  // List mode (empty fileName): replaces SavedRoutes (created when missing) by the routes of
+  // folder + stem + ".snt" and gives null. File mode: the one route of an older route file,
+  // owned by the caller, or null when it cannot be read or holds no whole record. A record cut
+  // short or damaged ends the reading; the routes before it are kept.
+  std::unique_ptr<TTrasa> LoadRoutes(const AnsiString& fileName, const AnsiString& folder, TProgressBar* progress,
+                                     int share);
+  // The stand-alone route file: this map's stem, the route's places and ways, its record.
+  bool SaveRouteFile(const AnsiString& fileName, TTrasa& route);
+
   // ---- References between elements.
 
   // Ties each way to its end places by their IDs and gives each place the media items it
@@ -93,6 +108,16 @@ class TOblast : public THlavickaOblasti {
   void ComputeBoundingBox();
   // The box of a home country (codes 1 and 2); other countries keep the box they have.
   void DefaultBoundingBox();
+
+  // ---- Trimming along the border with a neighbouring map, before maps are joined.
+
+  // Deletes the places beyond the border line, with every way that ends at one (matched by
+  // end-place ID, so the map need not be linked), and the objects lying wholly beyond one of
+  // the line's segments or having no vertices.
+  // The line runs from a corner of the map's box through the border places, in their order
+  // along the border, to the opposite corner; side (TJoinSide) is where the neighbour lies,
+  // lowEnd and highEnd bound the border (longitudes for north and south, else latitudes).
+  void CropAtBorder(const std::vector<TUzel*>& borderPlaces, int side, double lowEnd, double highEnd);
 
   // ---- Route search (routing/route_search.cpp).
 
@@ -112,6 +137,12 @@ class TOblast : public THlavickaOblasti {
                     std::span<const bool> markings, bool onlyMarked, int preference, int strength,
                     TUkazateleNaHrany* directWays, bool narrowBox, TProgressBar* progressBar, int progressShare,
                     bool noCycleEntry);
+  // The compact copy of the places and ways that FindRoute searches: made at its first use and
+  // again once the place or way count or the edit journal has changed; null before.
+  std::shared_ptr<TRouteSearchGraph> SearchGraph;
+  // For code that changes places or ways without journalling it: the next search copies the
+  // map afresh.
+  void ForgetSearchGraph() { SearchGraph.reset(); }
 
   // ---- The edit journal: appending, undo and redo, writing at save, replay of the file.
   // The change kinds of undo and redo and the line grammar: regions/journal_lines.h.
@@ -134,11 +165,11 @@ class TOblast : public THlavickaOblasti {
   // the one kept for the route with kind 0; otherwise null.
   TUzel* Undo(TTrasa* route, int32_t& kind);
   TUzel* Redo(TTrasa* route, int32_t& kind);
-  // Saving the journal, after Save: with KeepJournal, the applied lines (0 to the position,
-  // without group markers and the " NEZAPISOVAT" groups) are appended to folder + stem +
-  // ".txt", which is replaced atomically; the journal is emptied (the position stays) and,
-  // with BackupMap, the file copied into the backups. False, with the journal kept and the
-  // file as it was, when the file cannot be read or written.
+  // The last step of Save: with KeepJournal, the applied lines (0 to the position, without
+  // group markers and the " NEZAPISOVAT" groups) are appended to folder + stem + ".txt",
+  // which is replaced atomically; the journal is emptied (the position stays) and, with
+  // BackupMap, the file copied into the backups. False, with the journal kept and the file
+  // as it was, when the file cannot be read or written.
   bool SaveJournal(const AnsiString& folder);
   // Replays folder + stem + ".txt" onto the map: places matched by position, ways by their
   // end places, created elements renumbered when their IDs are taken, a field changed only

@@ -13,6 +13,8 @@
 #include "regions/region_files.h"
 #include "regions/region_record_reader.h"
 #include "routing/route.h"
+#include "routing/route_element_lookup.h"
+#include "routing/route_record_reader.h"
 
 namespace {
 
@@ -81,7 +83,8 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
   if (routeAt != std::string_view::npos) {
     // The map part of a stand-alone route file ends here; its route record follows at routeAt.
     if (link && placesAndWays) LinkReferences(progress, share / 2);
-    return nullptr;
+    TRouteElementLookup lookup(*Places, *Ways);
+    return ReadRouteRecord(std::string_view(*bytes).substr(routeAt), lookup);
   }
   if (link) LinkReferences(progress, readShare);
   MediaStream = ReadMediaFile(MapFilePath(folder, FileStem, MediaFileExtension));
