@@ -53,13 +53,16 @@ std::array<std::optional<TPosition>, 2> WayEndPositions(std::string_view record)
 }  // namespace
 
 TUzel* PlaceAtPosition(TUkazateleNaUzly& places, double longitude, double latitude, double maxKm) {
+  // Of places standing exactly there a tourist stamp is taken only when it stands alone.
   TUzel* exact = nullptr;
-  for (TUzel* place = places.First(); place != nullptr && exact == nullptr; place = places.Next()) {
-    if (WeightedDegreeDistance(longitude, latitude, place->Longitude, place->Latitude) <= kSamePositionDegrees) {
-      exact = place;
-    }
+  TUzel* stamp = nullptr;
+  for (TUzel* place = places.First(); place != nullptr; place = places.Next()) {
+    if (WeightedDegreeDistance(longitude, latitude, place->Longitude, place->Latitude) > kSamePositionDegrees) continue;
+    TUzel*& first = place->PlaceType == TouristStampPlaceType ? stamp : exact;
+    if (first == nullptr) first = place;
   }
   if (exact != nullptr) return exact;
+  if (stamp != nullptr) return stamp;
   TUzel* nearest = places.Nearest(longitude, latitude);
   if (nearest == nullptr || maxKm == AnyDistanceKm) return nearest;
   return DistanceKm(longitude, latitude, nearest->Longitude, nearest->Latitude) <= maxKm ? nearest : nullptr;

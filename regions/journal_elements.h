@@ -18,9 +18,11 @@
 // A way's end places are looked up at any distance.
 inline constexpr double AnyDistanceKm = -1;
 
-// The place at the position: one standing exactly there (a tourist stamp too, which the
-// nearest-place search passes over), else the nearest one, but none farther than maxKm
-// unless maxKm is AnyDistanceKm. Null in an empty list.
+// The place at the position: one standing exactly there (the first in list order; a tourist
+// stamp, which the nearest-place search passes over, when no other place stands there), else
+// the nearest one, but none farther than maxKm unless maxKm is AnyDistanceKm. Null in an
+// empty list. Records name places by position only, so of places at one position the first
+// stands for all of them.
 TUzel* PlaceAtPosition(TUkazateleNaUzly& places, double longitude, double latitude, double maxKm);
 
 // Elements read from records that are whole enough to act on (the fields up to the position

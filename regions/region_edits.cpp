@@ -5,15 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "model/constants.h"
 #include "model/number_functions.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
 #include "regions/region.h"
-#include "regions/region_files.h"
-#include "routing/route_element_lookup.h"
-#include "routing/route_files.h"
 #include "routing/route_list.h"
 
 namespace {
@@ -27,12 +23,9 @@ constexpr int kAnswerNo = 1;
 // The saved routes, read from the route list file when the map does not have them yet.
 TUkazateleNaTrasy& SavedRoutesOf(TOblast& map, const AnsiString& folder, TProgressBar* progress) {
   if (map.SavedRoutes == nullptr) {
-    map.SavedRoutes = std::make_unique<TUkazateleNaTrasy>();
-    TRouteElementLookup lookup(*map.Places, *map.Ways);
-    TProgressShare bar(progress, 100);
-    LoadRouteList(MapFilePath(folder, map.FileStem, RouteListExtension), lookup, *map.SavedRoutes, nullptr,
-                  [&](size_t done, size_t total) { bar.Step(static_cast<long long>(done), static_cast<long long>(total)); });
+    map.LoadRoutes("", folder, progress, 100);
     if (progress != nullptr) progress->SetPosition(0);
+    if (map.SavedRoutes == nullptr) map.SavedRoutes = std::make_unique<TUkazateleNaTrasy>();
   }
   return *map.SavedRoutes;
 }

@@ -151,7 +151,9 @@ class TJournalWriter {
   THrana* SplitWay(THrana& way, const AnsiString& placeName) {
     THrana* rest = nullptr;
     Group([&] {
-      const double longitude = (way.Place1->Longitude + way.Place2->Longitude) / 2 + 0.0001;
+      // Off the middle by a step of its own, so that two splits never share a position.
+      const double longitude =
+          (way.Place1->Longitude + way.Place2->Longitude) / 2 + 0.0001 + map_.Places->MaxId() * 1e-7;
       const double latitude = (way.Place1->Latitude + way.Place2->Latitude) / 2;
       TUzel* place = CreatePlace(placeName, longitude, latitude);
       const AnsiString before = way.ToText();
