@@ -32,6 +32,8 @@ struct TWpt : TPlt {
   void CopyTo(TWpt* target) const;
 };
 
+class TTrackRoute;
+
 // An owning list that keeps insertion order.
 template <class T>
 class TOwningList {
@@ -71,6 +73,11 @@ class TTrack {
   TPlt* Point(int i) const { return points_.Item(i); }
   // Appends copies of every point to target (its points stay), then copies name and description.
   void CopyTo(TTrack* target) const;
+  // A new route through new places at the points, joined in order by new ways (the route owns
+  // them; gps/track_route.h). Mode 1 gives a speed route, whose place heights are the speeds
+  // in km/h; any other mode an elevation route. The highest speed between two points (km/h)
+  // goes to highestSpeed when it is given.
+  std::unique_ptr<TTrackRoute> MakeRoute(int mode, double* highestSpeed) const;
 
  private:
   TOwningList<TPlt> points_;

@@ -1,0 +1,69 @@
+#include "gps/track_route.h"
+
+#include <cmath>
+
+#include "gps/gps_data.h"
+#include "model/coordinates.h"
+
+void TTrackRoute::StartAt(std::unique_ptr<TUzel> place) {
+  Start(place.get());
+  ownedPlaces_.push_back(std::move(place));
+}
+
+void TTrackRoute::AppendOwnedLeg(std::unique_ptr<THrana> way, std::unique_ptr<TUzel> place) {
+  AppendLeg(way.get(), place.get());
+  ownedWays_.push_back(std::move(way));
+  ownedPlaces_.push_back(std::move(place));
+}
+
+std::unique_ptr<TTrackRoute> TTrack::MakeRoute(int mode, double* highestSpeed) const {
+  auto route = std::make_unique<TTrackRoute>();
+  route->Name = Name;
+  double highest = 0;
+  double speed = 0;  // of the last pair of points with time between them
+  const TPlt* previousPoint = nullptr;
+  TUzel* previousPlace = nullptr;
+  for (int i = 1; i <= Count(); ++i) {
+    const TPlt& point = *Point(i - 1);
+    auto place = std::make_unique<TUzel>();
+    place->ID = i;
+    place->Name = point.Name;
+    place->Note = point.Comment;
+    place->Longitude = point.Longitude;
+    place->Latitude = point.Latitude;
+    if (mode == 1) {
+      place->Altitude = speed;  // the speed up to the previous point
+    } else if (point.Altitude != 0) {
+      place->Altitude = point.Altitude;
+    } else if (previousPlace != nullptr) {
+      place->Altitude = previousPlace->Altitude;  // an unknown altitude keeps the last one
+    }
+    TUzel* current = place.get();
+    if (previousPlace == nullptr) {
+      route->StartAt(std::move(place));
+    } else {
+      const double hours = ((point.Date + point.Time) - (previousPoint->Date + previousPoint->Time)) * 24;
+      const double km = DistanceKm(previousPoint->Longitude, previousPoint->Latitude, point.Longitude, point.Latitude);
+      if (hours > 0) {
+        speed = km / hours;
+        if (speed > highest) highest = speed;
+      }
+      // The speed is over the flat distance; the way's length counts the climb too.
+      const double climbKm = (previousPoint->Altitude - point.Altitude) / 1000;
+      auto way = std::make_unique<THrana>();
+      way->ID = i;
+      way->Length = std::sqrt(km * km + climbKm * climbKm);
+      way->Place1Id = previousPlace->ID;
+      way->Place2Id = current->ID;
+      previousPlace->AddWay(way.get());
+      current->AddWay(way.get());
+      way->SetPlace(1, previousPlace);
+      way->SetPlace(2, current);
+      route->AppendOwnedLeg(std::move(way), std::move(place));
+    }
+    previousPoint = &point;
+    previousPlace = current;
+  }
+  if (highestSpeed != nullptr) *highestSpeed = highest;
+  return route;
+}

@@ -1,0 +1,39 @@
+#include "regions/border_line.h"
+
+#include <cmath>
+
+#include "regions/region_joins.h"
+
+namespace {
+
+bool AlongLongitude(int side) { return side != jsWest && side != jsEast; }
+
+}  // namespace
+
+double BorderSegmentAngle(const TBod& a, const TBod& b, int side) {
+  if (AlongLongitude(side)) return b.x == a.x ? 0.0 : std::atan(std::fabs(a.y - b.y) / (b.x - a.x));
+  return b.y == a.y ? 0.0 : std::atan(std::fabs(a.x - b.x) / (b.y - a.y));
+}
+
+TBorderTest PointBeyondBorder(const TBod& point, const TBod& a, const TBod& b, int side, double angle) {
+  // Along the border u runs over the segment's span and v across it; beyond means a larger v
+  // for the north and east sides and a smaller one for the south and west sides.
+  const bool alongLongitude = AlongLongitude(side);
+  const double u = alongLongitude ? point.x : point.y;
+  const double v = alongLongitude ? point.y : point.x;
+  const double au = alongLongitude ? a.x : a.y;
+  const double av = alongLongitude ? a.y : a.x;
+  const double bu = alongLongitude ? b.x : b.y;
+  const double bv = alongLongitude ? b.y : b.x;
+  if (u < au || u > bu) return btOutsideSpan;
+
+  const bool beyondIsGreater = side == jsNorth || side == jsEast;
+  const auto further = [&](double p, double q) { return beyondIsGreater ? p > q : p < q; };
+  if (further(v, av) && further(v, bv)) return btBeyond;
+  if (!further(v, av) && !further(v, bv)) return btInside;
+
+  const double slope = u == au ? 0.0 : std::atan(std::fabs(v - av) / (u - au));
+  // Between the segment's two levels: beyond when on the far side of the line through it.
+  if ((slope < angle && further(av, v)) || (slope > angle && further(v, av))) return btBeyond;
+  return btInside;
+}
