@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "regions/catalogue.h"
 #include "regions/region.h"
 
 namespace {
@@ -17,6 +18,9 @@ int32_t LabelModeFor(TOblast& region) {
   if (mostImportant <= 40) return 2;
   return mostImportant <= 200 ? 1 : 0;
 }
+
+// The catalogue's box once it holds maps; before that it is no box at all.
+bool IsBox(const TStat& catalogue) { return catalogue.West <= catalogue.East && catalogue.South <= catalogue.North; }
 
 }  // namespace
 
@@ -88,7 +92,12 @@ void TMapa::Attach(TOblast* region, TStat* catalogue, TCanvas* canvas, TImageLis
 
 void TMapa::UpdateExtent() {
   if (Region != nullptr) Region->ComputeBoundingBox();
-  if (Region != nullptr) {
+  if (Catalogue != nullptr && IsBox(*Catalogue)) {
+    ExtentNorth = Catalogue->North;
+    ExtentSouth = Catalogue->South;
+    ExtentEast = Catalogue->East;
+    ExtentWest = Catalogue->West;
+  } else if (Region != nullptr) {
     ExtentNorth = Region->North;
     ExtentSouth = Region->South;
     ExtentEast = Region->East;

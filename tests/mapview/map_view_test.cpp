@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "regions/catalogue.h"
 #include "tests/mapview/map_view_fixture.h"
 #include "tests/support/region_builder.h"
 
@@ -41,6 +42,24 @@ TEST_F(MapView, AttachingAgainKeepsTheScaleAndTheViewAndTakesTheNewArea) {
   EXPECT_EQ(view.Bottom, 700);
   EXPECT_DOUBLE_EQ(view.ExtentEast, 16.3);  // the map's box was recomputed
   EXPECT_DOUBLE_EQ(view.ExtentNorth, 49.2);
+}
+
+TEST_F(MapView, TheCatalogueGivesTheExtentOnceItHoldsMaps) {
+  TStat catalogue;
+  catalogue.ComputeBoundingBox();  // no maps yet: no box
+  view.Attach(region.get(), &catalogue, &canvas, nullptr, 0, 0, 800, 600, 10, 1.0, nullptr, nullptr, nullptr,
+              nullptr, nullptr, nullptr);
+  EXPECT_DOUBLE_EQ(view.ExtentWest, 16.0);
+  EXPECT_DOUBLE_EQ(view.ExtentNorth, 49.1);
+  catalogue.West = 12;
+  catalogue.East = 19;
+  catalogue.South = 48.5;
+  catalogue.North = 51;
+  view.UpdateExtent();
+  EXPECT_DOUBLE_EQ(view.ExtentWest, 12);
+  EXPECT_DOUBLE_EQ(view.ExtentEast, 19);
+  EXPECT_DOUBLE_EQ(view.ExtentSouth, 48.5);
+  EXPECT_DOUBLE_EQ(view.ExtentNorth, 51);
 }
 
 TEST_F(MapView, AFactorThatIsNotPositiveCountsAsOne) {
