@@ -97,10 +97,12 @@ void TSampleRegionBuilder::DrawObjects() {
       TPointKm best = course.back();
       for (int k = 0; k < 16; ++k) {
         const TPointKm next{course.back().x + 0.06 * std::cos(k * kPi / 8), course.back().y + 0.06 * std::sin(k * kPi / 8)};
-        if (Inside(next, 0) && terrain_->HeightAt(next) < terrain_->HeightAt(best)) best = next;
+        if (terrain_->HeightAt(next) < terrain_->HeightAt(best)) best = next;
       }
       if (best.x == course.back().x && best.y == course.back().y) break;
       course.push_back(best);
+      // A brook that leaves the region ends at its edge.
+      if (!Inside(best, 0)) break;
     }
     if (course.size() < 5) continue;
     // Every third step is enough for the drawing.
