@@ -48,7 +48,6 @@ class TUzel : public TRozsireneInfo {
   double SearchCost = 0;
   TUzel* SearchNext = nullptr;
   THrana* SearchNextWay = nullptr;
-  int32_t SearchOrder = 0;  // the place's position in the map's place list, for equal costs
 
   std::unique_ptr<TUzel> Clone() const;
   // Copies this place into other, or other into this one when reverse is set: the way

@@ -1,6 +1,5 @@
 #include "routing/route_search.h"
 
-#include <memory>
 #include <vector>
 
 #include "routing/route_list.h"
@@ -31,27 +30,11 @@ std::unique_ptr<TTrasa> OneWayLeg(TUzel* start, THrana* way, TUzel* target) {
   return leg;
 }
 
-// The leg the search fields give, following the next places from start; null when they do not
-// lead to target (or go round in a circle, which only a damaged map can make them do).
-std::unique_ptr<TTrasa> LegFromSearchFields(TUzel& start, const TUzel& target, int32_t placeCount) {
-  int64_t steps = 0;
-  const TUzel* place = start.SearchNext;
-  while (place != nullptr && place != &target) {
-    if (++steps > placeCount) return nullptr;
-    place = place->SearchNext;
-  }
-  if (place == nullptr) return nullptr;
-  auto leg = std::make_unique<TTrasa>();
-  leg->Start(&start);
-  for (TUzel* at = &start; at != &target; at = at->SearchNext) leg->AppendLeg(at->SearchNextWay, at->SearchNext);
-  return leg;
-}
-
 }  // namespace
 
-TTrasa* FindRouteWith(TRouteSearchSelection selection, TOblast& map, TUzel* start, TUzel* target,
-                      TUkazateleNaUzly* avoid, std::span<const bool> wayTypes, std::span<const bool> markings,
-                      bool onlyMarked, int preference, int strength, TUkazateleNaHrany* directWays, bool narrowBox,
+TTrasa* FindRouteWith(TRouteSearchPass pass, TOblast& map, TUzel* start, TUzel* target, TUkazateleNaUzly* avoid,
+                      std::span<const bool> wayTypes, std::span<const bool> markings, bool onlyMarked,
+                      int preference, int strength, TUkazateleNaHrany* directWays, bool narrowBox,
                       TProgressBar* progressBar, int progressShare, bool noCycleEntry) {
   TProgressShare progress(progressBar, progressShare);
   if (start == nullptr || target == nullptr) return nullptr;
@@ -74,12 +57,10 @@ TTrasa* FindRouteWith(TRouteSearchSelection selection, TOblast& map, TUzel* star
 
   const TRouteSearchBox box(*start, *target, preference, strength, narrowBox);
   int64_t expansions = 0;
+  const TRouteSearchRequest request{map, *start, *target, avoid, filter, preference, strength, progress, expansions};
   for (const TRouteSearchBox* passBox : {&box, static_cast<const TRouteSearchBox*>(nullptr)}) {
     if (passBox != nullptr && !box.HasBoxPass()) continue;
-    TRouteSearchPass pass(*map.Places, *start, *target, avoid, filter, preference, strength, passBox, progress,
-                          expansions);
-    selection(pass);
-    if (std::unique_ptr<TTrasa> leg = LegFromSearchFields(*start, *target, map.Places->Count() + 1)) {
+    if (std::unique_ptr<TTrasa> leg = pass(request, passBox)) {
       map.LegCache->Add(leg.get());
       progress.Finish();
       return leg.release();
@@ -92,6 +73,6 @@ TTrasa* TOblast::FindRoute(TUzel* start, TUzel* target, TUkazateleNaUzly* avoid,
                            std::span<const bool> markings, bool onlyMarked, int preference, int strength,
                            TUkazateleNaHrany* directWays, bool narrowBox, TProgressBar* progressBar, int progressShare,
                            bool noCycleEntry) {
-  return FindRouteWith(SelectByQueue, *this, start, target, avoid, wayTypes, markings, onlyMarked, preference,
+  return FindRouteWith(SearchPassOnGraph, *this, start, target, avoid, wayTypes, markings, onlyMarked, preference,
                        strength, directWays, narrowBox, progressBar, progressShare, noCycleEntry);
 }

@@ -16,9 +16,10 @@ class TRouteSearchBox {
   double LatitudeMargin() const { return latitudeMargin_; }
   // Strictly beyond a margin in an axis in which the two places differ; an axis in which they
   // are equal bounds nothing.
-  bool IsOutside(const TUzel& place) const {
-    return longitude_.IsOutside(place.Longitude) || latitude_.IsOutside(place.Latitude);
+  bool IsOutside(double longitude, double latitude) const {
+    return longitude_.IsOutside(longitude) || latitude_.IsOutside(latitude);
   }
+  bool IsOutside(const TUzel& place) const { return IsOutside(place.Longitude, place.Latitude); }
 
  private:
   struct TAxis {

@@ -166,6 +166,17 @@ class TRandomMap {
   bool noCycleEntry_;
 };
 
+// What the leg costs in the mode, summed from the target back as the search sums it.
+double LegCost(TTrasa& leg, int preference, int strength) {
+  std::vector<THrana*> ways;
+  std::vector<TUzel*> places;
+  for (THrana* way = leg.Ways->First(); way != nullptr; way = leg.Ways->Next()) ways.push_back(way);
+  for (TUzel* place = leg.Places->First(); place != nullptr; place = leg.Places->Next()) places.push_back(place);
+  double cost = 0;
+  for (size_t i = ways.size(); i-- > 0;) cost += RouteWayCost(*ways[i], places[i + 1], preference, strength);
+  return cost;
+}
+
 // Runs the search for a pair and checks the direct-way cases; true when the search ran and
 // gave leg (null: no route).
 bool SearchedLeg(TRandomMap& r, int start, int target, TTrasa*& leg) {
@@ -212,7 +223,6 @@ TEST(RouteSearchRandom, ShortestRouteHasTheShortestLength) {
         }
         ASSERT_NE(leg, nullptr);
         EXPECT_EQ(leg->Length, expected);
-        EXPECT_EQ(r.places[start]->SearchCost, expected);
         r.ExpectSoundLeg(*leg, start, target);
       }
     }
@@ -240,7 +250,7 @@ TEST(RouteSearchRandom, EveryModeFindsTheCheapestRoute) {
             continue;
           }
           ASSERT_NE(leg, nullptr);
-          EXPECT_NEAR(r.places[start]->SearchCost, costs[start], 1e-9 * costs[start]);
+          EXPECT_NEAR(LegCost(*leg, preference, strength), costs[start], 1e-9 * costs[start]);
           r.ExpectSoundLeg(*leg, start, target);
         }
       }

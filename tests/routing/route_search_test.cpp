@@ -68,7 +68,6 @@ TEST_F(RouteSearchTest, TwoDirectWaysAreLeftToTheCaller) {
   call.wayTypes[9] = false;
   THrana earlier;  // in the list before the call: the search appends and keeps it
   call.directWays.Add(&earlier);
-  s->SearchCost = -1;  // no search runs
   call.bar.SetPosition(5);
 
   EXPECT_EQ(Find(s, t), nullptr);
@@ -76,7 +75,7 @@ TEST_F(RouteSearchTest, TwoDirectWaysAreLeftToTheCaller) {
   EXPECT_EQ(call.directWays.First(), &earlier);
   EXPECT_EQ(call.directWays.Next(), first);
   EXPECT_EQ(call.directWays.Next(), third);
-  EXPECT_EQ(s->SearchCost, -1);
+  EXPECT_EQ(m.map.SearchGraph, nullptr);  // no search ran
   EXPECT_EQ(call.bar.Position(), 55);
   EXPECT_EQ(m.map.LegCache->Count(), 0);
 }
@@ -186,6 +185,7 @@ TEST_F(RouteSearchTest, EqualOffersOverTwoWaysKeepTheFirstWayOfTheExpandedPlace)
 
   std::swap(t->Ways[0], t->Ways[1]);
   m.map.LegCache->DeleteAll();
+  m.map.ForgetSearchGraph();
   EXPECT_EQ(Find(s, t)->Ways->Last(), second);
 }
 

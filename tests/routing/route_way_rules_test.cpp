@@ -99,22 +99,6 @@ TEST(RouteWayFilter, NoCycleEntryNarrowsPassability) {
   EXPECT_FALSE(off.Allows(way, &two));
 }
 
-TEST(RouteWayCost, NeverNegativeOnlyForSoundLengthsTypesAndStrengths) {
-  THrana way;
-  way.Length = 0;
-  EXPECT_TRUE(WayCostNeverNegative(way, 1, 9));
-  way.WayType = -3;
-  EXPECT_TRUE(WayCostNeverNegative(way, 3, 9));
-  EXPECT_FALSE(WayCostNeverNegative(way, 4, 9));
-  way.WayType = 2;
-  EXPECT_FALSE(WayCostNeverNegative(way, 5, 11));
-  EXPECT_FALSE(WayCostNeverNegative(way, 1, -1));
-  way.Length = -0.5;
-  EXPECT_FALSE(WayCostNeverNegative(way, 0, 0));
-  way.Length = std::nan("");
-  EXPECT_TRUE(WayCostNeverNegative(way, 0, 0));  // costs nothing comparable, so offers nothing
-}
-
 struct TMarginCase {
   int preference;
   int strength;

@@ -1,0 +1,220 @@
+// The route search on synthetic maps of 1,000, 10,000 and 100,000 places in every cost mode,
+// between random pairs of places: against the reference that scans the place list for every
+// place it expands (bench/route_search_reference.h), on the same pairs, where the legs must be
+// the same; and alone over more pairs, with the map's search graph made once beforehand (its
+// making is measured on its own). Targets at 100,000 places: at least 100 times the
+// reference's speed and under 10 ms a leg. The summary at the end gives the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "bench/route_search_reference.h"
+#include "bench/route_search_region.h"
+#include "preferences/preference_values.h"
+#include "routing/route_list.h"
+#include "routing/route_search.h"
+#include "routing/route_search_graph.h"
+
+namespace {
+
+constexpr int kModes = 7;
+constexpr int kStrength = 5;
+constexpr int kPairs = 100;  // per map; the reference takes the first of them
+constexpr double kRatioTarget = 100;
+constexpr double kMsTarget = 10;
+
+int ReferencePairs(int places) { return places <= 1000 ? 100 : places <= 10000 ? 20 : 2; }
+
+struct TBenchRegion {
+  std::unique_ptr<TOblast> map;
+  std::vector<std::pair<TUzel*, TUzel*>> pairs;
+};
+
+TBenchRegion& Region(int places) {
+  static std::map<int, TBenchRegion> regions;
+  TBenchRegion& region = regions[places];
+  if (region.map == nullptr) {
+    region.map = BuildRouteSearchRegion(places);
+    std::vector<TUzel*> all;
+    for (TUzel* place = region.map->Places->First(); place != nullptr; place = region.map->Places->Next()) {
+      all.push_back(place);
+    }
+    std::mt19937 random(7u * static_cast<uint32_t>(places));
+    while (region.pairs.size() < kPairs) {
+      TUzel* start = all[random() % all.size()];
+      TUzel* target = all[random() % all.size()];
+      if (start != target) region.pairs.emplace_back(start, target);
+    }
+  }
+  return region;
+}
+
+// The default route-search preferences, but for the only-marked flag, which the synthetic
+// map's few ski trails would leave almost nothing to.
+struct TPreferences {
+  std::array<bool, 30> wayTypes{};
+  std::array<bool, 30> markings{};
+  TPreferences() {
+    for (size_t i = 0; i < DefaultTrasaTyp.size(); ++i) wayTypes[i] = DefaultTrasaTyp[i] == '1';
+    for (size_t i = 0; i < DefaultTrasaZnaceni.size(); ++i) markings[i] = DefaultTrasaZnaceni[i] == '1';
+  }
+};
+
+// A leg's places and ways in order; empty for no leg.
+using TWalk = std::vector<const void*>;
+
+TWalk WalkOf(TTrasa* leg) {
+  TWalk walk;
+  if (leg == nullptr) return walk;
+  for (TUzel* place = leg->Places->First(); place != nullptr; place = leg->Places->Next()) walk.push_back(place);
+  for (THrana* way = leg->Ways->First(); way != nullptr; way = leg->Ways->Next()) walk.push_back(way);
+  return walk;
+}
+
+// One leg searched afresh: the cache is emptied again after it.
+TWalk SearchLeg(TRouteSearchPass pass, TOblast& map, const std::pair<TUzel*, TUzel*>& pair, int mode,
+                bool keepWalk) {
+  static const TPreferences preferences;
+  TUkazateleNaHrany direct;
+  TTrasa* leg = FindRouteWith(pass, map, pair.first, pair.second, nullptr, preferences.wayTypes,
+                              preferences.markings, false, mode, kStrength, &direct, false, nullptr, 0, true);
+  benchmark::DoNotOptimize(leg);
+  TWalk walk = keepWalk ? WalkOf(leg) : TWalk();
+  if (direct.Count() == 1) delete leg;
+  map.LegCache->DeleteAll();
+  return walk;
+}
+
+// Milliseconds a leg over the first `pairs` pairs, repeated for at least minSeconds.
+double MsPerLeg(TRouteSearchPass pass, TBenchRegion& region, int mode, int pairs, double minSeconds,
+                std::vector<TWalk>* walks) {
+  const auto begin = std::chrono::steady_clock::now();
+  int64_t legs = 0;
+  double seconds = 0;
+  do {
+    for (int i = 0; i < pairs; ++i) {
+      TWalk walk = SearchLeg(pass, *region.map, region.pairs[static_cast<size_t>(i)], mode, walks != nullptr);
+      if (walks != nullptr) walks->push_back(std::move(walk));
+    }
+    walks = nullptr;
+    legs += pairs;
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  } while (seconds < minSeconds);
+  return seconds * 1000 / static_cast<double>(legs);
+}
+
+struct TComparison {
+  double oursMs = 0;
+  double referenceMs = 0;
+  int pairs = 0;
+  bool identical = false;
+};
+std::map<std::pair<int, int>, TComparison> comparisons;
+std::map<std::pair<int, int>, double> oursOverAllPairs;
+
+void BM_RouteSearch(benchmark::State& state) {
+  const int places = static_cast<int>(state.range(0));
+  const int mode = static_cast<int>(state.range(1));
+  TBenchRegion& region = Region(places);
+  int64_t legs = 0;
+  for (auto _ : state) {
+    for (const auto& pair : region.pairs) SearchLeg(SearchPassOnGraph, *region.map, pair, mode, false);
+    legs += kPairs;
+  }
+  const double ms = MsPerLeg(SearchPassOnGraph, region, mode, kPairs, 0.2, nullptr);
+  oursOverAllPairs[{places, mode}] = ms;
+  state.counters["ms_per_leg"] = ms;
+  state.counters["legs"] = static_cast<double>(legs);
+}
+
+void BM_AgainstListScan(benchmark::State& state) {
+  const int places = static_cast<int>(state.range(0));
+  const int mode = static_cast<int>(state.range(1));
+  TBenchRegion& region = Region(places);
+  const int pairs = ReferencePairs(places);
+  std::vector<TWalk> reference;
+  double referenceMs = 0;
+  for (auto _ : state) {
+    reference.clear();
+    referenceMs = MsPerLeg(SearchPassByListScan, region, mode, pairs, 0, &reference);
+  }
+  std::vector<TWalk> ours;
+  const double oursMs = MsPerLeg(SearchPassOnGraph, region, mode, pairs, 0.2, &ours);
+  const bool identical = ours == reference;
+  comparisons[{places, mode}] = {oursMs, referenceMs, pairs, identical};
+  state.counters["ours_ms"] = oursMs;
+  state.counters["reference_ms"] = referenceMs;
+  state.counters["ratio"] = referenceMs / oursMs;
+  if (!identical) state.SkipWithError("the legs differ from the reference's");
+}
+
+// The map copied into its search graph and the arcs priced, as the first search after a change
+// of the map or of the preferences does.
+void BM_BuildSearchGraph(benchmark::State& state) {
+  TBenchRegion& region = Region(static_cast<int>(state.range(0)));
+  static const TPreferences preferences;
+  const TArcFilter filter(TRouteWayFilter{preferences.wayTypes, preferences.markings, false, true});
+  for (auto _ : state) {
+    TRouteSearchGraph graph(*region.map);
+    benchmark::DoNotOptimize(graph.PricedArcs(filter, 0, kStrength).data());
+  }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int places : {1000, 10000, 100000}) {
+    for (int mode = 0; mode < kModes; ++mode) b->Args({places, mode});
+  }
+}
+
+BENCHMARK(BM_BuildSearchGraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteSearch)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgainstListScan)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PrintSummary() {
+  if (comparisons.empty()) return;
+  std::printf("\nplaces mode  pairs  ours ms/leg  reference ms/leg     ratio  same legs  ours ms/leg (%d pairs)\n", kPairs);
+  bool allSame = true;
+  bool targetsMet = true;
+  bool largestMeasured = false;
+  for (const auto& [key, c] : comparisons) {
+    const auto all = oursOverAllPairs.find(key);
+    const bool measured = all != oursOverAllPairs.end();
+    std::printf("%6d %4d %6d %12.3f %17.1f %9.0f %10s", key.first, key.second, c.pairs, c.oursMs, c.referenceMs,
+                c.referenceMs / c.oursMs, c.identical ? "yes" : "NO");
+    if (measured) {
+      std::printf(" %12.3f\n", all->second);
+    } else {
+      std::printf(" %12s\n", "-");
+    }
+    allSame = allSame && c.identical;
+    if (key.first == 100000) {
+      largestMeasured = true;
+      targetsMet = targetsMet && c.referenceMs / c.oursMs >= kRatioTarget && measured && all->second < kMsTarget;
+    }
+  }
+  std::printf("legs the same as the reference's: %s\n", allSame ? "all" : "NOT ALL");
+  if (largestMeasured) {
+    std::printf("targets at 100,000 places (ratio >= %.0f, under %.0f ms a leg): %s\n", kRatioTarget, kMsTarget,
+                targetsMet ? "met" : "MISSED");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintSummary();
+  return 0;
+}

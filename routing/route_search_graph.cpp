@@ -1,0 +1,173 @@
+#include "routing/route_search_graph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "regions/region.h"
+
+namespace {
+
+constexpr int32_t kSkiCodeBits = 12;  // ski-trail codes 0 to 11 open a way
+
+// The place's key on a Z-order curve through the map's box: 16 bits of each coordinate,
+// interleaved.
+uint32_t CurveKey(double longitude, double latitude, double west, double south, double width, double height) {
+  const auto quantised = [](double value, double low, double span) -> uint32_t {
+    if (!(span > 0) || !std::isfinite(value)) return 0;
+    return static_cast<uint32_t>(std::clamp((value - low) / span, 0.0, 1.0) * 65535);
+  };
+  const auto spread = [](uint32_t v) {
+    v = (v | (v << 8)) & 0x00FF00FFu;
+    v = (v | (v << 4)) & 0x0F0F0F0Fu;
+    v = (v | (v << 2)) & 0x33333333u;
+    return (v | (v << 1)) & 0x55555555u;
+  };
+  return spread(quantised(longitude, west, width)) | (spread(quantised(latitude, south, height)) << 1);
+}
+
+}  // namespace
+
+TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : fingerprint_(FingerprintOf(map)) {
+  NumberPlaces(*map.Places);
+  for (size_t i = 0; i < placePointers_.size(); ++i) {
+    TUzel& place = *placePointers_[i];
+    places_[i].FirstArc = static_cast<int32_t>(arcs_.size());
+    for (THrana* way : place.Ways) {
+      if (way == nullptr) continue;
+      const int32_t neighbour = IndexOf(OtherEnd(*way, &place));
+      if (neighbour < 0) continue;  // never expanded, and not the start of a search
+      arcs_.push_back(ArcOf(*way, place, neighbour));
+      arcWays_.push_back(way);
+      negativeLengths_ = negativeLengths_ || way->Length < 0;
+      negativeWayTypes_ = negativeWayTypes_ || way->WayType < 0;
+    }
+  }
+  places_.push_back({0, 0, static_cast<int32_t>(arcs_.size()), -1, {}});
+}
+
+void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
+  struct TListed {
+    TUzel* Place;
+    int32_t Position;
+    uint32_t Key;
+  };
+  std::vector<TListed> listed;
+  int32_t position = 0;
+  double west = INFINITY, east = -INFINITY, south = INFINITY, north = -INFINITY;
+  index_.reserve(static_cast<size_t>(list.Count()));
+  for (TUzel* place = list.First(); place != nullptr; place = list.Next(), ++position) {
+    if (!index_.emplace(place, 0).second) continue;  // listed twice: the first position counts
+    listed.push_back({place, position, 0});
+    if (std::isfinite(place->Longitude) && std::isfinite(place->Latitude)) {
+      west = std::min(west, place->Longitude);
+      east = std::max(east, place->Longitude);
+      south = std::min(south, place->Latitude);
+      north = std::max(north, place->Latitude);
+    }
+  }
+  for (TListed& entry : listed) {
+    entry.Key = CurveKey(entry.Place->Longitude, entry.Place->Latitude, west, south, east - west, north - south);
+  }
+  std::sort(listed.begin(), listed.end(), [](const TListed& a, const TListed& b) {
+    return a.Key != b.Key ? a.Key < b.Key : a.Position < b.Position;
+  });
+  for (const TListed& entry : listed) {
+    index_[entry.Place] = static_cast<int32_t>(placePointers_.size());
+    placePointers_.push_back(entry.Place);
+    places_.push_back({entry.Place->Longitude, entry.Place->Latitude, 0, entry.Position, {0, -1, -1, 0, false}});
+  }
+}
+
+int32_t TRouteSearchGraph::IndexOf(const TUzel* place) const {
+  const auto found = index_.find(place);
+  return found == index_.end() ? -1 : found->second;
+}
+
+std::span<const TRouteSearchGraph::TArc> TRouteSearchGraph::ArcsTo(int32_t i) const {
+  const auto first = static_cast<size_t>(places_[static_cast<size_t>(i)].FirstArc);
+  const auto last = static_cast<size_t>(places_[static_cast<size_t>(i) + 1].FirstArc);
+  return {arcs_.data() + first, last - first};
+}
+
+uint32_t TRouteSearchGraph::BeginPass() {
+  if (++pass_ == 0) {
+    for (TPlace& place : places_) place.Mark.Pass = 0;
+    pass_ = 1;
+  }
+  return pass_;
+}
+
+bool TRouteSearchGraph::MayCostLessThanNothing(int preference, int strength) const {
+  return negativeLengths_ || strength < 0 || strength > 9 || (preference == 4 && negativeWayTypes_);
+}
+
+TRouteSearchGraph::TFingerprint TRouteSearchGraph::FingerprintOf(const TOblast& map) {
+  const int32_t lines = map.Journal.Count();
+  return {map.Places->Count(), map.Ways->Count(), lines, map.JournalPosition,
+          lines > 0 ? std::hash<std::string>()(map.Journal[lines - 1]) : 0};
+}
+
+TRouteSearchGraph::TArc TRouteSearchGraph::ArcOf(const THrana& way, const TUzel& toward, int32_t neighbour) {
+  TArc arc{way.Length, way.AscentToward(&toward), neighbour, way.WayType, 0, 0};
+  for (int32_t code : *way.SkiCodes) {
+    if (code >= 0 && code < kSkiCodeBits) arc.SkiCodes = static_cast<uint16_t>(arc.SkiCodes | (1u << code));
+  }
+  const TWayCostInputs inputs = CostInputsOf(way);
+  const auto flag = [&](bool set, uint8_t bit) {
+    if (set) arc.Flags = static_cast<uint8_t>(arc.Flags | bit);
+  };
+  flag(OtherEnd(way, &toward) == way.Place2, kEnteredAtPlace2);
+  flag(way.HikingCodes->Contains(OneWayHikingCode), kOneWay);
+  flag(way.CycleCodes->Contains(NoCycleEntryCycleCode), kClosedToBikes);
+  flag(way.CycleCodes->Contains(CycleOneWayCycleCode), kCycleOneWay);
+  flag(inputs.CyclePath, kCyclePath);
+  flag(inputs.OtherCycleMarking, kOtherCycleMarking);
+  flag(inputs.OtherHikingMarking, kOtherHikingMarking);
+  return arc;
+}
+
+std::span<const TRouteSearchGraph::TPricedArc> TRouteSearchGraph::PricedArcs(const TArcFilter& filter, int preference,
+                                                                            int strength) {
+  const TPricing pricing{filter, preference, strength};
+  if (pricing_ != pricing) {
+    priced_.resize(arcs_.size());
+    for (size_t n = 0; n < arcs_.size(); ++n) {
+      const TArc& arc = arcs_[n];
+      priced_[n] = {ArcAllowed(arc, filter) ? ArcCost(arc, preference, strength) : INFINITY, arc.Neighbour};
+    }
+    pricing_ = pricing;
+  }
+  return priced_;
+}
+
+TArcFilter::TArcFilter(const TRouteWayFilter& filter) : OnlyMarked(filter.OnlyMarked), NoCycleEntry(filter.NoCycleEntry) {
+  for (size_t i = 0; i < filter.WayTypes.size() && i < 32; ++i) {
+    if (filter.WayTypes[i]) WayTypes |= 1u << i;
+  }
+  for (size_t i = 0; i < filter.Markings.size() && i < kSkiCodeBits; ++i) {
+    if (filter.Markings[i]) Markings |= 1u << i;
+  }
+}
+
+bool ArcAllowed(const TRouteSearchGraph::TArc& arc, const TArcFilter& filter) {
+  const bool atPlace2 = (arc.Flags & TRouteSearchGraph::kEnteredAtPlace2) != 0;
+  if (atPlace2 && (arc.Flags & TRouteSearchGraph::kOneWay) != 0) return false;
+  const bool typeAllowed = arc.WayType >= 0 && arc.WayType < 32 && ((filter.WayTypes >> arc.WayType) & 1u) != 0;
+  if (!(typeAllowed && (!filter.OnlyMarked || arc.WayType == CableCarWayType)) && (arc.SkiCodes & filter.Markings) == 0) {
+    return false;
+  }
+  if (!filter.NoCycleEntry) return true;
+  if ((arc.Flags & TRouteSearchGraph::kClosedToBikes) != 0) return false;
+  return !(atPlace2 && (arc.Flags & TRouteSearchGraph::kCycleOneWay) != 0);
+}
+
+double ArcCost(const TRouteSearchGraph::TArc& arc, int preference, int strength) {
+  TWayCostInputs inputs;
+  inputs.Length = arc.Length;
+  inputs.WayType = arc.WayType;
+  inputs.CyclePath = (arc.Flags & TRouteSearchGraph::kCyclePath) != 0;
+  inputs.OtherCycleMarking = (arc.Flags & TRouteSearchGraph::kOtherCycleMarking) != 0;
+  inputs.OtherHikingMarking = (arc.Flags & TRouteSearchGraph::kOtherHikingMarking) != 0;
+  return WayCost(inputs, arc.Climb, preference, strength);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// A compact copy of a map's graph for the route search: the places, each with its position in
+// the place list and the ways that meet there, in stored order, as arcs carrying all the
+// search reads of a way walked toward that place, and those arcs priced for the preferences of
+// the latest search. Searching these arrays rather than the places and ways themselves keeps a
+// search over a large map fast; the places are numbered along a curve through the map, so
+// that places near each other lie near each other in memory. The copy belongs to the map
+// (TOblast::SearchGraph) and is made again once the map's place or way count or its edit
+// journal has changed (IsCurrentFor).
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/place.h"
+#include "model/way.h"
+#include "routing/route_way_rules.h"
+
+class TOblast;
+
+// A TRouteWayFilter as bit sets, in the form arcs are checked against.
+struct TArcFilter {
+  explicit TArcFilter(const TRouteWayFilter& filter);
+  bool operator==(const TArcFilter&) const = default;
+
+  uint32_t WayTypes = 0;  // bit t: way type t allowed
+  uint32_t Markings = 0;  // bit c: ski-trail code c allowed
+  bool OnlyMarked;
+  bool NoCycleEntry;
+};
+
+class TRouteSearchGraph {
+ public:
+  // A way as seen from the place it leads to.
+  struct TArc {
+    double Length;
+    double Climb;       // metres climbed walking from the neighbour to this place
+    int32_t Neighbour;  // the way's other end, by number
+    int32_t WayType;
+    uint16_t SkiCodes;  // bit c for each ski-trail code c from 0 to 11
+    uint8_t Flags;
+  };
+  enum : uint8_t {
+    kEnteredAtPlace2 = 1,  // the neighbour is the way's end place 2
+    kOneWay = 2,           // hiking code 12
+    kClosedToBikes = 4,    // cycle code 8
+    kCycleOneWay = 8,      // cycle code 11
+    kCyclePath = 16,
+    kOtherCycleMarking = 32,
+    kOtherHikingMarking = 64,
+  };
+  // An arc priced for one set of preferences.
+  struct TPricedArc {
+    double Cost;  // of its way walked toward its place; infinite when the leg may not walk it
+    int32_t Neighbour;
+  };
+  // The search's working state of a place, valid only while Pass is the current pass number.
+  struct TMark {
+    double Cost;
+    int32_t Next;     // the next place toward the target; -1 for none
+    int32_t NextArc;  // the arc of the next place that the leg walks
+    uint32_t Pass;
+    bool Done;
+  };
+
+  explicit TRouteSearchGraph(TOblast& map);
+
+  bool IsCurrentFor(const TOblast& map) const { return fingerprint_ == FingerprintOf(map); }
+
+  int32_t PlaceCount() const { return static_cast<int32_t>(places_.size()) - 1; }
+  // The number of place in the graph; -1 when the map's place list does not hold it.
+  int32_t IndexOf(const TUzel* place) const;
+  TUzel* Place(int32_t i) const { return placePointers_[static_cast<size_t>(i)]; }
+  // Where place i first stands in the map's place list.
+  int32_t ListPosition(int32_t i) const { return places_[static_cast<size_t>(i)].ListPosition; }
+  double Longitude(int32_t i) const { return places_[static_cast<size_t>(i)].Longitude; }
+  double Latitude(int32_t i) const { return places_[static_cast<size_t>(i)].Latitude; }
+  // The ways of place i, numbered from FirstArc(i) to FirstArc(i + 1) among all arcs.
+  std::span<const TArc> ArcsTo(int32_t i) const;
+  int32_t FirstArc(int32_t i) const { return places_[static_cast<size_t>(i)].FirstArc; }
+  THrana* ArcWay(int32_t n) const { return arcWays_[static_cast<size_t>(n)]; }
+
+  // Every arc priced for these preferences (by arc number), priced anew only when they differ
+  // from the last ones asked for.
+  std::span<const TPricedArc> PricedArcs(const TArcFilter& filter, int preference, int strength);
+  // Asks for the priced arcs of place i ahead of their use.
+  void PrefetchPricedArcs(int32_t i) const { __builtin_prefetch(priced_.data() + FirstArc(i)); }
+
+  // A pass number that no mark carries yet.
+  uint32_t BeginPass();
+  TMark& Mark(int32_t i) { return places_[static_cast<size_t>(i)].Mark; }
+
+  // Whether a way can cost less than nothing in this mode and strength: a negative length, a
+  // negative way type in mode 4, or a strength outside 0 to 9.
+  bool MayCostLessThanNothing(int preference, int strength) const;
+
+ private:
+  // What the search reads and writes of a place, together in memory.
+  struct TPlace {
+    double Longitude;
+    double Latitude;
+    int32_t FirstArc;
+    int32_t ListPosition;
+    TMark Mark;
+  };
+  struct TFingerprint {
+    int32_t Places;
+    int32_t Ways;
+    int32_t JournalLines;
+    int32_t JournalPosition;
+    size_t LastJournalLine;  // hash
+    bool operator==(const TFingerprint&) const = default;
+  };
+  struct TPricing {
+    TArcFilter Filter;
+    int Preference;
+    int Strength;
+    bool operator==(const TPricing&) const = default;
+  };
+  static TFingerprint FingerprintOf(const TOblast& map);
+  static TArc ArcOf(const THrana& way, const TUzel& toward, int32_t neighbour);
+  // The places of the list, each once, numbered along the curve.
+  void NumberPlaces(TUkazateleNaUzly& list);
+
+  TFingerprint fingerprint_;
+  std::vector<TPlace> places_;  // one past the last: the end of the last place's arcs
+  std::vector<TUzel*> placePointers_;
+  std::vector<TArc> arcs_;
+  std::vector<THrana*> arcWays_;
+  std::unordered_map<const TUzel*, int32_t> index_;
+  std::vector<TPricedArc> priced_;
+  std::optional<TPricing> pricing_;  // what priced_ holds
+  uint32_t pass_ = 0;
+  bool negativeLengths_ = false;
+  bool negativeWayTypes_ = false;
+};
+
+// TRouteWayFilter::Allows for the arc's way entered at the neighbour.
+bool ArcAllowed(const TRouteSearchGraph::TArc& arc, const TArcFilter& filter);
+// RouteWayCost of the arc's way toward the place it leads to.
+double ArcCost(const TRouteSearchGraph::TArc& arc, int preference, int strength);
