@@ -3,6 +3,10 @@
 set(SNEHOSTOPY_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-qual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND SNEHOSTOPY_WARNINGS -Wshadow=local)
+  # GCC 12 reports false overlaps inside libstdc++'s string concatenation at -O2 and above.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND SNEHOSTOPY_WARNINGS -Wno-restrict)
+  endif()
 endif()
 if(SNEHOSTOPY_WERROR)
   list(APPEND SNEHOSTOPY_WARNINGS -Werror)
