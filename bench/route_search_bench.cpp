@@ -28,16 +28,24 @@ namespace {
 
 constexpr int kModes = 7;
 constexpr int kStrength = 5;
-constexpr int kPairs = 100;  // per map; the reference takes the first of them
+constexpr int kPairs = 100;  // per map
 constexpr double kRatioTarget = 100;
 constexpr double kMsTarget = 10;
 
-int ReferencePairs(int places) { return places <= 1000 ? 100 : places <= 10000 ? 20 : 2; }
+// The reference's share of the pairs: all of them on the smallest map, on the largest one pair
+// per mode (a leg there takes it minutes), each mode taking the next pairs.
+int ReferencePairs(int places) { return places <= 1000 ? 100 : places <= 10000 ? 20 : 1; }
+int FirstReferencePair(int places, int mode) { return mode * ReferencePairs(places) % kPairs; }
+
+// A leg's places and ways in order; empty for no leg.
+using TWalk = std::vector<const void*>;
 
 struct TBenchRegion {
   std::unique_ptr<TOblast> map;
   std::vector<std::pair<TUzel*, TUzel*>> pairs;
 };
+
+TWalk SearchLeg(TRouteSearchPass pass, TOblast& map, const std::pair<TUzel*, TUzel*>& pair, int mode, bool keepWalk);
 
 TBenchRegion& Region(int places) {
   static std::map<int, TBenchRegion> regions;
@@ -54,6 +62,7 @@ TBenchRegion& Region(int places) {
       TUzel* target = all[random() % all.size()];
       if (start != target) region.pairs.emplace_back(start, target);
     }
+    SearchLeg(SearchPassOnGraph, *region.map, region.pairs.front(), 0, false);  // makes the search graph
   }
   return region;
 }
@@ -69,8 +78,6 @@ struct TPreferences {
   }
 };
 
-// A leg's places and ways in order; empty for no leg.
-using TWalk = std::vector<const void*>;
 
 TWalk WalkOf(TTrasa* leg) {
   TWalk walk;
@@ -94,15 +101,15 @@ TWalk SearchLeg(TRouteSearchPass pass, TOblast& map, const std::pair<TUzel*, TUz
   return walk;
 }
 
-// Milliseconds a leg over the first `pairs` pairs, repeated for at least minSeconds.
-double MsPerLeg(TRouteSearchPass pass, TBenchRegion& region, int mode, int pairs, double minSeconds,
+// Milliseconds a leg over `pairs` pairs from the first-th, repeated for at least minSeconds.
+double MsPerLeg(TRouteSearchPass pass, TBenchRegion& region, int mode, int first, int pairs, double minSeconds,
                 std::vector<TWalk>* walks) {
   const auto begin = std::chrono::steady_clock::now();
   int64_t legs = 0;
   double seconds = 0;
   do {
     for (int i = 0; i < pairs; ++i) {
-      TWalk walk = SearchLeg(pass, *region.map, region.pairs[static_cast<size_t>(i)], mode, walks != nullptr);
+      TWalk walk = SearchLeg(pass, *region.map, region.pairs[static_cast<size_t>(first + i)], mode, walks != nullptr);
       if (walks != nullptr) walks->push_back(std::move(walk));
     }
     walks = nullptr;
@@ -130,7 +137,7 @@ void BM_RouteSearch(benchmark::State& state) {
     for (const auto& pair : region.pairs) SearchLeg(SearchPassOnGraph, *region.map, pair, mode, false);
     legs += kPairs;
   }
-  const double ms = MsPerLeg(SearchPassOnGraph, region, mode, kPairs, 0.2, nullptr);
+  const double ms = MsPerLeg(SearchPassOnGraph, region, mode, 0, kPairs, 0.2, nullptr);
   oursOverAllPairs[{places, mode}] = ms;
   state.counters["ms_per_leg"] = ms;
   state.counters["legs"] = static_cast<double>(legs);
@@ -141,14 +148,15 @@ void BM_AgainstListScan(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(1));
   TBenchRegion& region = Region(places);
   const int pairs = ReferencePairs(places);
+  const int first = FirstReferencePair(places, mode);
   std::vector<TWalk> reference;
   double referenceMs = 0;
   for (auto _ : state) {
     reference.clear();
-    referenceMs = MsPerLeg(SearchPassByListScan, region, mode, pairs, 0, &reference);
+    referenceMs = MsPerLeg(SearchPassByListScan, region, mode, first, pairs, 0, &reference);
   }
   std::vector<TWalk> ours;
-  const double oursMs = MsPerLeg(SearchPassOnGraph, region, mode, pairs, 0.2, &ours);
+  const double oursMs = MsPerLeg(SearchPassOnGraph, region, mode, first, pairs, 0.2, &ours);
   const bool identical = ours == reference;
   comparisons[{places, mode}] = {oursMs, referenceMs, pairs, identical};
   state.counters["ours_ms"] = oursMs;

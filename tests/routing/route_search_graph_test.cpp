@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "routing/route_list.h"
 #include "routing/route_search_graph.h"
 #include "tests/routing/route_search_test_map.h"
@@ -109,6 +112,36 @@ TEST(RouteSearchGraph, NegativeCostsOnlyFromDamagedWaysOrStrengthsOutOfRange) {
   way->WayType = 2;
   way->Length = -0.5;
   EXPECT_TRUE(TRouteSearchGraph(m.map).MayCostLessThanNothing(0, 0));
+}
+
+// The arcs answer passability and cost exactly as the way itself does, for random ways, filters,
+// modes and strengths, in both directions.
+TEST(RouteSearchGraph, ArcsAgreeWithTheirWays) {
+  std::mt19937 random(42);
+  for (int trial = 0; trial < 300; ++trial) {
+    TSearchTestMap m;
+    TUzel* a = m.Place("A", 16, 49, 10.0 * (random() % 80));
+    TUzel* b = m.Place("B", 16, 49, 10.0 * (random() % 80));
+    THrana* way = m.Way(a, b, (random() % 400) / 40.0, static_cast<int32_t>(random() % 14) - 1);
+    for (int i = 0; i < 3; ++i) way->Profile->Add(way->Length * (i + 1) / 4, 10.0 * (random() % 80));
+    for (TZnaceni* codes : {way->HikingCodes.get(), way->CycleCodes.get(), way->SkiCodes.get()}) {
+      for (uint32_t n = random() % 3; n > 0; --n) codes->Add(static_cast<int32_t>(random() % 14));
+    }
+    std::array<bool, 30> types{}, markings{};
+    for (bool& allowed : types) allowed = random() % 4 != 0;
+    for (bool& allowed : markings) allowed = random() % 3 == 0;
+    const TRouteWayFilter filter{types, markings, random() % 3 == 0, random() % 2 == 0};
+    TRouteSearchGraph graph(m.map);
+    for (TUzel* toward : {a, b}) {
+      const TRouteSearchGraph::TArc& arc = graph.ArcsTo(graph.IndexOf(toward))[0];
+      EXPECT_EQ(ArcAllowed(arc, TArcFilter(filter)), filter.Allows(*way, OtherEnd(*way, toward))) << trial;
+      for (int preference = 0; preference <= 7; ++preference) {
+        const int strength = static_cast<int>(random() % 10);
+        EXPECT_EQ(ArcCost(arc, preference, strength), RouteWayCost(*way, toward, preference, strength))
+            << trial << " mode " << preference;
+      }
+    }
+  }
 }
 
 // The way the route editor takes: the change is journalled, so the next search sees it without
