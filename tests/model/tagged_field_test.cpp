@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "model/point_list.h"
 #include "model/tagged_field_splitter.h"
+#include "tests/model/element_records.h"
 
 namespace {
 
@@ -16,14 +16,7 @@ using namespace std::string_literals;
 // The bytes a writer puts into a stream.
 template <class Write>
 std::string Written(Write write) {
-  char* buffer = nullptr;
-  size_t size = 0;
-  FILE* stream = open_memstream(&buffer, &size);
-  write(stream);
-  std::fclose(stream);
-  std::string bytes(buffer, size);
-  std::free(buffer);
-  return bytes;
+  return RecordBytes(write);
 }
 
 TEST(WriteTaggedField, EmptyTextIsLeftOutOnlyInsideARecord) {
