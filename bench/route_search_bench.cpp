@@ -1,8 +1,8 @@
 // The route search on synthetic maps of 1,000, 10,000 and 100,000 places in every cost mode,
 // between random pairs of places: against the reference that scans the place list for every
 // place it expands (bench/route_search_reference.h), on the same pairs, where the legs must be
-// the same; and alone over more pairs, with the map's search graph made once beforehand (its
-// making is measured on its own). Targets at 100,000 places: at least 100 times the
+// the same; and alone over more pairs (on average, at the median and the slowest), with the
+// map's search graph made once beforehand (its making is measured on its own). Targets at 100,000 places: at least 100 times the
 // reference's speed and under 10 ms a leg. The summary at the end gives the ratios.
 
 #include <benchmark/benchmark.h>
@@ -127,6 +127,7 @@ struct TComparison {
 };
 std::map<std::pair<int, int>, TComparison> comparisons;
 std::map<std::pair<int, int>, double> oursOverAllPairs;
+std::map<std::pair<int, int>, double> slowestLegs;
 
 void BM_RouteSearch(benchmark::State& state) {
   const int places = static_cast<int>(state.range(0));
@@ -138,8 +139,15 @@ void BM_RouteSearch(benchmark::State& state) {
     legs += kPairs;
   }
   const double ms = MsPerLeg(SearchPassOnGraph, region, mode, 0, kPairs, 0.2, nullptr);
+  // The legs one by one: the pairs that span the map cost the most.
+  std::vector<double> each;
+  for (int i = 0; i < kPairs; ++i) each.push_back(MsPerLeg(SearchPassOnGraph, region, mode, i, 1, 0.002, nullptr));
+  std::sort(each.begin(), each.end());
   oursOverAllPairs[{places, mode}] = ms;
+  slowestLegs[{places, mode}] = each.back();
   state.counters["ms_per_leg"] = ms;
+  state.counters["median_ms"] = each[each.size() / 2];
+  state.counters["slowest_ms"] = each.back();
   state.counters["legs"] = static_cast<double>(legs);
 }
 
@@ -189,7 +197,8 @@ BENCHMARK(BM_AgainstListScan)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMil
 
 void PrintSummary() {
   if (comparisons.empty()) return;
-  std::printf("\nplaces mode  pairs  ours ms/leg  reference ms/leg     ratio  same legs  ours ms/leg (%d pairs)\n", kPairs);
+  std::printf("\nplaces mode  pairs  ours ms/leg  reference ms/leg     ratio  same legs  ours ms/leg (%d pairs)  slowest\n",
+              kPairs);
   bool allSame = true;
   bool targetsMet = true;
   bool largestMeasured = false;
@@ -199,9 +208,9 @@ void PrintSummary() {
     std::printf("%6d %4d %6d %12.3f %17.1f %9.0f %10s", key.first, key.second, c.pairs, c.oursMs, c.referenceMs,
                 c.referenceMs / c.oursMs, c.identical ? "yes" : "NO");
     if (measured) {
-      std::printf(" %12.3f\n", all->second);
+      std::printf(" %23.3f %8.3f\n", all->second, slowestLegs[key]);
     } else {
-      std::printf(" %12s\n", "-");
+      std::printf(" %23s %8s\n", "-", "-");
     }
     allSame = allSame && c.identical;
     if (key.first == 100000) {

@@ -43,7 +43,7 @@ TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : fingerprint_(FingerprintOf(
       negativeWayTypes_ = negativeWayTypes_ || way->WayType < 0;
     }
   }
-  places_.push_back({0, 0, static_cast<int32_t>(arcs_.size()), -1, {}});
+  places_.push_back({static_cast<int32_t>(arcs_.size()), -1, {}});
 }
 
 void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
@@ -75,7 +75,8 @@ void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
   for (const TListed& entry : listed) {
     index_[entry.Place] = static_cast<int32_t>(placePointers_.size());
     placePointers_.push_back(entry.Place);
-    places_.push_back({entry.Place->Longitude, entry.Place->Latitude, 0, entry.Position, {0, -1, -1, 0, false}});
+    places_.push_back({0, entry.Position, {0, -1, -1, 0, false}});
+    positions_.push_back({entry.Place->Longitude, entry.Place->Latitude});
   }
 }
 

@@ -77,8 +77,8 @@ class TRouteSearchGraph {
   TUzel* Place(int32_t i) const { return placePointers_[static_cast<size_t>(i)]; }
   // Where place i first stands in the map's place list.
   int32_t ListPosition(int32_t i) const { return places_[static_cast<size_t>(i)].ListPosition; }
-  double Longitude(int32_t i) const { return places_[static_cast<size_t>(i)].Longitude; }
-  double Latitude(int32_t i) const { return places_[static_cast<size_t>(i)].Latitude; }
+  double Longitude(int32_t i) const { return positions_[static_cast<size_t>(i)].Longitude; }
+  double Latitude(int32_t i) const { return positions_[static_cast<size_t>(i)].Latitude; }
   // The ways of place i, numbered from FirstArc(i) to FirstArc(i + 1) among all arcs.
   std::span<const TArc> ArcsTo(int32_t i) const;
   int32_t FirstArc(int32_t i) const { return places_[static_cast<size_t>(i)].FirstArc; }
@@ -99,13 +99,15 @@ class TRouteSearchGraph {
   bool MayCostLessThanNothing(int preference, int strength) const;
 
  private:
-  // What the search reads and writes of a place, together in memory.
+  // What the search reads and writes of a place, together in 32 bytes.
   struct TPlace {
-    double Longitude;
-    double Latitude;
     int32_t FirstArc;
     int32_t ListPosition;
     TMark Mark;
+  };
+  struct TPosition {
+    double Longitude;
+    double Latitude;
   };
   struct TFingerprint {
     int32_t Places;
@@ -128,6 +130,7 @@ class TRouteSearchGraph {
 
   TFingerprint fingerprint_;
   std::vector<TPlace> places_;  // one past the last: the end of the last place's arcs
+  std::vector<TPosition> positions_;
   std::vector<TUzel*> placePointers_;
   std::vector<TArc> arcs_;
   std::vector<THrana*> arcWays_;
