@@ -34,27 +34,29 @@ class TGraphPass {
   // place lies outside the box.
   TRouteSearchGraph::TMark& MarkOf(int32_t i) {
     TRouteSearchGraph::TMark& mark = graph_.Mark(i);
-    if (mark.Pass != pass_) {
-      mark = {kNoCost, -1, -1, pass_, box_ != nullptr && box_->IsOutside(graph_.Longitude(i), graph_.Latitude(i))};
+    if ((mark.Stamp >> 1) != pass_) {
+      const bool outside = box_ != nullptr && box_->IsOutside(graph_.Longitude(i), graph_.Latitude(i));
+      mark = {kNoCost, -1, pass_ << 1 | (outside ? 1u : 0u)};
     }
     return mark;
   }
+  static bool IsDone(const TRouteSearchGraph::TMark& mark) { return (mark.Stamp & 1) != 0; }
+  void SetDone(int32_t i) { MarkOf(i).Stamp |= 1; }
 
   // Marks current done and offers each neighbour that may walk its way toward current the
   // cost through current; a strictly cheaper offer is taken, by a done place too, and an open
   // place that takes one is queued. Ways in stored order, so the first of equal offers stays.
   void Expand(int32_t current, std::span<const TRouteSearchGraph::TPricedArc> arcs) {
     TRouteSearchGraph::TMark& mark = MarkOf(current);
-    mark.Done = true;
+    mark.Stamp |= 1;
     for (int32_t a = graph_.FirstArc(current), end = graph_.FirstArc(current + 1); a < end; ++a) {
       const TRouteSearchGraph::TPricedArc& arc = arcs[static_cast<size_t>(a)];
       const double offer = mark.Cost + arc.Cost;  // infinite, and so no offer, for an impassable way
       TRouteSearchGraph::TMark& neighbour = MarkOf(arc.Neighbour);
       if (offer < neighbour.Cost) {
         neighbour.Cost = offer;
-        neighbour.Next = current;
         neighbour.NextArc = a;
-        if (!neighbour.Done) {
+        if (!IsDone(neighbour)) {
           graph_.PrefetchPricedArcs(arc.Neighbour);
           queue_.Push({offer, graph_.ListPosition(arc.Neighbour), arc.Neighbour});
         }
@@ -67,7 +69,7 @@ class TGraphPass {
     TQueuedPlace top;
     while (queue_.Pop(top)) {
       const TRouteSearchGraph::TMark& mark = graph_.Mark(top.Place);
-      if (!mark.Done && top.Cost == mark.Cost) return top.Place;  // else a place's older entry
+      if (!IsDone(mark) && top.Cost == mark.Cost) return top.Place;  // else a place's older entry
     }
     return -1;
   }
@@ -76,22 +78,27 @@ class TGraphPass {
   // (or go round in a circle, which only negative costs can make them do).
   std::unique_ptr<TTrasa> LegFrom(int32_t start, int32_t target) {
     int32_t steps = 0;
-    int32_t at = MarkOf(start).Next;
+    int32_t at = NextOf(start);
     while (at >= 0 && at != target) {
       if (++steps > graph_.PlaceCount()) return nullptr;
-      at = graph_.Mark(at).Next;
+      at = NextOf(at);
     }
     if (at < 0) return nullptr;
     auto leg = std::make_unique<TTrasa>();
     leg->Start(graph_.Place(start));
-    for (at = start; at != target; at = graph_.Mark(at).Next) {
-      const TRouteSearchGraph::TMark& mark = graph_.Mark(at);
-      leg->AppendLeg(graph_.ArcWay(mark.NextArc), graph_.Place(mark.Next));
+    for (at = start; at != target; at = NextOf(at)) {
+      leg->AppendLeg(graph_.ArcWay(MarkOf(at).NextArc), graph_.Place(NextOf(at)));
     }
     return leg;
   }
 
  private:
+  // The next place toward the target; -1 for none.
+  int32_t NextOf(int32_t i) {
+    const int32_t arc = MarkOf(i).NextArc;
+    return arc < 0 ? -1 : graph_.ArcPlace(arc);
+  }
+
   TRouteSearchGraph& graph_;
   const TRouteSearchBox* box_;
   uint32_t pass_;
@@ -107,7 +114,7 @@ std::unique_ptr<TTrasa> RunPass(const TRouteSearchRequest& request, const TRoute
   if (request.Avoid != nullptr) {
     for (TUzel* place = request.Avoid->First(); place != nullptr; place = request.Avoid->Next()) {
       const int32_t i = graph.IndexOf(place);
-      if (i >= 0) pass.MarkOf(i).Done = true;
+      if (i >= 0) pass.SetDone(i);
     }
   }
   pass.MarkOf(target).Cost = 0;

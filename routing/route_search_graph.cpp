@@ -39,6 +39,7 @@ TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : fingerprint_(FingerprintOf(
       if (neighbour < 0) continue;  // never expanded, and not the start of a search
       arcs_.push_back(ArcOf(*way, place, neighbour));
       arcWays_.push_back(way);
+      arcPlaces_.push_back(static_cast<int32_t>(i));
       negativeLengths_ = negativeLengths_ || way->Length < 0;
       negativeWayTypes_ = negativeWayTypes_ || way->WayType < 0;
     }
@@ -75,7 +76,7 @@ void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
   for (const TListed& entry : listed) {
     index_[entry.Place] = static_cast<int32_t>(placePointers_.size());
     placePointers_.push_back(entry.Place);
-    places_.push_back({0, entry.Position, {0, -1, -1, 0, false}});
+    places_.push_back({0, entry.Position, {0, -1, 0}});
     positions_.push_back({entry.Place->Longitude, entry.Place->Latitude});
   }
 }
@@ -92,8 +93,8 @@ std::span<const TRouteSearchGraph::TArc> TRouteSearchGraph::ArcsTo(int32_t i) co
 }
 
 uint32_t TRouteSearchGraph::BeginPass() {
-  if (++pass_ == 0) {
-    for (TPlace& place : places_) place.Mark.Pass = 0;
+  if (++pass_ >= uint32_t{1} << 31) {
+    for (TPlace& place : places_) place.Mark.Stamp = 0;
     pass_ = 1;
   }
   return pass_;

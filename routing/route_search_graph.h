@@ -58,13 +58,12 @@ class TRouteSearchGraph {
     double Cost;  // of its way walked toward its place; infinite when the leg may not walk it
     int32_t Neighbour;
   };
-  // The search's working state of a place, valid only while Pass is the current pass number.
+  // The search's working state of a place, valid only while Stamp holds the current pass
+  // number (in all but its lowest bit, which is the done flag).
   struct TMark {
     double Cost;
-    int32_t Next;     // the next place toward the target; -1 for none
-    int32_t NextArc;  // the arc of the next place that the leg walks
-    uint32_t Pass;
-    bool Done;
+    int32_t NextArc;  // the arc, at the next place toward the target, that the leg walks; -1: none
+    uint32_t Stamp;
   };
 
   explicit TRouteSearchGraph(TOblast& map);
@@ -83,6 +82,8 @@ class TRouteSearchGraph {
   std::span<const TArc> ArcsTo(int32_t i) const;
   int32_t FirstArc(int32_t i) const { return places_[static_cast<size_t>(i)].FirstArc; }
   THrana* ArcWay(int32_t n) const { return arcWays_[static_cast<size_t>(n)]; }
+  // The place that arc n leads to.
+  int32_t ArcPlace(int32_t n) const { return arcPlaces_[static_cast<size_t>(n)]; }
 
   // Every arc priced for these preferences (by arc number), priced anew only when they differ
   // from the last ones asked for.
@@ -90,7 +91,7 @@ class TRouteSearchGraph {
   // Asks for the priced arcs of place i ahead of their use.
   void PrefetchPricedArcs(int32_t i) const { __builtin_prefetch(priced_.data() + FirstArc(i)); }
 
-  // A pass number that no mark carries yet.
+  // A pass number, below 2^31, that no mark carries yet.
   uint32_t BeginPass();
   TMark& Mark(int32_t i) { return places_[static_cast<size_t>(i)].Mark; }
 
@@ -99,7 +100,7 @@ class TRouteSearchGraph {
   bool MayCostLessThanNothing(int preference, int strength) const;
 
  private:
-  // What the search reads and writes of a place, together in 32 bytes.
+  // What the search reads and writes of a place, together in 24 bytes.
   struct TPlace {
     int32_t FirstArc;
     int32_t ListPosition;
@@ -134,6 +135,7 @@ class TRouteSearchGraph {
   std::vector<TUzel*> placePointers_;
   std::vector<TArc> arcs_;
   std::vector<THrana*> arcWays_;
+  std::vector<int32_t> arcPlaces_;
   std::unordered_map<const TUzel*, int32_t> index_;
   std::vector<TPricedArc> priced_;
   std::optional<TPricing> pricing_;  // what priced_ holds
