@@ -4,18 +4,21 @@
 // route and one surface: set the layers, colours and canvas, compute, size the image from
 // PixelWidth and PixelHeight, draw.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "model/place_list.h"
 #include "model/point_list.h"
+#include "model/way_list.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/color.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/progress_bar.h"
 
+class TImageList;
 class TTrasa;
-class TUzel;
-class THrana;
 
 // One pixel column of the curve.
 struct TPixelProfilu {
@@ -120,8 +123,67 @@ class TProfil {
   // offset from the origin.
   void ValuesToPixel(double km, double height, int& x, int& y) const;
 
+  // ---- Drawing (routing/profile_draw*.cpp, library routing_profile_draw).
+
+  // The whole picture on Canvas, and the height scale on ScaleCanvas when set: width and
+  // height are the curve canvas's image size, scaleWidth the scale canvas's width. Sets
+  // OriginX and OriginY; the bar advances by progressShare. imageList may be null when
+  // ShowPlaceTypes is off. Nothing without a canvas.
+  void Draw(const TImageList* imageList, int width, int height, int scaleWidth, int progressShare);
+  // The picture for a printed page onto Canvas, in a curve area of width x height printer
+  // pixels (the size Compute was given, with both fits on), with the notes of places and
+  // ways when asked. The page is not filled; the origin, marker and edited way are left alone.
+  void DrawForPrint(const TImageList* imageList, int width, int height, bool placeNotes, bool wayNotes,
+                    int progressShare);
+  // MarkerX and MarkerY from MarkerPoint.
+  void UpdateMarkerPixel();
+
+  // ---- Lookups from a pixel column back to the route (routing/profile_lookup.cpp).
+
+  // The place in column, else the nearest place within radius columns (the right one first
+  // at equal distance; unnamed ones only with allowUnnamed), else the way of the nearest
+  // column to the left that has one, with the end place the route walks it to. Both null
+  // when nothing is found; a place comes without a way.
+  void FindAtPixel(int column, int radius, bool allowUnnamed, TUzel*& place, THrana*& way) const;
+  // The places of the columns column - radius .. column + radius, in column order, at most
+  // maxCount. Owned by the caller.
+  std::unique_ptr<TVektorUzlu> PlacesNear(int column, int radius, int maxCount) const;
+  // The ways running through the same window, from its right end leftward, ending with the
+  // way that enters it from the left; at most maxCount. Owned by the caller.
+  std::unique_ptr<TVektorHran> WaysNear(int column, int radius, int maxCount) const;
+  // Of a profile point list (km, metres), the point whose pixel lies strictly inside the
+  // square of half-side radius around (x, y) and nearest to it, the earlier on a tie; null
+  // when none.
+  TBod* FindPointNear(int x, int y, const TBody& points, int radius) const;
+  // Whether (x, y) lies on the marker dot.
+  bool IsOnMarker(int x, int y) const;
+  // Moves the marker to the values at the pixel (its flag stays) and returns a copy of it.
+  TBod SetMarkerAtPixel(int x, int y);
+
  private:
   void ComputeHeightRange(const TTrasa& route, double bottomHeight, double topHeight);
   void ComputeCurve(const TBody& points);
   void ComputePlaces(const TTrasa& route);
+
+  // The columns that have a record: WidthPx, or fewer when the route gave no records.
+  int Columns() const;
+
+  // The layers, each one pass over the columns.
+  void DrawBackground(int width, int height, int scaleWidth);
+  void DrawSky(int x0, int y0, int extra);
+  void DrawGround(int x0, int y0, int extra);
+  void DrawCurve(int x0, int y0, double f);
+  void DrawWayKinds(int x0, int y0, double f);
+  void DrawBandSegment(int x, double yA, double yB, int32_t dash, int32_t& phase, int32_t width);
+  void DrawHeightScale(TCanvas& canvas, int ax, int y0, int extend, int gx);
+  void DrawDistanceScale(int x0, int y0, int gridTop);
+  void DrawPlaceTypeIcons(const TImageList* imageList, int x0, int y0);
+  void DrawLabels(const TImageList* imageList, int x0, int y0);
+  void DrawMarkingBand(int kind, int x0, int y, int width);
+  void DrawPoleMarkingBand(int x0, int y, int width);
+  void DrawNotes(int x0, int notesY, int h, bool placeNotes, bool wayNotes);
+  void DrawWebAddress(int right, int top);
+  void DrawEditedWayPoints();
+  void DrawMarker();
+  void ShowScaleText();
 };
