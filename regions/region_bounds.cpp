@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 #include "model/constants.h"
 #include "regions/list_walk.h"
 #include "regions/region.h"
@@ -21,7 +26,44 @@ struct TBox {
     if (latitude > North) North = latitude;
     if (latitude < South) South = latitude;
   }
+
+  void Add(const TBox& other) {
+    if (other.Empty) return;
+    Add(other.West, other.North);
+    Add(other.East, other.South);
+  }
 };
+
+constexpr size_t kMinWaysPerPart = 10000;
+constexpr size_t kMaxParts = 8;
+
+TBox ShapeBox(const std::vector<THrana*>& ways, size_t first, size_t last) {
+  TBox box;
+  for (size_t w = first; w < last; ++w) {
+    const TBody& shape = *ways[w]->Shape;
+    for (int32_t i = 0; i < shape.Count(); ++i) {
+      const TBod* point = shape.Item(i);
+      box.Add(point->x, point->y);
+    }
+  }
+  return box;
+}
+
+// The shape points of a large map are millions of scattered small objects: reading them is
+// bound by memory latency, so the walk is shared out among threads.
+TBox ShapeBox(const std::vector<THrana*>& ways) {
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxParts);
+  const size_t parts = std::clamp<size_t>(ways.size() / kMinWaysPerPart, 1, threads);
+  std::vector<std::future<TBox>> boxes;
+  for (size_t part = 1; part < parts; ++part) {
+    boxes.push_back(std::async(std::launch::async, [&ways, part, parts] {
+      return ShapeBox(ways, ways.size() * part / parts, ways.size() * (part + 1) / parts);
+    }));
+  }
+  TBox box = ShapeBox(ways, 0, ways.size() / parts);
+  for (auto& partBox : boxes) box.Add(partBox.get());
+  return box;
+}
 
 // A box of one point, or of points on one line, is widened so that it can be drawn.
 constexpr double kMinLatitudeHalfSpan = 0.02;
@@ -36,12 +78,7 @@ void TOblast::ComputeBoundingBox() {
     DefaultBoundingBox();
     return;
   }
-  ForEachElement(*Ways, [&](const THrana& way) {
-    for (int32_t i = 0; i < way.Shape->Count(); ++i) {
-      const TBod* point = way.Shape->Item(i);
-      box.Add(point->x, point->y);
-    }
-  });
+  box.Add(ShapeBox(ElementsOf(*Ways)));
   if (box.South == box.North) {
     box.South -= kMinLatitudeHalfSpan;
     box.North += kMinLatitudeHalfSpan;

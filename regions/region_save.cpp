@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdio_ext.h>
 #include <future>
 #include <new>
 #include <optional>
@@ -57,6 +58,7 @@ std::string FormatRecords(const std::vector<Element*>& elements, size_t first, s
   size_t size = 0;
   FILE* out = open_memstream(&buffer, &size);
   if (out == nullptr) throw std::bad_alloc();
+  __fsetlocking(out, FSETLOCKING_BYCALLER);  // one thread owns it; records write it byte by byte
   for (size_t i = first; i < last; ++i) {
     elements[i]->WriteRecord(out, i + 1 < elements.size() ? uint8_t{ftNextRecord} : uint8_t{ftEndOfSection});
   }
@@ -86,13 +88,14 @@ class TFormattedSection {
     }
   }
 
-  // The section byte and the records; nothing for a section without records.
-  void WriteTo(FILE* out) {
+  // The section byte and the records; nothing for a section without records. Each part goes
+  // to the disk while the next ones are formatted.
+  void WriteTo(TAtomicFile& file) {
     if (elements_.empty()) return;
-    std::fputc(section_, out);
+    std::fputc(section_, file.File());
     for (auto& part : parts_) {
-      const std::string bytes = part.get();
-      std::fwrite(bytes.data(), 1, bytes.size(), out);
+      file.Write(part.get());
+      file.StartWriteback();
     }
   }
 
@@ -118,8 +121,8 @@ bool Flushed(const TAtomicFile& file) { return std::fflush(file.File()) == 0 && 
 bool TOblast::Save(const AnsiString& folder) {
   TAtomicFile regionFile(MapFilePath(folder, FileStem, RegionFileExtension));
   if (!regionFile.IsOpen()) return false;
+  __fsetlocking(regionFile.File(), FSETLOCKING_BYCALLER);
   std::setvbuf(regionFile.File(), nullptr, _IOFBF, kWriteBuffer);
-  ComputeBoundingBox();
   const std::vector<TUzel*> places = ElementsOf(*Places);
   const std::vector<THrana*> ways = ElementsOf(*Ways);
   const std::vector<TData*> media = MediaItemsOf(*Media);
@@ -128,11 +131,13 @@ bool TOblast::Save(const AnsiString& folder) {
   TFormattedSection wayRecords(rsWays, ways);
   TFormattedSection mediaRecords(rsMedia, media);
   TFormattedSection objectRecords(rsObjects, objects);
+  // The header's box is computed while the records are formatted; they do not depend on it.
+  ComputeBoundingBox();
   WriteHeader(*this, regionFile.File());
-  placeRecords.WriteTo(regionFile.File());
-  wayRecords.WriteTo(regionFile.File());
-  mediaRecords.WriteTo(regionFile.File());
-  objectRecords.WriteTo(regionFile.File());
+  placeRecords.WriteTo(regionFile);
+  wayRecords.WriteTo(regionFile);
+  mediaRecords.WriteTo(regionFile);
+  objectRecords.WriteTo(regionFile);
   if (!Flushed(regionFile)) return false;
 
   std::optional<TAtomicFile> mediaFile;

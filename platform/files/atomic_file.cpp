@@ -86,6 +86,12 @@ bool TAtomicFile::Write(const void* data, size_t size) {
   return std::fwrite(data, 1, size, file_) == size;
 }
 
+bool TAtomicFile::StartWriteback() {
+  if (file_ == nullptr || std::fflush(file_) != 0) return false;
+  sync_file_range(fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);  // only a hint: Commit still syncs
+  return true;
+}
+
 bool TAtomicFile::Commit() {
   if (file_ == nullptr) return false;
   bool ok = std::fflush(file_) == 0 && !std::ferror(file_) && fsync(fileno(file_)) == 0;

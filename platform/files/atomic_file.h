@@ -27,6 +27,10 @@ class TAtomicFile {
   FILE* File() const { return file_; }
   bool Write(const void* data, size_t size);
   bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+  // Hands what was written so far to the disk without waiting for it, so that a long write
+  // overlaps the disk's work and Commit's sync has little left to wait for. False when the
+  // flush failed.
+  bool StartWriteback();
   // Flush, fsync, rename over the target and fsync its folder. False when any write or
   // step failed; the target then stays as it was. The object is spent either way.
   bool Commit();

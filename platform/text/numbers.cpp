@@ -83,28 +83,38 @@ bool ParseFloat(std::string_view text, double& value, char separator) {
   return ec == std::errc() && end == plain.data() + plain.size() && std::isfinite(value);
 }
 
+// Fixed buffers: region files write millions of numbers, each without a heap allocation.
 struct Decimal {
   bool negative = false;
-  std::string digits;  // significant digits, no trailing zeros, at least "0"
-  int exponent = 0;    // value = 0.d1d2d3... * 10^exponent
+  char digits[24];  // significant digits, no trailing zeros, at least one
+  int count = 0;
+  int exponent = 0;  // value = 0.d1d2d3... * 10^exponent
 };
 
 // Splits a value rounded to precision significant digits.
 Decimal ToDecimal(double value, int precision) {
   Decimal d;
   char buf[64];
-  // The digits printf's "%.*e" gives, without its locale and multi-precision machinery:
-  // region files write millions of numbers.
-  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
-  std::string_view s(buf, static_cast<size_t>(written.ptr - buf));
-  if (s.front() == '-') d.negative = true, s.remove_prefix(1);
-  const size_t epos = s.find('e');
-  for (char c : s.substr(0, epos))
-    if (c != '.') d.digits += c;
+  // The shortest digits that read back as the value are the rounded ones whenever there are at
+  // most 15 of them: every decimal of 15 digits survives the trip through a double. Most
+  // numbers of a region file are short, and the shortest form is the cheap one.
+  auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  const auto shortestDigits = std::find(buf, written.ptr, 'e') - buf - (value < 0) - (written.ptr - buf > 2 && buf[(value < 0) + 1] == '.');
+  if (precision > 15 || shortestDigits > precision) {
+    // The digits printf's "%.*e" gives, without its locale and multi-precision machinery.
+    written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+  }
+  const char* p = buf;
+  if (*p == '-') d.negative = true, ++p;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') d.digits[d.count++] = *p;
+  ++p;
+  const bool negativeExponent = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
   int exp10 = 0;
-  std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+'), s.data() + s.size(), exp10);
-  d.exponent = exp10 + 1;
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  std::from_chars(p, written.ptr, exp10);
+  d.exponent = (negativeExponent ? -exp10 : exp10) + 1;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 
@@ -163,34 +173,32 @@ AnsiString FloatToStrG(double value, int precision, const TFormatSettings& fs) {
   if (precision > 18) precision = 18;
   if (value == 0) return "0";
   const Decimal d = ToDecimal(value, precision);
-  AnsiString out = d.negative ? "-" : "";
-  const int n = static_cast<int>(d.digits.size());
+  char out[64];
+  char* o = out;
+  if (d.negative) *o++ = '-';
+  const int n = d.count;
   if (d.exponent > precision || d.exponent < -3) {
-    out += d.digits[0];
+    *o++ = d.digits[0];
     if (n > 1) {
-      out += fs.DecimalSeparator;
-      out.append(d.digits, 1);
+      *o++ = fs.DecimalSeparator;
+      o = std::copy(d.digits + 1, d.digits + n, o);
     }
-    out += 'E';
-    out += std::to_string(d.exponent - 1);
-    return out;
+    *o++ = 'E';
+    o = std::to_chars(o, out + sizeof out, d.exponent - 1).ptr;
+  } else if (d.exponent <= 0) {
+    *o++ = '0';
+    *o++ = fs.DecimalSeparator;
+    o = std::fill_n(o, -d.exponent, '0');
+    o = std::copy(d.digits, d.digits + n, o);
+  } else if (n <= d.exponent) {
+    o = std::copy(d.digits, d.digits + n, o);
+    o = std::fill_n(o, d.exponent - n, '0');
+  } else {
+    o = std::copy(d.digits, d.digits + d.exponent, o);
+    *o++ = fs.DecimalSeparator;
+    o = std::copy(d.digits + d.exponent, d.digits + n, o);
   }
-  if (d.exponent <= 0) {
-    out += '0';
-    out += fs.DecimalSeparator;
-    out.append(static_cast<size_t>(-d.exponent), '0');
-    out += d.digits;
-    return out;
-  }
-  if (n <= d.exponent) {
-    out += d.digits;
-    out.append(static_cast<size_t>(d.exponent - n), '0');
-    return out;
-  }
-  out.append(d.digits, 0, static_cast<size_t>(d.exponent));
-  out += fs.DecimalSeparator;
-  out.append(d.digits, static_cast<size_t>(d.exponent));
-  return out;
+  return AnsiString(out, o);
 }
 
 AnsiString FloatToStr(double value, const TFormatSettings& fs) { return FloatToStrG(value, 15, fs); }

@@ -1,7 +1,13 @@
 #include "platform/text/numbers.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +61,33 @@ TEST(Numbers, GeneralFormatWithFifteenDigits) {
 TEST(Numbers, GeneralFormatRoundTripsThroughParsing) {
   for (double v : {16.123456789, 49.9999999999, 0.000123, 12345.678, -3.75})
     EXPECT_NEAR(StrToFloat(FloatToStr(v)), v, std::abs(v) * 1e-14) << v;
+}
+
+// The general format names the same decimal as printf's "%.*g" at every precision up to 15:
+// two different decimals of at most 15 digits never read as the same double.
+TEST(Numbers, GeneralFormatRoundsLikePrintf) {
+  std::mt19937_64 random(20261221);
+  std::uniform_real_distribution<double> coordinate(-180.0, 180.0);
+  auto check = [](double value) {
+    for (int precision = 1; precision <= 15; ++precision) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+      const std::string text = FloatToStrG(value, precision, FileFormat);
+      ASSERT_EQ(std::strtod(text.c_str(), nullptr), std::strtod(expected, nullptr))
+          << text << " vs " << expected << " at precision " << precision;
+    }
+  };
+  for (int i = 0; i < 5000; ++i) {
+    uint64_t bits = random();
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) check(value);
+    check(coordinate(random));
+    check(std::round(coordinate(random) * 1e6) / 1e6);  // a stored coordinate
+    check(static_cast<double>(static_cast<int32_t>(bits)) / 1000);
+  }
+  for (double value : {0.5, 0.05, 1e15, 999999999999999.5, 9.9999999999999995, 1e-5, 123456789012345678.0})
+    check(value);
 }
 
 TEST(Numbers, FixedAndPictureFormats) {
