@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/files/file_system.h"
+#include "tests/platform/files/environment_override.h"
 #include "tests/platform/files/scratch_folder.h"
 
 namespace {
@@ -18,25 +18,13 @@ const char ProgramKey[] = "Software\\TOLBA Software\\Snehostopy";
 class RegIniFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    setenv("HOME", (dir_ / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value)
-        setenv(name, value->c_str(), 1);
-      else
-        unsetenv(name);
-    }
+    environment_.Set("HOME", dir_ / "home");
+    environment_.Set("XDG_CONFIG_HOME", dir_ / "config");
   }
 
   TScratchFolder dir_;
   AnsiString file_ = dir_ / "config/TOLBA Software/Snehostopy.ini";
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+  TEnvironmentOverride environment_;
 };
 
 TEST_F(RegIniFileTest, KeyMapsToMakerFolderAndEditionFile) {
