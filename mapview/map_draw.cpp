@@ -32,32 +32,41 @@ double TMapa::SymbolZoom() const { return DrawsOnPrinter() ? PlainZoom() * Print
 
 // The layers in the order they cover each other. A layer not named in code here is not part
 // of the picture yet; its place in the order and its condition are noted where it goes.
-void TMapa::Draw([[maybe_unused]] TTrasa* route, [[maybe_unused]] TZakladniInfo* highlight, bool rebuild,
-                 [[maybe_unused]] int32_t mode) {
+void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t mode) {
   if (Canvas == nullptr) return;
   FillBackground();
   ComputeDetailLevel();
+  const double s = PlainZoom();
+  const double r = SymbolZoom();
   if (ShowRegionFrames) {
     ClearScreenRegions();
     // Region frames, refilling ScreenRegions.
   }
   if (ScreenWays.empty() || rebuild) {
     ClearScreenWays();
-    // Clipping the ways at DetailLevel with the route, refilling ScreenWays.
+    ClipWays(DetailLevel, route);
   }
   ClearScreenObjects();
   // Areas, refilling ScreenObjects; lines at PlainZoom() > 800; seam chains in edit mode.
   ClearScreenTracks();
-  // Tracks in modes 2 to 4; the route; marking stripes (either marking flag, DetailLevel 0,
-  // MarkingStripeWidth); tunnels; ways (the progress bar's share 100 - its position); bridges.
+  if (mode >= 2 && mode <= 4) DrawTracks(mode);
+  DrawRoute(route);
+  if ((ShowHikingMarkings || ShowCycleMarkings) && DetailLevel <= 0)
+    DrawMarkings(MarkingStripeWidth(ScaleX), ShowHikingMarkings, ShowCycleMarkings);
+  DrawTunnels();
+  DrawWays(Progress != nullptr ? 100 - Progress->Position() : 100);
+  DrawBridges(DetailLevel);
   ClearScreenWaypoints();
-  // Waypoints in modes 1, 2 and 4.
+  if (mode == 1 || mode == 2 || mode == 4) DrawWaypoints();
   MaxImportance = std::max(0, 6 - DetailLevel);
-  // Steep slopes (SteepSlopeThreshold > 0 and SymbolZoom() > 4000); pictograms up to
-  // MaxImportance when it is above 0, at every DPI factor; trail numbers (ShowTrailNumbers,
-  // DetailLevel up to 1, TrailNumberFontSize); object names (ObjectNameFontSize); label
-  // objects; way names (WayNameFontSize); track starts (ShowTrackStart); the route start
-  // (ShowRouteStart); place labels with the highlight (PlaceLabelSizes).
+  // Steep slopes (SteepSlopeThreshold > 0 and SymbolZoom() > 4000).
+  // Pictograms are scaled with the DPI factor rather than left out on dense screens.
+  if (MaxImportance > 0) DrawPictograms(MaxImportance);
+  // Trail numbers (ShowTrailNumbers, DetailLevel up to 1, TrailNumberFontSize); object names
+  // (ObjectNameFontSize); label objects; way names (WayNameFontSize).
+  if (ShowTrackStart) DrawTrackStarts(mode);
+  if (ShowRouteStart) DrawRouteStart(route);
+  if (const TPlaceLabelSizes* row = PlaceLabelSizes(LabelMode, s, r)) DrawPlaceLabels(highlight, *row, route);
   if (rebuild) CollectVisiblePlaces();
   // The scale bar (ShowScaleBar).
   DrawMarker();

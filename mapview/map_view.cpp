@@ -20,7 +20,11 @@ int32_t LabelModeFor(TOblast& region) {
 }
 
 // The catalogue's box once it holds maps; before that it is no box at all.
-bool IsBox(const TStat& catalogue) { return catalogue.West <= catalogue.East && catalogue.South <= catalogue.North; }
+// A catalogue not scanned yet holds zeros, which are no box either.
+bool IsBox(const TStat& catalogue) {
+  const bool unscanned = catalogue.West == 0 && catalogue.East == 0 && catalogue.South == 0 && catalogue.North == 0;
+  return !unscanned && catalogue.West <= catalogue.East && catalogue.South <= catalogue.North;
+}
 
 }  // namespace
 

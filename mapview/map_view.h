@@ -11,13 +11,16 @@
 // The operations live by topic: map_view.cpp (set-up and the screen lists), projection.cpp
 // (conversions, scale and the marker), map_zoom.cpp (zooming and fitting), map_scroll.cpp
 // (scrolling and the scroll bars), map_draw.cpp (the drawing pipeline and its own steps),
-// hit_test.cpp (what lies under a pixel). The layers of the picture add their own group of
-// declarations below and their own source files.
+// hit_test.cpp (what lies under a pixel); the layers of the picture: way_layer.cpp and
+// marking_stripes.cpp (the ways), gps_layers.cpp (the route, tracks and waypoints),
+// place_labels.cpp (pictograms and place names).
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "mapview/geo_box.h"
+#include "mapview/layer_sizes.h"
 #include "mapview/screen_lists.h"
 #include "model/map_object_list.h"
 #include "model/named_entity.h"
@@ -27,6 +30,7 @@
 #include "model/way_list.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/rect.h"
 #include "platform/text/ansi_string.h"
 
 class TComboBox;
@@ -259,9 +263,62 @@ class TMapa {
   int32_t NearestWaySegment(int32_t x, int32_t y, const THrana* way) const;
   int32_t NearestObjectSegment(int32_t x, int32_t y, const TEntita* object) const;
 
-  // ---- The layers of the picture add their declarations here.
+  // The geographic box of the map area: ViewLon to ViewLon + Right / ScaleX, ViewLat down to
+  // ViewLat - Bottom / ScaleY. The layers cull against it.
+  TGeoBox ViewBox() const;
+
+  // ---- The way layer (way_layer.cpp, marking_stripes.cpp). The layers after the clipping
+  // draw from ScreenWays; none of them changes a way.
+
+  // Appends the on-screen pieces of the ways shown at the detail level (and of the route's
+  // ways), each way's pieces together in its stored direction.
+  void ClipWays(int32_t detailLevel, const TTrasa* route);
+  // The hiking (kind 2) and ski (kind 3) stripes beside the ways, stripeFactor x DpiFactor
+  // wide, odd stripes on the right of the stored direction, even ones on the left.
+  void DrawMarkings(int32_t stripeFactor, bool hiking, bool sport);
+  // Tunnels as two dashed lines on either side of the way.
+  void DrawTunnels();
+  // The way lines in three passes (base, inner, centre) by way type; progressShare is the
+  // part of the progress bar the passes fill. Then the shape points of EditedWay.
+  void DrawWays(int32_t progressShare);
+  // Bridges: grey parapets, and their inner and centre lines drawn again on top.
+  void DrawBridges(int32_t detailLevel);
+
+  // ---- The route and the GPS records (gps_layers.cpp).
+
+  void DrawRoute(const TTrasa* route);
+  // The catalogue's tracks (in output modes 3 and 4 only SelectedTrack), the selected one last.
+  void DrawTracks(int32_t mode);
+  // The visible pieces of one track in the canvas's pen, recorded in ScreenTracks.
+  void DrawTrack(TTrack* track);
+  // The catalogue's waypoints inside the area, recorded in ScreenWaypoints.
+  void DrawWaypoints();
+  // Arrows at the route's start and where the route passes a place again.
+  void DrawRouteStart(const TTrasa* route);
+  void DrawTrackStarts(int32_t mode);
+
+  // ---- Pictograms and place labels (place_labels.cpp).
+
+  void DrawPictograms(int32_t maxImportance);
+  // The place names (and some altitudes) by importance, none over another; highlight is a
+  // place or a way (its end places), or null.
+  void DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSizes& row, const TTrasa* route);
+  // Appends the rectangle unless it collides with one in the list: a corner of either lies
+  // in the other, edges included.
+  static bool ReserveLabelRect(std::vector<TRect>& list, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // The place pictogram or waypoint symbol of the icon list centred on a pixel, scaled by
+  // DpiFactor.
+  void DrawPictogram(int32_t index, int32_t x, int32_t y);
+  // The drawn size of a pictogram: the icon list's size x DpiFactor (0 without icons).
+  int32_t PictogramWidth() const;
+  int32_t PictogramHeight() const;
 
  private:
+  // The thickening of route and track lines with the zoom, and the printer's enlargement.
+  int32_t ZoomThickening() const;
+  double PrinterFactor() const;
+  // A direction arrow of half-size g at a pixel, pointing along angle (radians, screen axes).
+  void DrawDirectionArrow(int32_t x, int32_t y, double angle, int32_t g, TColor fill);
   // Fits the scale and the view to a box and updates the bars.
   void FitBox(double east, double north, double west, double south);
   // Centres the view on a point along each direction whose bar is enabled.

@@ -25,6 +25,8 @@ class GeneratedMapHits : public ::testing::Test {
     view.ZoomToRegion();
     for (int i = 0; i < 8; ++i) view.ZoomIn(400, 300);
     view.Draw(nullptr, nullptr, true, 2);
+    // Every way, on screen or not, in place of the drawing's clipped pieces.
+    view.ClearScreenWays();
     for (THrana* way = region->Ways->First(); way != nullptr; way = region->Ways->Next()) AddScreenWay(view, *way);
   }
   std::unique_ptr<TOblast> region;

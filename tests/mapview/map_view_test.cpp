@@ -46,11 +46,14 @@ TEST_F(MapView, AttachingAgainKeepsTheScaleAndTheViewAndTakesTheNewArea) {
 
 TEST_F(MapView, TheCatalogueGivesTheExtentOnceItHoldsMaps) {
   TStat catalogue;
-  catalogue.ComputeBoundingBox();  // no maps yet: no box
-  view.Attach(region.get(), &catalogue, &canvas, nullptr, 0, 0, 800, 600, 10, 1.0, nullptr, nullptr, nullptr,
-              nullptr, nullptr, nullptr);
-  EXPECT_DOUBLE_EQ(view.ExtentWest, 16.0);
-  EXPECT_DOUBLE_EQ(view.ExtentNorth, 49.1);
+  // Not scanned yet (all zeros), then scanned without maps: no box either time.
+  for (const bool scanned : {false, true}) {
+    if (scanned) catalogue.ComputeBoundingBox();
+    view.Attach(region.get(), &catalogue, &canvas, nullptr, 0, 0, 800, 600, 10, 1.0, nullptr, nullptr, nullptr,
+                nullptr, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(view.ExtentWest, 16.0) << scanned;
+    EXPECT_DOUBLE_EQ(view.ExtentNorth, 49.1) << scanned;
+  }
   catalogue.West = 12;
   catalogue.East = 19;
   catalogue.South = 48.5;

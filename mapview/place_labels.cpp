@@ -1,0 +1,258 @@
+#include <array>
+#include <cstdlib>
+#include <unordered_set>
+#include <vector>
+
+#include "routing/list_entries.h"
+#include "mapview/map_view.h"
+#include "mapview/pixel_size.h"
+#include "model/media_list.h"
+#include "model/place.h"
+#include "model/seams.h"
+#include "model/way.h"
+#include "platform/graphics/image_list.h"
+#include "platform/text/numbers.h"
+#include "regions/region.h"
+#include "routing/route.h"
+
+namespace {
+
+constexpr int32_t JunctionType = 21;     // "Křižovatka/křížení": a pictogram only while editing
+constexpr int32_t PeakType = 39;         // "Vrchol": its name sits closer to its pictogram
+constexpr int32_t TouristStampType = 81;  // "Turistická známka"
+constexpr TColor InformationHalo = 0x40FFFF;
+
+// A label of one or two lines; line 2 starts o pixels below line 1.
+struct TLabelText {
+  AnsiString Line1;
+  AnsiString Line2;
+  int32_t Indent1 = 0;
+  int32_t Indent2 = 0;
+  int32_t Offset = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+
+// Long names of several words break at the space that best balances the two lines.
+TLabelText LayOutLabel(TCanvas& canvas, const AnsiString& text) {
+  TLabelText label;
+  const std::size_t firstSpace = text.find(' ');
+  const std::size_t length = text.size();
+  // Positions counted from 1: the first space above 4 and below length - 3.
+  const bool breaks = length > 11 && firstSpace != AnsiString::npos && firstSpace + 1 > 4 && firstSpace + 1 + 3 < length;
+  if (!breaks) {
+    label.Line1 = text;
+    label.Width = canvas.TextWidth(text);
+    label.Height = canvas.TextHeight(text);
+    return label;
+  }
+  std::size_t chosen = firstSpace;
+  int bestDifference = -1;
+  for (std::size_t space = firstSpace; space != AnsiString::npos; space = text.find(' ', space + 1)) {
+    const int difference = std::abs(canvas.TextWidth(text.substr(0, space)) - canvas.TextWidth(text.substr(space + 1)));
+    if (bestDifference >= 0 && difference >= bestDifference) break;
+    chosen = space;
+    bestDifference = difference;
+  }
+  label.Line1 = text.substr(0, chosen);
+  label.Line2 = text.substr(chosen + 1);
+  const int32_t width1 = canvas.TextWidth(label.Line1);
+  const int32_t width2 = canvas.TextWidth(label.Line2);
+  label.Offset = PixelSize(canvas.TextHeight(label.Line1) * 0.9);
+  label.Height = label.Offset + canvas.TextHeight(label.Line2);
+  label.Width = std::max(width1, width2);
+  label.Indent1 = (label.Width - width1) / 2;
+  label.Indent2 = (label.Width - width2) / 2;
+  return label;
+}
+
+// The text four times, one pixel off in each direction, under the text itself.
+void DrawHalo(TCanvas& canvas, int32_t x, int32_t y, const AnsiString& text, TColor colour) {
+  const TColor textColour = canvas.Font.Color;
+  canvas.Font.Color = colour;
+  canvas.TextOut(x + 1, y, text);
+  canvas.TextOut(x - 1, y, text);
+  canvas.TextOut(x, y + 1, text);
+  canvas.TextOut(x, y - 1, text);
+  canvas.Font.Color = textColour;
+}
+
+bool Contains(const TGeoBox& box, const TUzel& place) {
+  return box.West < place.Longitude && place.Longitude < box.East && box.South < place.Latitude &&
+         place.Latitude < box.North;
+}
+
+}  // namespace
+
+int32_t TMapa::PictogramWidth() const { return Icons != nullptr ? PixelSize(Icons->Width() * DpiFactor) : 0; }
+
+int32_t TMapa::PictogramHeight() const { return Icons != nullptr ? PixelSize(Icons->Height() * DpiFactor) : 0; }
+
+void TMapa::DrawPictogram(int32_t index, int32_t x, int32_t y) {
+  if (Icons == nullptr) return;
+  const int32_t width = PictogramWidth(), height = PictogramHeight();
+  if (width == Icons->Width() && height == Icons->Height()) {
+    Icons->Draw(*Canvas, x - width / 2, y - height / 2, index);
+    return;
+  }
+  // Scaled from the picture as rendered, which a dense screen's list renders larger.
+  if (index < 0 || index >= Icons->Count()) return;
+  const int32_t left = x - width / 2, top = y - height / 2;
+  Canvas->StretchDraw(TRect{left, top, left + width, top + height}, Icons->Image(index));
+}
+
+void TMapa::DrawPictograms(int32_t maxImportance) {
+  if (Region == nullptr || Icons == nullptr) return;
+  const TGeoBox box = ViewBox();
+  for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
+    if (place->Importance > maxImportance) continue;
+    if (place->PlaceType == JunctionType && !EditMode) continue;
+    if (!Contains(box, *place) || place->IsSuppressedType()) continue;
+    if (place->PlaceType == TouristStampType && !ShowStamps) continue;
+    int32_t x = 0, y = 0;
+    GeoToPixel(place->Longitude, place->Latitude, x, y);
+    DrawPictogram(place->PlaceType, x, y);
+  }
+}
+
+bool TMapa::ReserveLabelRect(std::vector<TRect>& list, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  auto inside = [](int32_t x, int32_t y, const TRect& r) {
+    return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+  };
+  const TRect wanted{left, top, right, bottom};
+  for (const TRect& taken : list) {
+    const bool collides = inside(left, top, taken) || inside(right, top, taken) || inside(left, bottom, taken) ||
+                          inside(right, bottom, taken) || inside(taken.Left, taken.Top, wanted) ||
+                          inside(taken.Right, taken.Top, wanted) || inside(taken.Left, taken.Bottom, wanted) ||
+                          inside(taken.Right, taken.Bottom, wanted);
+    if (collides) return false;
+  }
+  list.push_back(wanted);
+  return true;
+}
+
+void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSizes& row, const TTrasa* route) {
+  if (Region == nullptr) return;
+  if (LabelFont != nullptr) {
+    Canvas->Font = *LabelFont;
+  } else {
+    Canvas->Font = TFont{};
+    Canvas->Font.Name = "Calibri";
+    Canvas->Font.Size = 10;
+    Canvas->Font.Color = clBlack;
+    Canvas->Font.Style = 0;
+  }
+  Canvas->Font.Charset = 238;
+  Canvas->Brush.Style = bsClear;
+  Canvas->Brush.Bitmap = nullptr;
+  // The font's colour is the labels' colour; the halos put it back after them.
+
+  std::array<const TUzel*, 2> highlighted{};
+  if (const auto* place = dynamic_cast<const TUzel*>(highlight)) {
+    highlighted[0] = place;
+  } else if (const auto* way = dynamic_cast<const THrana*>(highlight)) {
+    highlighted = {way->Place1, way->Place2};
+  }
+  std::unordered_set<int32_t> routePlaces;
+  if (route != nullptr) {
+    for (const TUzel* place : EntriesOf(*route->Places)) {
+      if (place != nullptr) routePlaces.insert(place->ID);
+    }
+  }
+  const bool printer = DrawsOnPrinter();
+  auto fontSize = [&](int32_t points) { return printer ? PixelSize(points * 0.5 + 1) : PixelSize(points * DpiFactor); };
+  const TGeoBox box = ViewBox();
+  std::vector<TRect> occupied;
+
+  for (int32_t pass = 0; pass <= 5; ++pass) {
+    const auto column = static_cast<std::size_t>(pass);
+    for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
+      const bool isHighlighted = place == highlighted[0] || place == highlighted[1];
+      const bool onRoute = route != nullptr && routePlaces.contains(place->ID);
+      const bool ownPass = place->Importance == pass && !isHighlighted;
+      const bool taken = (ownPass && row[column] >= 1) || (pass == 0 && isHighlighted && row[0] >= 1) ||
+                         (ownPass && onRoute);
+      if (!taken || !Contains(box, *place)) continue;
+      if (!EditMode && place->IsSuppressedType()) continue;
+
+      int32_t points = row[column];
+      if (pass == 0) {
+        const int32_t importance = place->Importance;
+        const bool ownColumn = importance >= 0 && importance <= 6 && row[static_cast<std::size_t>(importance)] >= 1;
+        points = ownColumn ? row[static_cast<std::size_t>(importance)] : row[0];
+      }
+      if (points == 0 && onRoute) points = row[0];
+      if (points == 0) continue;
+      Canvas->Font.Size = fontSize(points);
+
+      int32_t x = 0, y = 0;
+      GeoToPixel(place->Longitude, place->Latitude, x, y);
+      AnsiString text = EditMode ? place->DisplayName() : isHighlighted ? place->DescriptiveName(true) : place->Name;
+      // Where importance 3 gets no label, the names of 1 and 2 lose their qualifier.
+      if (row[3] == 0 && (pass == 1 || pass == 2)) text = text.substr(0, text.find(','));
+      // An unnamed place outside edit mode has nothing to show and takes no room.
+      if (text.empty()) continue;
+      const TLabelText label = LayOutLabel(*Canvas, text);
+
+      const int32_t gap = PictogramHeight() / (place->PlaceType == PeakType ? 4 : 2);
+      int32_t left = x - label.Width / 2;
+      if (!printer) {
+        if (left < 0)
+          left = 0;
+        else if (left + label.Width > Right)
+          left = Right - label.Width;
+      }
+      const bool altitudeWanted = row[5] > 0 && place->ShowHeight;
+      bool altitude = altitudeWanted;
+      // With its altitude the name goes above the place, the altitude below.
+      int32_t top = altitude ? y - gap - label.Height : y + gap;
+      auto keepInside = [&] {
+        if (top < 0) {
+          top = 0;
+          altitude = false;
+        }
+        if (top + label.Height > Bottom) top = Bottom - label.Height;
+      };
+      if (!printer) keepInside();
+      if (!ReserveLabelRect(occupied, left, top, left + label.Width, top + label.Height)) {
+        if (place->Name.empty() || printer) continue;
+        top = altitudeWanted ? y + gap : y - gap - label.Height;
+        keepInside();
+        altitude = false;
+        if (!ReserveLabelRect(occupied, left, top, left + label.Width, top + label.Height)) continue;
+      }
+
+      const bool hasSeams = place->Seams->Count() > 0;
+      if (EditMode && (hasSeams || LabelBackground)) {
+        Canvas->Brush.Color = hasSeams ? PlaceColour : LabelBackColour;
+        Canvas->Brush.Style = bsSolid;
+        Canvas->FillRect(TRect{left - 3, top, left + label.Width + 3, top + label.Height});
+        Canvas->Brush.Style = bsClear;
+      }
+      const bool hasInformation = place->Media->WinterPhotoCount() + place->Media->TextCount() >= 1 ||
+                                  (!place->ShortNote().empty() && place->CertificationId.empty());
+      const bool highlightColour = isHighlighted && !(hasSeams && EditMode);
+      const TColor otherHalo = hasInformation && ShowMedia ? InformationHalo : LabelBackColour;
+      if (isHighlighted || (hasInformation && ShowMedia) || (LabelBackground && !EditMode)) {
+        const TColor halo = highlightColour ? PlaceColour : otherHalo;
+        DrawHalo(*Canvas, left + label.Indent1, top, label.Line1, halo);
+        if (!label.Line2.empty()) DrawHalo(*Canvas, left + label.Indent2, top + label.Offset, label.Line2, halo);
+      }
+      Canvas->TextOut(left + label.Indent1, top, label.Line1);
+      if (!label.Line2.empty()) Canvas->TextOut(left + label.Indent2, top + label.Offset, label.Line2);
+
+      if (!altitude) continue;
+      Canvas->Font.Size = fontSize(row[5]);
+      const AnsiString height = IntToStr(PixelSize(place->Altitude));
+      const int32_t width = Canvas->TextWidth(height);
+      const int32_t altitudeLeft = x - width / 2;
+      const int32_t altitudeTop = y + gap;
+      if (!ReserveLabelRect(occupied, altitudeLeft, altitudeTop, altitudeLeft + width,
+                            altitudeTop + Canvas->TextHeight(height)))
+        continue;
+      if (isHighlighted || LabelBackground)
+        DrawHalo(*Canvas, altitudeLeft, altitudeTop, height, highlightColour ? PlaceColour : LabelBackColour);
+      Canvas->TextOut(altitudeLeft, altitudeTop, height);
+    }
+  }
+}

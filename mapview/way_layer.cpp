@@ -1,0 +1,203 @@
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <unordered_set>
+#include <vector>
+
+#include "routing/list_entries.h"
+#include "mapview/map_view.h"
+#include "mapview/pixel_size.h"
+#include "mapview/segment_visibility.h"
+#include "mapview/way_polyline.h"
+#include "mapview/way_symbology.h"
+#include "model/drawing.h"
+#include "platform/ui/progress_bar.h"
+#include "regions/region.h"
+#include "routing/route.h"
+
+namespace {
+
+constexpr int32_t BridgeSpecial = 1;
+constexpr int32_t TunnelSpecial = 2;
+// Ferries, cable cars and stairs: shown only down to this detail level.
+constexpr int32_t FirstLongDistanceType = 9;
+constexpr int32_t LongDistanceDetailLimit = 3;
+
+// The order the way types are painted in within a pass: stairs right after the forest roads.
+constexpr std::array<int32_t, 12> WayTypePaintOrder = {0, 1, 2, 11, 3, 4, 5, 6, 7, 8, 9, 10};
+
+// The pieces of each way type in ScreenWays order, tunnels left out: the passes walk these
+// rather than the whole list once per type. A way's pieces stay together in its type's list.
+std::array<std::vector<const THranaMapy*>, 12> PiecesByPaintOrder(const THranyMapy& pieces) {
+  std::array<int, 12> slotOfType{};
+  for (std::size_t k = 0; k < WayTypePaintOrder.size(); ++k)
+    slotOfType[static_cast<std::size_t>(WayTypePaintOrder[k])] = static_cast<int>(k);
+  std::array<std::vector<const THranaMapy*>, 12> byType;
+  for (const THranaMapy& piece : pieces) {
+    const int32_t type = piece.way->WayType;
+    if (type < 0 || type >= 12 || piece.way->Special == TunnelSpecial) continue;
+    byType[static_cast<std::size_t>(slotOfType[static_cast<std::size_t>(type)])].push_back(&piece);
+  }
+  return byType;
+}
+
+}  // namespace
+
+TGeoBox TMapa::ViewBox() const {
+  return {.East = ViewLon + Right / ScaleX,
+          .North = ViewLat,
+          .West = ViewLon,
+          .South = ViewLat - Bottom / ScaleY,
+          .Empty = false};
+}
+
+void TMapa::ClipWays(int32_t detailLevel, const TTrasa* route) {
+  if (Region == nullptr) return;
+  std::unordered_set<int32_t> routeWays;
+  if (route != nullptr) {
+    for (const THrana* way : EntriesOf(*route->Ways)) {
+      if (way != nullptr) routeWays.insert(way->ID);
+    }
+  }
+  const TGeoBox box = ViewBox();
+  for (THrana* way = Region->Ways->First(); way != nullptr; way = Region->Ways->Next()) {
+    const bool shown = way->WayType >= detailLevel || routeWays.contains(way->ID);
+    if (!shown || (way->WayType >= FirstLongDistanceType && detailLevel > LongDistanceDetailLimit)) continue;
+    ForEachWaySegment(*way, [&](double lon1, double lat1, double lon2, double lat2) {
+      if (!SegmentMayBeVisible(lon1, lat1, lon2, lat2, box.West, box.South, box.East, box.North)) return;
+      ScreenWays.push_back({.y1 = Top + (ViewLat - lat1) * ScaleY,
+                            .y2 = Top + (ViewLat - lat2) * ScaleY,
+                            .x1 = Left + (lon1 - ViewLon) * ScaleX,
+                            .x2 = Left + (lon2 - ViewLon) * ScaleX,
+                            .way = way});
+    });
+  }
+}
+
+void TMapa::DrawWays(int32_t progressShare) {
+  TProgressShare progress(Progress, progressShare);
+  Canvas->Brush.Style = bsClear;
+  const double zoom = ScaleX / 10000;
+  const auto byType = PiecesByPaintOrder(ScreenWays);
+  constexpr int steps = 3 * static_cast<int>(WayTypePaintOrder.size());
+  int done = 0;
+  for (int pass = 1; pass <= 3; ++pass) {
+    for (std::size_t k = 0; k < WayTypePaintOrder.size(); ++k) {
+      // Ways without a type are the editor's unfinished ones.
+      if (WayTypePaintOrder[k] != 0 || EditMode) {
+        const THrana* previous = nullptr;
+        int32_t phase = 0;
+        for (const THranaMapy* piece : byType[k]) {
+          if (piece->way != previous) {
+            phase = 0;
+            previous = piece->way;
+          }
+          int32_t width = 0, dash = 0;
+          TColor colour = clBlack;
+          if (!piece->way->LineStyle(pass, DpiFactor, zoom, width, dash, colour)) continue;
+          DrawWayLinePass(*Canvas, piece->x1, piece->y1, piece->x2, piece->y2, width, dash, colour, phase,
+                          Antialiasing);
+        }
+      }
+      // Only anti-aliased drawing is slow enough to show its progress.
+      ++done;
+      if (Antialiasing) progress.Step(done, steps);
+    }
+  }
+  if (EditedWay == nullptr) return;
+  Canvas->Pen = TPen{clBlack, 1, psSolid, pmCopy};
+  Canvas->Brush.Color = clRed;
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Bitmap = nullptr;
+  for (int32_t i = 0; i < EditedWay->Shape->Count(); ++i) {
+    const TBod* point = EditedWay->Shape->Item(i);
+    int32_t x = 0, y = 0;
+    GeoToPixel(point->x, point->y, x, y);
+    Canvas->Ellipse(x - 3, y - 3, x + 3, y + 3);
+  }
+}
+
+void TMapa::DrawTunnels() {
+  Canvas->Brush.Style = bsClear;
+  const double zoom = ScaleX / 10000;
+  const int32_t width = PixelSize(DpiFactor);
+  const int32_t period = PixelSize(ScaleX / 5000 * DpiFactor + 5);
+  const THrana* previous = nullptr;
+  int32_t phase = 0;
+  for (const THranaMapy& piece : ScreenWays) {
+    if (piece.way != previous) {
+      phase = 0;
+      previous = piece.way;
+    }
+    if (piece.way->Special != TunnelSpecial) continue;
+    int32_t w = 0, dash = 0;
+    TColor colour = clBlack;
+    if (!piece.way->LineStyle(1, DpiFactor, zoom, w, dash, colour)) continue;
+    const double angle = VectorAngle(piece.x2 - piece.x1, piece.y2 - piece.y1);
+    const int32_t h = w / 2 + 1;
+    const double ox = std::sin(angle) * h;
+    const double oy = std::cos(angle) * h;
+    DrawPatternLine(*Canvas, piece.x1 - ox, piece.y1 + oy, piece.x2 - ox, piece.y2 + oy, lpDashed, width, period, phase,
+                    clBlack, Antialiasing);
+    DrawPatternLine(*Canvas, piece.x1 + ox, piece.y1 - oy, piece.x2 + ox, piece.y2 - oy, lpDashed, width, period, phase,
+                    clBlack, Antialiasing);
+  }
+}
+
+void TMapa::DrawBridges(int32_t detailLevel) {
+  Canvas->Brush.Style = bsClear;
+  const double d = DpiFactor;
+  const double zoom = ScaleX / 10000;
+  const double k = std::fmin(ScaleX / 5000, 7) + 3;
+  const int32_t t = PixelSize(3 * d);
+  const bool parapetsShown = detailLevel <= 1 && ScaleX > 2000;
+  const THrana* previous = nullptr;
+  int32_t phase = 0;
+  for (const THranaMapy& piece : ScreenWays) {
+    const THrana& way = *piece.way;
+    if (&way != previous) {
+      phase = 0;
+      previous = &way;
+    }
+    if (way.Special != BridgeSpecial) continue;
+    for (int pass = 1; pass <= 3; ++pass) {
+      int32_t w = 0, dash = 0;
+      TColor colour = clBlack;
+      if (!way.LineStyle(pass, d, zoom, w, dash, colour)) continue;
+      if (pass > 1) {
+        DrawWayLinePass(*Canvas, piece.x1, piece.y1, piece.x2, piece.y2, w, dash, colour, phase, Antialiasing);
+        continue;
+      }
+      const double dx = piece.x2 - piece.x1, dy = piece.y2 - piece.y1;
+      if (!(parapetsShown && 3 * k * d < PixelSize(std::sqrt(dx * dx + dy * dy)))) continue;
+      // The parapets stand clear of the marking stripes the way carries.
+      int32_t across = w + t;
+      const bool striped = (ShowCycleMarkings && way.MarkingCode(mkSki) != 0) ||
+                           (ShowHikingMarkings && way.MarkingCode(mkHiking) != 0);
+      if (striped) across = PixelSize(across + 7 * d);
+      const double h = across / 2 + 1;
+      const double s = k * d;
+      const double angle = VectorAngle(dx, dy);
+      const double ex = std::cos(angle), ey = std::sin(angle);  // along the piece
+      const double fx = -ey, fy = ex;                           // across it
+      // Each parapet runs s short of both ends, which turn outward at 45 degrees.
+      struct TParapet {
+        double ax, ay, bx, by, ux, uy;  // start, end, the ticks' outward step
+      };
+      std::array<TParapet, 2> parapets{};
+      for (std::size_t i = 0; i < 2; ++i) {
+        const double side = i == 0 ? h : -h;
+        const double out = i == 0 ? s : -s;
+        parapets[i] = {piece.x1 + side * fx + s * ex, piece.y1 + side * fy + s * ey,
+                       piece.x2 + side * fx - s * ex, piece.y2 + side * fy - s * ey,
+                       (side + out) * fx,             (side + out) * fy};
+      }
+      auto line = [&](double x1, double y1, double x2, double y2) {
+        DrawThickLine(*Canvas, x1, y1, x2, y2, clGray, t, Antialiasing);
+      };
+      for (const TParapet& p : parapets) line(p.ax, p.ay, p.bx, p.by);
+      for (const TParapet& p : parapets) line(p.ax, p.ay, piece.x1 + p.ux, piece.y1 + p.uy);
+      for (const TParapet& p : parapets) line(p.bx, p.by, piece.x2 + p.ux, piece.y2 + p.uy);
+    }
+  }
+}

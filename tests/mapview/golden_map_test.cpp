@@ -1,0 +1,152 @@
+// The sample region drawn at three zooms, compared with stored pictures. Anti-aliasing noise
+// passes (a channel may differ by up to ChannelTolerance, and up to one pixel in
+// OffPixelsPerMille of the picture by more); a change of what the map shows does not.
+//
+// After an intended change of the map's look, write the pictures anew and look at them:
+//   SNEHOSTOPY_UPDATE_GOLDEN=1 ctest -R GoldenMap
+// On a mismatch the drawn picture and a diff (differing pixels red over a faint copy of the
+// stored one) are written to golden_output/ in the test's build folder.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "gps/gps_data.h"
+#include "mapview/map_view.h"
+#include "mapview/pictograms.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_system.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/image_list.h"
+#include "platform/graphics/qt_bitmap.h"
+#include "regions/catalogue.h"
+#include "routing/route.h"
+#include "routing/route_list.h"
+#include "tools/region_generator.h"
+
+namespace {
+
+constexpr int ChannelTolerance = 40;
+constexpr int OffPixelsPerMille = 2;
+constexpr int Width = 1000;
+constexpr int Height = 700;
+
+QByteArray Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+bool WritePng(const std::string& path, const QImage& image) {
+  const QByteArray png = Png(image);
+  return WriteFileAtomic(path, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+}
+
+int ChannelDifference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+void ExpectLooksAsStored(const QImage& drawn, const std::string& name) {
+  const std::string golden = std::string(SNEHOSTOPY_TEST_DATA) + "/golden/" + name + ".png";
+  const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+  if (std::getenv("SNEHOSTOPY_UPDATE_GOLDEN") != nullptr) {
+    ASSERT_TRUE(WritePng(golden, image)) << golden;
+    return;
+  }
+  QImage stored;
+  ASSERT_TRUE(stored.load(QString::fromStdString(golden)))
+      << golden << " is missing; SNEHOSTOPY_UPDATE_GOLDEN=1 writes it from the current drawing";
+  stored = stored.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), stored.size()) << name;
+  QImage diff(image.size(), QImage::Format_RGB32);
+  int off = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb a = image.pixel(x, y), b = stored.pixel(x, y);
+      const bool differs = ChannelDifference(a, b) > ChannelTolerance;
+      off += differs ? 1 : 0;
+      const int faint = 255 - (255 - qGray(b)) / 4;
+      diff.setPixel(x, y, differs ? qRgb(255, 0, 0) : qRgb(faint, faint, faint));
+    }
+  }
+  const int allowed = image.width() * image.height() * OffPixelsPerMille / 1000;
+  if (off <= allowed) return;
+  const std::string folder = std::string(SNEHOSTOPY_GOLDEN_OUTPUT) + "/";
+  ForceDirectories(folder);
+  WritePng(folder + name + ".png", image);
+  WritePng(folder + name + "_diff.png", diff);
+  ADD_FAILURE() << name << ": " << off << " pixels differ from " << golden << " (at most " << allowed
+                << " may); drawn: " << folder << name << ".png, diff: " << folder << name << "_diff.png";
+}
+
+// The sample region as a fresh installation shows it, on a white picture.
+class GoldenMap : public ::testing::Test {
+ protected:
+  GoldenMap() {
+    AddPictograms(icons);
+    view.Attach(region.get(), &catalogue, &bitmap.Canvas(), &icons, 0, 0, Width, Height, 10, 1.0, nullptr, nullptr,
+                nullptr, nullptr, nullptr, nullptr);
+    view.ZoomToRegion();
+  }
+
+  // The view at a scale of 1:thousands x 1000 about the point.
+  void ShowAround(double lon, double lat, double thousands) {
+    view.SetScale(thousands * 1000);
+    const double halfWidth = Width / view.ScaleX / 2, halfHeight = Height / view.ScaleY / 2;
+    view.SetViewBox(lon + halfWidth, lat + halfHeight, lon - halfWidth, lat - halfHeight);
+  }
+
+  QImage Drawn(TTrasa* route) {
+    view.Draw(route, nullptr, true, 2);
+    return BitmapImage(bitmap);
+  }
+
+  std::unique_ptr<TOblast> region = GenerateSampleRegion(SampleRegionSeed);
+  TStat catalogue;
+  TImageList icons{PictogramSize, PictogramSize};
+  TBitmap bitmap{Width, Height};
+  TMapa view;
+};
+
+TEST_F(GoldenMap, TheWholeRegion) { ExpectLooksAsStored(Drawn(nullptr), "map_overview"); }
+
+TEST_F(GoldenMap, TheSavedRouteAtAHikingScale) {
+  ASSERT_GT(region->SavedRoutes->Count(), 0);
+  TTrasa* route = region->SavedRoutes->First();
+  view.ShowRouteStart = true;
+  view.ZoomToRoute(route);
+  ExpectLooksAsStored(Drawn(route), "map_route");
+}
+
+TEST_F(GoldenMap, AVillageCloseUpWithAGpsTrackAndWaypoints) {
+  const double lon = (region->West + region->East) / 2, lat = (region->North + region->South) / 2;
+  ShowAround(lon, lat, 15);
+  // A track across the view and a waypoint and a geocache beside it.
+  auto* track = new TTrack;
+  for (int i = 0; i <= 20; ++i) {
+    auto* point = new TPlt;
+    point->Longitude = lon - 0.02 + i * 0.002;
+    point->Latitude = lat - 0.01 + (i % 4) * 0.001 + i * 0.0007;
+    track->Add(point);
+  }
+  catalogue.Tracks->Add(track);
+  for (const int kind : {0, 2}) {
+    auto* waypoint = new TWpt;
+    waypoint->Longitude = lon + (kind == 0 ? -0.012 : 0.012);
+    waypoint->Latitude = lat + 0.006;
+    waypoint->CacheKind = kind;
+    catalogue.Waypoints->Add(waypoint);
+  }
+  view.ShowTrackStart = true;
+  ExpectLooksAsStored(Drawn(nullptr), "map_close_up");
+}
+
+}  // namespace
