@@ -1,0 +1,70 @@
+#include "shell/main_window.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include "mapview/pictograms.h"
+#include "model/constants.h"
+#include "platform/graphics/qt_string.h"
+#include "platform/settings/reg_ini_file.h"
+#include "platform/ui/qt_combo_box.h"
+#include "platform/ui/qt_progress_bar.h"
+#include "platform/ui/qt_scroll_bar.h"
+#include "shell/component_state.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      Catalogue(std::make_unique<TStat>()),
+      PlacesUnderCursor(std::make_unique<TVektorUzlu>()),
+      WaysUnderCursor(std::make_unique<TVektorHran>()),
+      ObjectsUnderCursor(std::make_unique<TVektorEntit>()),
+      MapsUnderCursor(std::make_unique<TVektorOblasti>()),
+      ILItinerar(PictogramSize, PictogramSize, devicePixelRatioF()) {
+  setObjectName("Form1");
+  setProperty("Tag", 0);
+  AddPictograms(ILItinerar);
+  CreateMapPanel();
+  CreateRightPanel();
+  CreateRoutePanel();
+  CreateToolBar();
+  CreateMainMenu();
+  CreateDialogs();
+  TUvod = Named(new QTimer(this), "TUvod");
+  TUvod->setInterval(1000);
+  TUvod->setSingleShot(false);
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  // The widgets show members of this window: they go first, before those members.
+  sbMapaHorizBinding_.reset();
+  sbMapaVertBinding_.reset();
+  sbProfilHorizBinding_.reset();
+  sbProfilVertBinding_.reset();
+  progressBinding_.reset();
+  cMeritkoMapyBinding_.reset();
+  cMeritkoProfiluBinding_.reset();
+  delete centralWidget();
+}
+
+void TForm1::FormCreate() {
+  // The edition's missing commands (service records, marked routes, the on-line diary) are
+  // never created, so there is nothing to remove here.
+  SetVisible(IZemovid, true);
+  // The administrator commands: a value directly under the program's key, never written by
+  // the program; missing or unreadable reads as false.
+  const bool administrator = TRegIniFile(RegistryKeyPath).ReadBool("", "Administrator", false);
+  for (QAction* item : {MZobrazovatOznaceni, MExportMistDoWPT, MExportCestDoGPX, MExportCestDoPLT})
+    SetVisible(item, administrator);
+  SetVisible(MExportObjektuDoPLT, administrator);
+  SetCaption(BaseCaption());
+}
+
+AnsiString TForm1::BaseCaption() { return EditionTitle + " " + VersionText; }
+
+void TForm1::SetCaption(const AnsiString& caption) { setWindowTitle(ToQString(caption)); }
+
+AnsiString TForm1::Caption() const { return FromQString(windowTitle()); }

@@ -1,0 +1,180 @@
+// The panels of the main window: the map, the right-hand panel with the route's stops and the
+// place search, the route panel at the bottom.
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/qt_list_view.h"
+#include "platform/ui/qt_progress_bar.h"
+#include "platform/ui/qt_scroll_bar.h"
+#include "platform/ui/qt_shape.h"
+#include "platform/ui/screen_dpi.h"
+#include "routing/itinerary_columns.h"
+#include "shell/bitmap_view.h"
+#include "shell/component_state.h"
+#include "shell/main_window.h"
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A scroll bar of the map or the profile, shown by a widget that follows it.
+QScrollBar* ScrollBarWidget(TScrollBar& bar, Qt::Orientation orientation, const char* name, int smallChange,
+                            int largeChange, std::unique_ptr<TQtScrollBinding>& binding) {
+  auto* widget = Named(new QScrollBar(orientation), name);
+  widget->setSingleStep(smallChange);
+  widget->setPageStep(largeChange);
+  binding = std::make_unique<TQtScrollBinding>(bar, *widget);
+  return widget;
+}
+
+// A report-style list of places: one column, no header, several rows selectable.
+TQtListView* PlaceList(const char* name, const TImageList& icons, bool multiSelect) {
+  auto* view = Named(new TQtListView, name);
+  view->List().AddColumn("", 150);
+  view->List().SetSmallImages(&icons);
+  view->List().SetMultiSelect(multiSelect);
+  view->setHeaderHidden(true);
+  return view;
+}
+
+}  // namespace
+
+void TForm1::CreateMapPanel() {
+  PMapa = Named(new QWidget, "PMapa");
+  IMapa = Named(new TBitmapView, "IMapa");
+  IMapa->setMinimumSize(50, 50);
+  // The mouse surface lies over the whole picture, the marker over both.
+  PBMapa = Named(new QWidget, "PBMapa");
+  auto* overlay = new QGridLayout(IMapa);
+  overlay->setContentsMargins(0, 0, 0, 0);
+  overlay->addWidget(PBMapa, 0, 0);
+  puntikMapaWidget_ = Named(new TQtShapeWidget(PuntikMapa, IMapa), "PuntikMapa");
+  puntikMapaWidget_->raise();
+
+  SBMapaHorizWidget = ScrollBarWidget(SBMapaHoriz, Qt::Horizontal, "SBMapaHoriz", 20, 100, sbMapaHorizBinding_);
+  SBMapaVertWidget = ScrollBarWidget(SBMapaVert, Qt::Vertical, "SBMapaVert", 20, 100, sbMapaVertBinding_);
+  SBMapaHoriz.SetEnabled(false);
+  SBMapaVert.SetEnabled(false);
+  SBMapaHorizWidget->hide();
+  SBMapaVertWidget->hide();
+
+  auto* grid = new QGridLayout(PMapa);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->addWidget(IMapa, 0, 0);
+  grid->addWidget(SBMapaVertWidget, 0, 1);
+  grid->addWidget(SBMapaHorizWidget, 1, 0);
+}
+
+void TForm1::CreateRightPanel() {
+  PLevy = Named(new QWidget, "PLevy");
+  ProgressWidget = Named(new QProgressBar, "Progress");
+  ProgressWidget->setTextVisible(false);
+  progressBinding_ = std::make_unique<TQtProgressBinding>(Progress, *ProgressWidget);
+
+  GBTrasa = Named(new QGroupBox(Text("Průchozí místa trasy")), "GBTrasa");
+  LVPruchoziMista = PlaceList("LVPruchoziMista", ILItinerar, true);
+  PZakazanaMista = Named(new QWidget, "PZakazanaMista");
+  LVZakazanaMista = PlaceList("LVZakazanaMista", ILItinerar, true);
+  auto* avoidLayout = new QVBoxLayout(PZakazanaMista);
+  avoidLayout->setContentsMargins(0, 0, 0, 0);
+  avoidLayout->addWidget(new QLabel(Text("Zakázaná průchozí místa")));
+  avoidLayout->addWidget(LVZakazanaMista);
+  PZakazanaMista->hide();
+  auto* routeLayout = new QVBoxLayout(GBTrasa);
+  routeLayout->addWidget(LVPruchoziMista, 1);
+  routeLayout->addWidget(PZakazanaMista, 1);
+
+  GBMista = Named(new QGroupBox(Text("Místa")), "GBMista");
+  EMisto = Named(new QLineEdit, "EMisto");
+  LVMista = PlaceList("LVMista", ILItinerar, false);
+  auto* placesLayout = new QVBoxLayout(GBMista);
+  placesLayout->addWidget(EMisto);
+  placesLayout->addWidget(LVMista, 1);
+
+  // The partner panel: this build has no partner logo to show, so it stays hidden.
+  PZemovid = Named(new QWidget, "PZemovid");
+  LPartner = Named(new QLabel(Text("Hlavní partner ")), "LPartner");
+  IZemovid = Named(new QLabel, "IZemovid");
+  auto* partnerLayout = new QHBoxLayout(PZemovid);
+  partnerLayout->addWidget(LPartner);
+  partnerLayout->addWidget(IZemovid, 1);
+  PZemovid->hide();
+
+  auto* layout = new QVBoxLayout(PLevy);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(ProgressWidget);
+  layout->addWidget(GBTrasa, 2);
+  layout->addWidget(GBMista, 3);
+  layout->addWidget(PZemovid);
+}
+
+void TForm1::CreateRoutePanel() {
+  PTrasa = Named(new QWidget, "PTrasa");
+  TSTrasa = Named(new QTabBar, "TSTrasa");
+  for (const char* tab : {" Profil ", " Itinerář ", " Statistika "}) TSTrasa->addTab(Text(tab));
+
+  PProfil = Named(new QWidget, "PProfil");
+  Panel3 = Named(new QWidget, "Panel3");
+  IMeritkoY = Named(new TBitmapView, "IMeritkoY");
+  auto* scaleLayout = new QVBoxLayout(Panel3);
+  scaleLayout->setContentsMargins(0, 0, 0, 0);
+  scaleLayout->addWidget(IMeritkoY);
+  Panel3->setFixedWidth(ScaleFrom96(30, ScreenPixelsPerInch(this)));
+  IProfil = Named(new TBitmapView, "IProfil");
+  IProfil->hide();
+  puntikProfilWidget_ = Named(new TQtShapeWidget(PuntikProfil, IProfil), "PuntikProfil");
+  SBProfilHorizWidget = ScrollBarWidget(SBProfilHoriz, Qt::Horizontal, "SBProfilHoriz", 20, 100, sbProfilHorizBinding_);
+  SBProfilVertWidget = ScrollBarWidget(SBProfilVert, Qt::Vertical, "SBProfilVert", 10, 50, sbProfilVertBinding_);
+  SBProfilVert.SetEnabled(false);
+  auto* profileLayout = new QGridLayout(PProfil);
+  profileLayout->setContentsMargins(0, 0, 0, 0);
+  profileLayout->setSpacing(0);
+  profileLayout->addWidget(Panel3, 0, 0);
+  profileLayout->addWidget(IProfil, 0, 1);
+  profileLayout->addWidget(SBProfilVertWidget, 0, 2);
+  profileLayout->addWidget(SBProfilHorizWidget, 1, 1);
+
+  LVItinerar = Named(new TQtListView, "LVItinerar");
+  AddItineraryColumns(LVItinerar->List(), true);
+  LVItinerar->List().SetSmallImages(&ILItinerar);
+  LVStatistika = Named(new TQtListView, "LVStatistika");
+  LVStatistika->List().AddColumn("N\xE1zev", 150);
+  LVStatistika->List().AddColumn("Hodnota", 150);
+
+  auto* pages = new QStackedWidget;
+  pages->addWidget(PProfil);
+  pages->addWidget(LVItinerar);
+  pages->addWidget(LVStatistika);
+  connect(TSTrasa, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+  auto* layout = new QVBoxLayout(PTrasa);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(TSTrasa);
+  layout->addWidget(pages, 1);
+  PTrasa->hide();
+
+  // The map over the route panel, and both beside the right-hand panel.
+  SDolni = Named(new QSplitter(Qt::Vertical), "SDolni");
+  SDolni->addWidget(PMapa);
+  SDolni->addWidget(PTrasa);
+  SDolni->setStretchFactor(0, 1);
+  SDolni->setChildrenCollapsible(false);
+  SPravy = Named(new QSplitter(Qt::Horizontal), "SPravy");
+  SPravy->addWidget(SDolni);
+  SPravy->addWidget(PLevy);
+  SPravy->setStretchFactor(0, 1);
+  SPravy->setChildrenCollapsible(false);
+  PLevy->setMinimumWidth(ScaleFrom96(200, ScreenPixelsPerInch(this)));
+}

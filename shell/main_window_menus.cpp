@@ -1,0 +1,127 @@
+// The main menu, the tool bar and the shared file dialogs of the main window.
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/qt_combo_box.h"
+#include "shell/component_state.h"
+#include "shell/main_window.h"
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QAction* Item(QMenu* menu, const char* name, const char* caption) {
+  QAction* item = Named(menu->addAction(Text(caption)), name);
+  return item;
+}
+
+QMenu* Submenu(QMenu* menu, const char* name, const char* caption) {
+  QMenu* submenu = Named(menu->addMenu(Text(caption)), name);
+  return submenu;
+}
+
+QToolButton* ToolButton(QWidget* bar, const char* name, const char* hint, QStyle::StandardPixmap icon) {
+  auto* button = Named(new QToolButton(bar), name);
+  button->setToolTip(Text(hint));
+  button->setIcon(bar->style()->standardIcon(icon));
+  button->setAutoRaise(true);
+  bar->layout()->addWidget(button);
+  return button;
+}
+
+QComboBox* ScaleCombo(QWidget* bar, const char* name, std::initializer_list<const char*> scales, TComboBox& box,
+                      std::unique_ptr<TQtComboBinding>& binding) {
+  auto* combo = Named(new QComboBox(bar), name);
+  combo->setEditable(true);
+  for (const char* scale : scales) combo->addItem(QString::fromLatin1(scale));
+  combo->setCurrentIndex(-1);
+  combo->setMinimumContentsLength(11);
+  combo->setEnabled(false);
+  binding = std::make_unique<TQtComboBinding>(box, *combo);
+  bar->layout()->addWidget(combo);
+  return combo;
+}
+
+}  // namespace
+
+void TForm1::CreateMainMenu() {
+  Named(menuBar(), "MainMenu1");
+
+  MMapa = Named(menuBar()->addMenu(Text("&Mapa")), "MMapa");
+  MPripojitOblast = Submenu(MMapa, "MPripojitOblast", "&Připojit");
+  SetVisible(MPripojitOblast, false);
+  MOdpojitOblast = Submenu(MMapa, "MOdpojitOblast", "O&dpojit");
+  MUlozitOblast = Item(MMapa, "MUlozitOblast", "&Uložit");
+  MUlozitOblast->setEnabled(false);
+  MUlozitOblast->setVisible(false);
+  MMapa->addSeparator();
+  MKonec = Item(MMapa, "MKonec", "&Konec");
+  connect(MKonec, &QAction::triggered, this, &QWidget::close);
+
+  rasa1 = Named(menuBar()->addMenu(Text("&Trasa")), "rasa1");
+  MOtevritTrasu = Submenu(rasa1, "MOtevritTrasu", "&Otevřít");
+  MOtevritSoub = Item(MOtevritTrasu, "MOtevritSoub", "&Soubory...");
+  MOtevritSoub->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  MUlozitTrasu = Item(rasa1, "MUlozitTrasu", "&Uložit");
+  MUlozitTrasu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  MUlozitTrasu->setEnabled(false);
+  MUlozitTrasuJako = Submenu(rasa1, "MUlozitTrasuJako", "Uložit &jako");
+  SetEnabled(MUlozitTrasuJako, false);
+  MUlozitSoub = Item(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
+}
+
+void TForm1::CreateToolBar() {
+  PHorni = Named(new QWidget, "PHorni");
+  TB = Named(new QWidget(PHorni), "TB");
+  auto* bar = new QHBoxLayout(TB);
+  bar->setContentsMargins(2, 1, 2, 1);
+  bar->setSpacing(1);
+  BUlozitOblast = ToolButton(TB, "BUlozitOblast", "Uložit mapu", QStyle::SP_DriveHDIcon);
+  BUlozitOblast->setEnabled(false);
+  BUlozitOblast->hide();
+  BOtevritSoub = ToolButton(TB, "BOtevritSoub", "Otevřít trasu ze souboru... (Ctrl+O)", QStyle::SP_DialogOpenButton);
+  BUlozitTrasu = ToolButton(TB, "BUlozitTrasu", "Uložit trasu (Ctrl + S)", QStyle::SP_DialogSaveButton);
+  BUlozitTrasu->setEnabled(false);
+  CMeritkoMapyWidget = ScaleCombo(TB, "CMeritkoMapy",
+                                  {"1:1.000", "1:2.000", "1:5.000", "1:10.000", "1:20.000", "1:50.000", "1:75.000",
+                                   "1:100.000", "1:200.000", "1:500.000", "1:750.000", "1:1.000.000", "1:2.000.000",
+                                   "1:5.000.000"},
+                                  CMeritkoMapy, cMeritkoMapyBinding_);
+  CMeritkoProfiluWidget = ScaleCombo(
+      TB, "CMeritkoProfilu",
+      {"1:50.000", "1:75.000", "1:100.000", "1:200.000", "1:500.000", "1:750.000", "1:1.000.000", "1:2.000.000"},
+      CMeritkoProfilu, cMeritkoProfiluBinding_);
+  bar->addStretch(1);
+  auto* top = new QVBoxLayout(PHorni);
+  top->setContentsMargins(0, 0, 0, 0);
+  top->addWidget(TB);
+
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(PHorni);
+  layout->addWidget(SPravy, 1);
+  setCentralWidget(central);
+}
+
+void TForm1::CreateDialogs() {
+  // Qt's own dialogs, so that the program looks the same everywhere and tests can fill them.
+  for (auto [dialog, name] : {std::pair{&OD, "OD"}, std::pair{&SD, "SD"}}) {
+    *dialog = Named(new QFileDialog(this), name);
+    (*dialog)->setOption(QFileDialog::DontUseNativeDialog);
+  }
+  OD->setAcceptMode(QFileDialog::AcceptOpen);
+  OD->setFileMode(QFileDialog::ExistingFile);
+  SD->setAcceptMode(QFileDialog::AcceptSave);
+  SD->setFileMode(QFileDialog::AnyFile);
+  SD->setOption(QFileDialog::DontConfirmOverwrite);
+}
