@@ -1,0 +1,50 @@
+#include "tests/mapview/layer_fixture.h"
+
+#include "tests/support/region_builder.h"
+
+LayerTest::LayerTest() {
+  region->CountryCode = 1;
+  view.Region = region.get();
+  view.Canvas = &canvas;
+  view.Right = 800;
+  view.Bottom = 600;
+  view.ScaleX = 10000;
+  view.ScaleY = 15000;
+  view.ViewLon = 16.0;
+  view.ViewLat = 49.1;
+}
+
+TBod GeoOf(double x, double y) {
+  // A hair past the pixel, so that truncation lands on it despite the degrees' rounding.
+  return {16.0 + (x + 1e-7) / 10000, 49.1 - (y + 1e-7) / 15000, 0};
+}
+
+TUzel* LayerTest::PlaceAt(int32_t id, double x, double y) {
+  const TBod at = GeoOf(x, y);
+  return AddTestPlace(*region, id, "", at.x, at.y);
+}
+
+THrana* LayerTest::WayBetween(int32_t id, int32_t type, TUzel* a, TUzel* b,
+                              std::initializer_list<std::pair<double, double>> shape) {
+  THrana* way = AddTestWay(*region, id, a->ID, b->ID);
+  way->WayType = type;
+  way->Place1 = a;
+  way->Place2 = b;
+  a->AddWay(way);
+  b->AddWay(way);
+  for (const auto& [x, y] : shape) {
+    const TBod at = GeoOf(x, y);
+    way->Shape->Add(at.x, at.y);
+  }
+  return way;
+}
+
+std::vector<TCanvasCall> LayerTest::CallsIn(TCanvasOp op, TColor colour) const {
+  std::vector<TCanvasCall> calls;
+  for (const TCanvasCall& call : canvas.Calls()) {
+    if (call.Op != op) continue;
+    const TColor drawn = op == TCanvasOp::TextOut ? call.Font.Color : op == TCanvasOp::FillRect ? call.Brush.Color : call.Pen.Color;
+    if (drawn == colour) calls.push_back(call);
+  }
+  return calls;
+}
