@@ -1,6 +1,6 @@
 #include "tests/routing/route_search_test_map.h"
 
-TUzel* TSearchTestMap::Place(const char* name, double longitude, double latitude, double altitude) {
+TUzel* AddSearchTestPlace(TOblast& map, const char* name, double longitude, double latitude, double altitude) {
   auto place = std::make_unique<TUzel>();
   place->ID = map.Places->Count() + 1;
   place->Name = name;
@@ -11,7 +11,7 @@ TUzel* TSearchTestMap::Place(const char* name, double longitude, double latitude
   return place.release();
 }
 
-THrana* TSearchTestMap::Way(TUzel* a, TUzel* b, double length, int32_t wayType) {
+THrana* AddSearchTestWay(TOblast& map, TUzel* a, TUzel* b, double length, int32_t wayType) {
   auto way = std::make_unique<THrana>();
   way->ID = map.Ways->Count() + 1;
   way->Length = length;
@@ -24,6 +24,14 @@ THrana* TSearchTestMap::Way(TUzel* a, TUzel* b, double length, int32_t wayType) 
   b->AddWay(way.get());
   map.Ways->Add(way.get());
   return way.release();
+}
+
+TUzel* TSearchTestMap::Place(const char* name, double longitude, double latitude, double altitude) {
+  return AddSearchTestPlace(map, name, longitude, latitude, altitude);
+}
+
+THrana* TSearchTestMap::Way(TUzel* a, TUzel* b, double length, int32_t wayType) {
+  return AddSearchTestWay(map, a, b, length, wayType);
 }
 
 std::string Walk(TTrasa* leg) {

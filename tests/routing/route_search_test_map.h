@@ -11,6 +11,10 @@
 #include "platform/ui/progress_bar.h"
 #include "regions/region.h"
 
+// A place or a way added to map as TSearchTestMap adds them.
+TUzel* AddSearchTestPlace(TOblast& map, const char* name, double longitude, double latitude, double altitude);
+THrana* AddSearchTestWay(TOblast& map, TUzel* a, TUzel* b, double length, int32_t wayType);
+
 class TSearchTestMap {
  public:
   // A place named name; IDs count from 1 in the order of adding, which is also list order.
