@@ -164,17 +164,25 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
   const TGeoBox box = ViewBox();
   std::vector<TRect> occupied;
 
+  // Each place is labelled in one pass at most: a highlighted one in pass 0, any other in the
+  // pass of its importance when that has a size or the place is on the route.
+  std::array<std::vector<TUzel*>, 6> passes;
+  for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
+    if (!Contains(box, *place) || (!EditMode && place->IsSuppressedType())) continue;
+    const int32_t importance = place->Importance;
+    if (place == highlighted[0] || place == highlighted[1]) {
+      if (row[0] >= 1) passes[0].push_back(place);
+    } else if (importance >= 0 && importance <= 5 &&
+               (row[static_cast<std::size_t>(importance)] >= 1 || routePlaces.contains(place->ID))) {
+      passes[static_cast<std::size_t>(importance)].push_back(place);
+    }
+  }
+
   for (int32_t pass = 0; pass <= 5; ++pass) {
     const auto column = static_cast<std::size_t>(pass);
-    for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
+    for (TUzel* place : passes[column]) {
       const bool isHighlighted = place == highlighted[0] || place == highlighted[1];
-      const bool onRoute = route != nullptr && routePlaces.contains(place->ID);
-      const bool ownPass = place->Importance == pass && !isHighlighted;
-      const bool taken = (ownPass && row[column] >= 1) || (pass == 0 && isHighlighted && row[0] >= 1) ||
-                         (ownPass && onRoute);
-      if (!taken || !Contains(box, *place)) continue;
-      if (!EditMode && place->IsSuppressedType()) continue;
-
+      const bool onRoute = routePlaces.contains(place->ID);
       int32_t points = row[column];
       if (pass == 0) {
         const int32_t importance = place->Importance;

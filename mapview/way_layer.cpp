@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "mapview/way_polyline.h"
 #include "mapview/way_symbology.h"
 #include "model/drawing.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/region.h"
 #include "routing/route.h"
@@ -41,6 +43,27 @@ std::array<std::vector<const THranaMapy*>, 12> PiecesByPaintOrder(const THranyMa
   return byType;
 }
 
+// A solid line through pieces that join end to end, as one polyline: the same pixels as the
+// pieces drawn one by one with round ends, at a fraction of the cost on large maps.
+void DrawSolidRun(TCanvas& canvas, std::span<const THranaMapy* const> pieces, int32_t width, TColor colour,
+                  std::vector<TPoint>& points) {
+  points.clear();
+  auto add = [&](double x, double y) {
+    const TPoint p{static_cast<int>(RoundHalfAway(x)), static_cast<int>(RoundHalfAway(y))};
+    if (points.empty() || !(points.back() == p)) points.push_back(p);
+  };
+  add(pieces.front()->x1, pieces.front()->y1);
+  for (const THranaMapy* piece : pieces) add(piece->x2, piece->y2);
+  if (points.size() == 1) {
+    // Within one pixel: the dot a wide line of no length leaves.
+    const THranaMapy& piece = *pieces.front();
+    DrawThickLine(canvas, piece.x1, piece.y1, piece.x2, piece.y2, colour, width, false);
+    return;
+  }
+  canvas.Pen = TPen{colour, width, psSolid, pmCopy};
+  canvas.Polyline(points);
+}
+
 }  // namespace
 
 TGeoBox TMapa::ViewBox() const {
@@ -63,13 +86,23 @@ void TMapa::ClipWays(int32_t detailLevel, const TTrasa* route) {
   for (THrana* way = Region->Ways->First(); way != nullptr; way = Region->Ways->Next()) {
     const bool shown = way->WayType >= detailLevel || routeWays.contains(way->ID);
     if (!shown || (way->WayType >= FirstLongDistanceType && detailLevel > LongDistanceDetailLimit)) continue;
-    ForEachWaySegment(*way, [&](double lon1, double lat1, double lon2, double lat2) {
-      if (!SegmentMayBeVisible(lon1, lat1, lon2, lat2, box.West, box.South, box.East, box.North)) return;
-      ScreenWays.push_back({.y1 = Top + (ViewLat - lat1) * ScaleY,
-                            .y2 = Top + (ViewLat - lat2) * ScaleY,
-                            .x1 = Left + (lon1 - ViewLon) * ScaleX,
-                            .x2 = Left + (lon2 - ViewLon) * ScaleX,
-                            .way = way});
+    // Each point's side of the box once, for the segments on either side of it.
+    bool started = false;
+    double lon1 = 0, lat1 = 0;
+    int code1 = 0;
+    ForEachWayPoint(*way, [&](double lon2, double lat2) {
+      const int code2 = OutCode(lon2, lat2, box.West, box.South, box.East, box.North);
+      if (started && (code1 & code2) == 0) {
+        ScreenWays.push_back({.y1 = Top + (ViewLat - lat1) * ScaleY,
+                              .y2 = Top + (ViewLat - lat2) * ScaleY,
+                              .x1 = Left + (lon1 - ViewLon) * ScaleX,
+                              .x2 = Left + (lon2 - ViewLon) * ScaleX,
+                              .way = way});
+      }
+      lon1 = lon2;
+      lat1 = lat2;
+      code1 = code2;
+      started = true;
     });
   }
 }
@@ -81,23 +114,36 @@ void TMapa::DrawWays(int32_t progressShare) {
   const auto byType = PiecesByPaintOrder(ScreenWays);
   constexpr int steps = 3 * static_cast<int>(WayTypePaintOrder.size());
   int done = 0;
+  std::vector<TPoint> run;
   for (int pass = 1; pass <= 3; ++pass) {
     for (std::size_t k = 0; k < WayTypePaintOrder.size(); ++k) {
       // Ways without a type are the editor's unfinished ones.
-      if (WayTypePaintOrder[k] != 0 || EditMode) {
-        const THrana* previous = nullptr;
-        int32_t phase = 0;
-        for (const THranaMapy* piece : byType[k]) {
-          if (piece->way != previous) {
-            phase = 0;
-            previous = piece->way;
-          }
-          int32_t width = 0, dash = 0;
-          TColor colour = clBlack;
-          if (!piece->way->LineStyle(pass, DpiFactor, zoom, width, dash, colour)) continue;
-          DrawWayLinePass(*Canvas, piece->x1, piece->y1, piece->x2, piece->y2, width, dash, colour, phase,
-                          Antialiasing);
+      const auto& pieces = byType[k];
+      const THrana* previous = nullptr;
+      int32_t phase = 0;
+      for (std::size_t i = 0; i < pieces.size() && (WayTypePaintOrder[k] != 0 || EditMode);) {
+        const THrana& way = *pieces[i]->way;
+        if (&way != previous) {
+          phase = 0;
+          previous = &way;
         }
+        // The pieces of the way that join end to end.
+        std::size_t end = i + 1;
+        while (end < pieces.size() && pieces[end]->way == &way && pieces[end]->x1 == pieces[end - 1]->x2 &&
+               pieces[end]->y1 == pieces[end - 1]->y2)
+          ++end;
+        int32_t width = 0, dash = 0;
+        TColor colour = clBlack;
+        if (way.LineStyle(pass, DpiFactor, zoom, width, dash, colour)) {
+          if (dash == 0 && !Antialiasing) {
+            DrawSolidRun(*Canvas, std::span(pieces).subspan(i, end - i), width, colour, run);
+          } else {
+            for (std::size_t j = i; j < end; ++j)
+              DrawWayLinePass(*Canvas, pieces[j]->x1, pieces[j]->y1, pieces[j]->x2, pieces[j]->y2, width, dash, colour,
+                              phase, Antialiasing);
+          }
+        }
+        i = end;
       }
       // Only anti-aliased drawing is slow enough to show its progress.
       ++done;
@@ -144,6 +190,8 @@ void TMapa::DrawTunnels() {
   }
 }
 
+// A bridge way of several pieces gets one parapet on each side: the ticks and the gaps before
+// them only where the bridge begins and ends, and joints across its bends.
 void TMapa::DrawBridges(int32_t detailLevel) {
   Canvas->Brush.Style = bsClear;
   const double d = DpiFactor;
@@ -151,15 +199,30 @@ void TMapa::DrawBridges(int32_t detailLevel) {
   const double k = std::fmin(ScaleX / 5000, 7) + 3;
   const int32_t t = PixelSize(3 * d);
   const bool parapetsShown = detailLevel <= 1 && ScaleX > 2000;
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    DrawThickLine(*Canvas, x1, y1, x2, y2, clGray, t, Antialiasing);
+  };
+  struct TParapet {
+    double ax, ay, bx, by, ux, uy;  // start, end, the ticks' outward step
+  };
+  std::array<TParapet, 2> previousParapets{};
+  bool previousDrawn = false;
   const THrana* previous = nullptr;
   int32_t phase = 0;
-  for (const THranaMapy& piece : ScreenWays) {
+  for (std::size_t i = 0; i < ScreenWays.size(); ++i) {
+    const THranaMapy& piece = ScreenWays[i];
     const THrana& way = *piece.way;
     if (&way != previous) {
       phase = 0;
       previous = &way;
     }
     if (way.Special != BridgeSpecial) continue;
+    auto continues = [&](const THranaMapy& from, const THranaMapy& to) {
+      return from.way == to.way && from.x2 == to.x1 && from.y2 == to.y1;
+    };
+    const bool fromPrevious = i > 0 && continues(ScreenWays[i - 1], piece);
+    const bool intoNext = i + 1 < ScreenWays.size() && continues(piece, ScreenWays[i + 1]);
+    if (!fromPrevious) previousDrawn = false;
     for (int pass = 1; pass <= 3; ++pass) {
       int32_t w = 0, dash = 0;
       TColor colour = clBlack;
@@ -169,7 +232,11 @@ void TMapa::DrawBridges(int32_t detailLevel) {
         continue;
       }
       const double dx = piece.x2 - piece.x1, dy = piece.y2 - piece.y1;
-      if (!(parapetsShown && 3 * k * d < PixelSize(std::sqrt(dx * dx + dy * dy)))) continue;
+      const bool endsBridge = !fromPrevious || !intoNext;
+      if (!parapetsShown || (endsBridge && !(3 * k * d < PixelSize(std::sqrt(dx * dx + dy * dy))))) {
+        previousDrawn = false;
+        continue;
+      }
       // The parapets stand clear of the marking stripes the way carries.
       int32_t across = w + t;
       const bool striped = (ShowCycleMarkings && way.MarkingCode(mkSki) != 0) ||
@@ -177,27 +244,31 @@ void TMapa::DrawBridges(int32_t detailLevel) {
       if (striped) across = PixelSize(across + 7 * d);
       const double h = across / 2 + 1;
       const double s = k * d;
+      const double startGap = fromPrevious ? 0 : s, endGap = intoNext ? 0 : s;
       const double angle = VectorAngle(dx, dy);
       const double ex = std::cos(angle), ey = std::sin(angle);  // along the piece
       const double fx = -ey, fy = ex;                           // across it
-      // Each parapet runs s short of both ends, which turn outward at 45 degrees.
-      struct TParapet {
-        double ax, ay, bx, by, ux, uy;  // start, end, the ticks' outward step
-      };
       std::array<TParapet, 2> parapets{};
-      for (std::size_t i = 0; i < 2; ++i) {
-        const double side = i == 0 ? h : -h;
-        const double out = i == 0 ? s : -s;
-        parapets[i] = {piece.x1 + side * fx + s * ex, piece.y1 + side * fy + s * ey,
-                       piece.x2 + side * fx - s * ex, piece.y2 + side * fy - s * ey,
-                       (side + out) * fx,             (side + out) * fy};
+      for (std::size_t side = 0; side < 2; ++side) {
+        const double offset = side == 0 ? h : -h;
+        const double out = side == 0 ? s : -s;  // the ticks turn outward at 45 degrees
+        parapets[side] = {piece.x1 + offset * fx + startGap * ex, piece.y1 + offset * fy + startGap * ey,
+                          piece.x2 + offset * fx - endGap * ex,   piece.y2 + offset * fy - endGap * ey,
+                          (offset + out) * fx,                    (offset + out) * fy};
       }
-      auto line = [&](double x1, double y1, double x2, double y2) {
-        DrawThickLine(*Canvas, x1, y1, x2, y2, clGray, t, Antialiasing);
-      };
       for (const TParapet& p : parapets) line(p.ax, p.ay, p.bx, p.by);
-      for (const TParapet& p : parapets) line(p.ax, p.ay, piece.x1 + p.ux, piece.y1 + p.uy);
-      for (const TParapet& p : parapets) line(p.bx, p.by, piece.x2 + p.ux, piece.y2 + p.uy);
+      if (fromPrevious && previousDrawn) {
+        for (std::size_t side = 0; side < 2; ++side)
+          line(previousParapets[side].bx, previousParapets[side].by, parapets[side].ax, parapets[side].ay);
+      }
+      if (!fromPrevious) {
+        for (const TParapet& p : parapets) line(p.ax, p.ay, piece.x1 + p.ux, piece.y1 + p.uy);
+      }
+      if (!intoNext) {
+        for (const TParapet& p : parapets) line(p.bx, p.by, piece.x2 + p.ux, piece.y2 + p.uy);
+      }
+      previousParapets = parapets;
+      previousDrawn = true;
     }
   }
 }

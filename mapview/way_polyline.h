@@ -5,21 +5,26 @@
 #include "model/place.h"
 #include "model/way.h"
 
+// Calls point(lon, lat) for each point of the line in order.
+template <class Point>
+void ForEachWayPoint(const THrana& way, Point point) {
+  if (way.Place1 != nullptr) point(way.Place1->Longitude, way.Place1->Latitude);
+  for (int32_t i = 0; i < way.Shape->Count(); ++i) {
+    const TBod* shapePoint = way.Shape->Item(i);
+    point(shapePoint->x, shapePoint->y);
+  }
+  if (way.Place2 != nullptr) point(way.Place2->Longitude, way.Place2->Latitude);
+}
+
 // Calls segment(lon1, lat1, lon2, lat2) for each pair of consecutive points of the line.
 template <class Segment>
 void ForEachWaySegment(const THrana& way, Segment segment) {
   bool started = false;
   double lon = 0, lat = 0;
-  auto visit = [&](double nextLon, double nextLat) {
+  ForEachWayPoint(way, [&](double nextLon, double nextLat) {
     if (started) segment(lon, lat, nextLon, nextLat);
     lon = nextLon;
     lat = nextLat;
     started = true;
-  };
-  if (way.Place1 != nullptr) visit(way.Place1->Longitude, way.Place1->Latitude);
-  for (int32_t i = 0; i < way.Shape->Count(); ++i) {
-    const TBod* point = way.Shape->Item(i);
-    visit(point->x, point->y);
-  }
-  if (way.Place2 != nullptr) visit(way.Place2->Longitude, way.Place2->Latitude);
+  });
 }

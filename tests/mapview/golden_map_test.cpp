@@ -26,6 +26,7 @@
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "regions/catalogue.h"
+#include "routing/list_entries.h"
 #include "routing/route.h"
 #include "routing/route_list.h"
 #include "tools/region_generator.h"
@@ -118,30 +119,38 @@ class GoldenMap : public ::testing::Test {
 
 TEST_F(GoldenMap, TheWholeRegion) { ExpectLooksAsStored(Drawn(nullptr), "map_overview"); }
 
-TEST_F(GoldenMap, TheSavedRouteAtAHikingScale) {
+TEST_F(GoldenMap, TheSavedRouteAtAHikingScaleWithTheTrailMarkings) {
   ASSERT_GT(region->SavedRoutes->Count(), 0);
   TTrasa* route = region->SavedRoutes->First();
   view.ShowRouteStart = true;
-  view.ZoomToRoute(route);
+  // About the route's middle place: the route runs near the region's edge, where the view stops.
+  const TUzel* middle = EntriesOf(*route->Places)[static_cast<size_t>(route->Places->Count() / 2)];
+  ShowAround(middle->Longitude, middle->Latitude, 30);
   ExpectLooksAsStored(Drawn(route), "map_route");
 }
 
-TEST_F(GoldenMap, AVillageCloseUpWithAGpsTrackAndWaypoints) {
-  const double lon = (region->West + region->East) / 2, lat = (region->North + region->South) / 2;
-  ShowAround(lon, lat, 15);
+TEST_F(GoldenMap, ABridgeCloseUpWithAGpsTrackAndWaypoints) {
+  THrana* bridge = nullptr;
+  for (THrana* way = region->Ways->First(); way != nullptr && bridge == nullptr; way = region->Ways->Next()) {
+    if (way->Special == 1 && way->WayType >= 3) bridge = way;
+  }
+  ASSERT_NE(bridge, nullptr);
+  const double lon = (bridge->Place1->Longitude + bridge->Place2->Longitude) / 2;
+  const double lat = (bridge->Place1->Latitude + bridge->Place2->Latitude) / 2;
+  ShowAround(lon, lat, 10);
   // A track across the view and a waypoint and a geocache beside it.
   auto* track = new TTrack;
   for (int i = 0; i <= 20; ++i) {
     auto* point = new TPlt;
     point->Longitude = lon - 0.02 + i * 0.002;
-    point->Latitude = lat - 0.01 + (i % 4) * 0.001 + i * 0.0007;
+    point->Latitude = lat - 0.008 + (i % 4) * 0.0008 + i * 0.0006;
     track->Add(point);
   }
   catalogue.Tracks->Add(track);
   for (const int kind : {0, 2}) {
     auto* waypoint = new TWpt;
-    waypoint->Longitude = lon + (kind == 0 ? -0.012 : 0.012);
-    waypoint->Latitude = lat + 0.006;
+    waypoint->Longitude = lon + (kind == 0 ? -0.008 : 0.008);
+    waypoint->Latitude = lat + 0.004;
     waypoint->CacheKind = kind;
     catalogue.Waypoints->Add(waypoint);
   }

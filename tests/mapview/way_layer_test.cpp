@@ -14,11 +14,11 @@ namespace {
 
 using WayLayer = LayerTest;
 
-// The y of each run of calls at one y, in drawing order: which line was drawn over which.
+// The y of each run of lines at one y, in drawing order: which line was drawn over which.
 std::vector<int> RowsInOrder(const std::vector<TCanvasCall>& calls) {
   std::vector<int> rows;
   for (const TCanvasCall& call : calls) {
-    if (call.Op != TCanvasOp::Line) continue;
+    if (call.Op != TCanvasOp::Line && call.Op != TCanvasOp::Polyline) continue;
     const int y = call.Points.front().y;
     if (rows.empty() || rows.back() != y) rows.push_back(y);
   }
@@ -87,13 +87,32 @@ TEST_F(WayLayer, EveryBaseLineLiesUnderEveryInnerLineAndTheTypesStackInTheirOrde
   view.DrawWays(100);
   // Bases: path, forest road, stairs, road, motorway; inners: road, motorway; the motorway's centre.
   EXPECT_EQ(RowsInOrder(canvas.Calls()), (std::vector<int>{100, 500, 400, 200, 300, 200, 300}));
-  // The motorway's inner and centre lines come as one run at its row; the tunnel is not drawn.
-  EXPECT_EQ(CallsIn(TCanvasOp::Line, clRed).size() + CallsIn(TCanvasOp::Line, RGB(248, 191, 36)).size(), 1u);
+  // Solid lines come as one polyline a way and pass; the tunnel is not drawn.
+  const auto solid = canvas.CallsOf(TCanvasOp::Polyline);
+  ASSERT_EQ(solid.size(), 6u);  // stairs, road, motorway; road, motorway; motorway
+  EXPECT_EQ(solid[4].Pen, (TPen{RGB(248, 191, 36), 7 - 2 + 2 * 1, psSolid, pmCopy}));
+  EXPECT_EQ(solid[4].Points, (std::vector<TPoint>{{100, 300}, {700, 300}}));
 
   canvas.ClearCalls();
   view.EditMode = true;  // ways without a type show while editing, under everything
   view.DrawWays(100);
   EXPECT_EQ(RowsInOrder(canvas.Calls()).front(), 550);
+}
+
+TEST_F(WayLayer, ASolidWayIsOnePolylineForEachStretchOnScreenAndATinyOneADot) {
+  // Out past the right edge and back: two stretches; the piece beyond the edge is not drawn.
+  WayBetween(1, 4, PlaceAt(1, 100, 100), PlaceAt(2, 500, 300), {{400, 100}, {900, 100}, {900, 300}, {700, 300}});
+  WayBetween(2, 4, PlaceAt(3, 200, 500), PlaceAt(4, 200.3, 500.2), {{200.2, 500.1}});
+  view.ClipWays(0, nullptr);
+  view.DrawWays(100);
+  std::vector<std::vector<TPoint>> bases;
+  for (const TCanvasCall& call : canvas.Calls()) {
+    if (call.Pen.Color == clBlack && (call.Op == TCanvasOp::Polyline || call.Op == TCanvasOp::Line))
+      bases.push_back(call.Points);
+  }
+  EXPECT_EQ(bases, (std::vector<std::vector<TPoint>>{{{100, 100}, {400, 100}, {900, 100}},
+                                                     {{900, 300}, {700, 300}, {500, 300}},
+                                                     {{200, 500}, {200, 500}}}));
 }
 
 TEST_F(WayLayer, ATunnelIsTwoDashedLinesBesideItsWayAndNothingElse) {
@@ -147,6 +166,24 @@ TEST_F(WayLayer, ALongBridgeGetsParapetsAndEveryBridgeItsInnerLineOnTop) {
   canvas.ClearCalls();
   view.DrawBridges(0);
   EXPECT_EQ(CallsIn(TCanvasOp::Line, clGray).front().Points.front(), (TPoint{105, 209}));
+
+  // A bridge of two pieces: one parapet each side, bent at the shape point with a joint, the
+  // ticks only at the bridge's ends.
+  longBridge->HikingCodes->Clear();
+  longBridge->HikingCode = 0;
+  longBridge->Place2 = PlaceAt(5, 700, 400);
+  longBridge->Shape->Add(GeoOf(400, 200).x, GeoOf(400, 200).y);
+  view.ClearScreenWays();
+  view.ClipWays(0, nullptr);
+  canvas.ClearCalls();
+  view.DrawBridges(0);
+  const auto bent = CallsIn(TCanvasOp::Line, clGray);
+  // The first piece's parallels and start ticks, the second's parallels, joints and end ticks.
+  ASSERT_EQ(bent.size(), 10u);
+  EXPECT_EQ(bent[0].Points, (std::vector<TPoint>{{105, 205}, {400, 205}}));
+  EXPECT_EQ(bent[2].Points.front(), (TPoint{105, 205}));  // the start's ticks
+  EXPECT_EQ(bent[6].Points.front(), (TPoint{400, 205}));  // the joint from the first parapet's end
+  EXPECT_EQ(bent[6].Points.back(), bent[4].Points.front());
 
   // Zoomed out, no parapets at all.
   for (const int32_t level : {2, 5}) {
