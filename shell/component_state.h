@@ -40,3 +40,13 @@ inline bool IsEnabled(const QMenu* item) { return item != nullptr && item->menuA
 inline bool IsChecked(const QAction* item) { return item != nullptr && item->isChecked(); }
 inline bool IsVisible(const QAction* item) { return item != nullptr && item->isVisible(); }
 inline bool IsVisible(const QMenu* item) { return item != nullptr && item->menuAction()->isVisible(); }
+
+// Each of the components (menu items, menus, controls) enabled or disabled, shown or hidden.
+template <class... T>
+void SetEnabledAll(bool enabled, T*... components) {
+  (SetEnabled(components, enabled), ...);
+}
+template <class... T>
+void SetVisibleAll(bool visible, T*... components) {
+  (SetVisible(components, visible), ...);
+}

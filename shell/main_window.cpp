@@ -12,6 +12,7 @@
 #include "platform/ui/qt_progress_bar.h"
 #include "platform/ui/qt_scroll_bar.h"
 #include "shell/component_state.h"
+#include "shell/language/message_texts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -34,11 +35,14 @@ TForm1::TForm1(QWidget* parent)
   CreateDialogs();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);
-  TUvod->setSingleShot(false);
+  connect(TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
+  Messages = new TMessageTexts("Form1", this);
+  ConnectCommands();
   FormCreate();
 }
 
 TForm1::~TForm1() {
+  FormDestroy();
   // The widgets show members of this window: they go first, before those members.
   sbMapaHorizBinding_.reset();
   sbMapaVertBinding_.reset();
@@ -68,3 +72,12 @@ AnsiString TForm1::BaseCaption() { return EditionTitle + " " + VersionText; }
 void TForm1::SetCaption(const AnsiString& caption) { setWindowTitle(ToQString(caption)); }
 
 AnsiString TForm1::Caption() const { return FromQString(windowTitle()); }
+
+AnsiString TForm1::WithCaptionPart(const AnsiString& caption, const AnsiString& part) {
+  return part.empty() ? caption : caption + " : " + part;
+}
+
+AnsiString TForm1::MapCaption() const {
+  const bool oneMap = WorkingMap != nullptr && MapView != nullptr && !SeveralMapsOpen;
+  return oneMap ? WithCaptionPart(BaseCaption(), WorkingMap->Name) : BaseCaption();
+}

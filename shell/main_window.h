@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <string_view>
 
 #include "mapview/map_view.h"
 #include "model/map_object_list.h"
@@ -35,6 +36,7 @@
 #include "regions/region.h"
 #include "routing/profile.h"
 #include "routing/route.h"
+#include "shell/splash_fade.h"
 
 class QAction;
 class QCloseEvent;
@@ -52,6 +54,7 @@ class QTabBar;
 class QTimer;
 class QToolButton;
 class TBitmapView;
+class TMessageTexts;
 class TNastaveni;
 class TQtComboBinding;
 class TQtListView;
@@ -102,6 +105,13 @@ class TForm1 : public QMainWindow {
   THrana* WayToSplit = nullptr;
   // Every entry empty until the language file is read.
   TNazvyKonstant Names;
+  // The texts of the window's messages (language-file section "Form1").
+  TMessageTexts* Messages;
+  // Initial folders of the open and save dialogs; empty: the dialog's own.
+  AnsiString OpenFolder;
+  AnsiString SaveFolder;
+  // The about box while it fades out as the start-up splash.
+  TSplashFade Splash;
 
   // ---- Components. Logic reads and sets the headless parts (lists, bars, shapes, combo
   // texts, progress); the widgets show them and carry the component names.
@@ -226,6 +236,14 @@ class TForm1 : public QMainWindow {
   QToolButton* BUzavritTrasu = nullptr;
   QToolButton* BStejnouCestouZpet = nullptr;
 
+  // Whether the working map was changed since it was opened or saved: every edit of the map
+  // sets it, saving or closing the map clears it. The map save command MUlozitOblast and its
+  // button are enabled exactly while it is set; the flag is kept apart from them because a
+  // hidden menu item reads as disabled, and edits made in the editing mode must not count as
+  // saved once that mode hides the item.
+  bool MapModified() const { return mapModified_; }
+  void SetMapModified(bool modified);
+
   // ---- Construction (main_window.cpp).
 
   // The edition's switches: the administrator commands by the "Administrator" value of the
@@ -236,6 +254,88 @@ class TForm1 : public QMainWindow {
   // Sets the window's caption (8-bit text).
   void SetCaption(const AnsiString& caption);
   AnsiString Caption() const;
+  // Caption (a): the edition title and version, and the map's name when exactly one map is
+  // open; each further part that is not empty follows after " : ".
+  AnsiString MapCaption() const;
+  static AnsiString WithCaptionPart(const AnsiString& caption, const AnsiString& part);
+
+  // ---- Start-up (main_window_startup.cpp).
+
+  // The first show: the catalogue of the maps folder, the world outline, the itinerary
+  // columns, the saved state (which may open a file named on the command line or the maps of
+  // the last run), then the start-up timer. Later shows do nothing.
+  void FormShow();
+  // One tick of TUvod: the splash's fade, then, once, the command-line file by its extension
+  // or a map to start with.
+  void TUvodTimer();
+  // Whether folder holds a "*.obl" file other than "000.obl".
+  static bool MapFilesPresent(const AnsiString& folder);
+  // The window's saved state (section "Form1"), then the command-line route or map file, or
+  // else the maps open at the last exit.
+  void LoadFormSettings();
+  void SaveFormSettings();
+  // Until the open-map dialog exists: the sample region when it is installed, else the
+  // catalogue's first map, after both save prompts.
+  void OpenDefaultMap();
+  // A region file named on the command line: its map when it is the installed one of the
+  // maps folder. False when it is not.
+  bool OpenRegionFile(const AnsiString& fileName);
+
+  // ---- Closing (main_window_close.cpp).
+
+  // Whether the window may close: never while a worker thread of a window runs (the close is
+  // then tried again once none runs), else after the map and route save prompts.
+  bool FormCloseQuery();
+  // The column widths and the saved state, the documents freed, the e-mail package removed.
+  void FormClose();
+  // Frees what is left and removes the viewing copies; runs once, at the latest from the
+  // destructor.
+  void FormDestroy();
+
+  // ---- The working map (main_window_maps.cpp). The maps folder is the preference's.
+
+  // The working map made anew from the catalogue's open maps, with a new map view fitted to
+  // it, drawn when asked. With no open map the previous one is released and none is open.
+  void BuildWorkingMap(bool draw);
+  // Drops the map view and the route, empties the lists and puts the map commands to rest;
+  // the working map itself stays for the rebuild that follows.
+  void CloseMap();
+  // True when the caller may go on: no modified map, or it was saved, or the user dropped
+  // the changes.
+  bool ConfirmSaveMap();
+  bool SaveMap();
+  void BuildJoinMenu();
+  void BuildDetachMenu();
+  // Joins the map with this ID (none for -1) to the open maps, keeping the stops and the
+  // avoided places by their positions.
+  void RebuildMapKeepingStops(int mapId);
+  static void RemoveOpenMap(TOpenHeaders& openMaps, int mapId);
+  void MPripojOblastClick(int mapId);
+  void MOdpojOblastClick(int mapId);
+  void MUlozitOblastClick();
+  // The map picture and the view follow the size of the map panel; the lists' first columns
+  // their lists' widths.
+  void ResizeMap();
+  // The map drawn with the route (or none), and shown.
+  void DrawMap(TTrasa* route);
+
+  // ---- The route document (main_window_routes.cpp).
+
+  void ClearRoute(bool clearLists);
+  bool ConfirmSaveRoute();
+  void MUlozitTrasuClick();
+  bool SaveRouteFileAs();
+  // route is a copy that the map's saved-route list takes over; replaced names the stored
+  // route it replaces (by ID), or null.
+  bool SaveRouteToMapList(const TTrasa* replaced, std::unique_ptr<TTrasa> route);
+  void MImportTrasyClick();
+  void MExportTrasyClick();
+  void OpenRouteFile(const AnsiString& fileName, bool temporary);
+  void ShowLoadedRoute();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateMapPanel();
@@ -244,6 +344,7 @@ class TForm1 : public QMainWindow {
   void CreateMainMenu();
   void CreateToolBar();
   void CreateDialogs();
+  void ConnectCommands();
 
   std::unique_ptr<TQtScrollBinding> sbMapaHorizBinding_;
   std::unique_ptr<TQtScrollBinding> sbMapaVertBinding_;
@@ -254,6 +355,22 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TQtComboBinding> cMeritkoProfiluBinding_;
   TQtShapeWidget* puntikMapaWidget_;
   TQtShapeWidget* puntikProfilWidget_;
+  // The map's label font, for as long as the map view points at it.
+  TFont mapLabelFont_;
+  bool mapModified_ = false;
+  bool startupFilesOpened_ = false;
+  bool closeWaiting_ = false;
+  bool destroyed_ = false;
+
+  // The message box with a text of the window's section.
+  int Ask(const AnsiString& text, int kind, int buttons) const;
+  int AskMessage(std::string_view key, int kind, int buttons) const;
+  // The chosen file of a dialog that was confirmed; false when it was cancelled.
+  static bool ChosenFile(QFileDialog& dialog, AnsiString& fileName);
+  void ApplyMapOptions();
+  void AttachMapView();
+  void LoadSavedRoutes();
+  void RouteSaved();
 };
 
 extern TForm1* Form1;

@@ -125,3 +125,14 @@ void TForm1::CreateDialogs() {
   SD->setFileMode(QFileDialog::AnyFile);
   SD->setOption(QFileDialog::DontConfirmOverwrite);
 }
+
+void TForm1::ConnectCommands() {
+  // A tool button runs the handler of the menu item of its command.
+  connect(MUlozitOblast, &QAction::triggered, this, &TForm1::MUlozitOblastClick);
+  connect(BUlozitOblast, &QToolButton::clicked, this, &TForm1::MUlozitOblastClick);
+  connect(MOtevritSoub, &QAction::triggered, this, &TForm1::MImportTrasyClick);
+  connect(BOtevritSoub, &QToolButton::clicked, this, &TForm1::MImportTrasyClick);
+  connect(MUlozitTrasu, &QAction::triggered, this, &TForm1::MUlozitTrasuClick);
+  connect(BUlozitTrasu, &QToolButton::clicked, this, &TForm1::MUlozitTrasuClick);
+  connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
+}

@@ -10,32 +10,32 @@
 
 #include "model/constants.h"
 #include "platform/settings/reg_ini_file.h"
-#include "tests/preferences/settings_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
-using MainWindowConstruction = SettingsTest;
+using MainWindowConstruction = ShellTest;
 
 TEST_F(MainWindowConstruction, StartsWithNoDocumentsAndTheSelectionHandlersOff) {
-  TForm1 window;
-  EXPECT_TRUE(window.IgnoreSelection);
-  EXPECT_EQ(window.WorkingMap, nullptr);
-  EXPECT_EQ(window.MapView, nullptr);
-  EXPECT_EQ(window.Route, nullptr);
-  EXPECT_EQ(window.Profile, nullptr);
-  ASSERT_NE(window.Catalogue, nullptr);
-  EXPECT_EQ(window.Catalogue->Headers->Count(), 0);
-  EXPECT_EQ(window.Catalogue->OpenHeaders->Count(), 0);
-  EXPECT_EQ(window.PlacesUnderCursor->Count(), 0);
-  EXPECT_TRUE(window.RouteFileName.empty());
-  EXPECT_FALSE(window.RouteModified);
-  EXPECT_TRUE(window.Names.PlaceTypeNames[0].empty());
-  EXPECT_EQ(window.windowTitle(), QString("Snehostopy 2.54"));
+  TForm1& form = Window();
+  EXPECT_TRUE(form.IgnoreSelection);
+  EXPECT_EQ(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.MapView, nullptr);
+  EXPECT_EQ(form.Route, nullptr);
+  EXPECT_EQ(form.Profile, nullptr);
+  ASSERT_NE(form.Catalogue, nullptr);
+  EXPECT_EQ(form.Catalogue->Headers->Count(), 0);
+  EXPECT_EQ(form.Catalogue->OpenHeaders->Count(), 0);
+  EXPECT_EQ(form.PlacesUnderCursor->Count(), 0);
+  EXPECT_TRUE(form.RouteFileName.empty());
+  EXPECT_FALSE(form.RouteModified);
+  EXPECT_TRUE(form.Names.PlaceTypeNames[0].empty());
+  EXPECT_EQ(form.windowTitle(), QString("Snehostopy 2.54"));
 }
 
 // The language loader and the window-state store find components by name and tag.
 TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
-  TForm1 window;
+  TForm1& form = Window();
   for (const char* name :
        {"Form1", "MainMenu1", "MMapa", "MPripojitOblast", "MOdpojitOblast", "MUlozitOblast", "MKonec", "rasa1",
         "MOtevritTrasu", "MOtevritSoub", "MUlozitTrasu", "MUlozitTrasuJako", "MUlozitSoub", "PHorni", "TB",
@@ -44,7 +44,7 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
         "PZakazanaMista", "LVZakazanaMista", "GBMista", "EMisto", "LVMista", "PZemovid", "LPartner", "IZemovid",
         "SDolni", "PTrasa", "TSTrasa", "PProfil", "Panel3", "IMeritkoY", "IProfil", "PuntikProfil", "SBProfilHoriz",
         "SBProfilVert", "LVItinerar", "LVStatistika", "OD", "SD", "TUvod"}) {
-    const QObject* component = window.objectName() == name ? &window : window.findChild<QObject*>(name);
+    const QObject* component = form.objectName() == name ? &form : form.findChild<QObject*>(name);
     ASSERT_NE(component, nullptr) << name;
     EXPECT_EQ(component->property("Tag").toInt(), 0) << name;
     EXPECT_TRUE(component->property("Tag").isValid()) << name;
@@ -52,26 +52,26 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
   // The edition's missing commands and commands whose code is not there are not dead items.
   for (const char* name : {"MServis", "BServis", "MOtevritOnLine", "BOtevritOnLine", "MOtevritZnacene",
                            "BOtevritZnacene", "MOnLineDenik", "MUlozitOnLine", "BNovaTrasa", "MOtevritReg"})
-    EXPECT_EQ(window.findChild<QObject*>(name), nullptr) << name;
+    EXPECT_EQ(form.findChild<QObject*>(name), nullptr) << name;
 }
 
 TEST_F(MainWindowConstruction, CommandsStartInTheirDesignState) {
-  TForm1 window;
-  window.show();
-  EXPECT_FALSE(window.MUlozitOblast->isEnabled());
-  EXPECT_FALSE(window.MUlozitOblast->isVisible());
-  EXPECT_FALSE(window.BUlozitOblast->isVisible());
-  EXPECT_FALSE(window.MPripojitOblast->menuAction()->isVisible());
-  EXPECT_FALSE(window.MUlozitTrasu->isEnabled());
-  EXPECT_FALSE(window.BUlozitTrasu->isEnabled());
-  EXPECT_FALSE(window.MUlozitTrasuJako->menuAction()->isEnabled());
-  EXPECT_TRUE(window.BOtevritSoub->isEnabled());
-  EXPECT_TRUE(window.MOtevritSoub->isEnabled());
-  EXPECT_FALSE(window.PTrasa->isVisible());
-  EXPECT_FALSE(window.PZakazanaMista->isVisible());
-  EXPECT_FALSE(window.SBMapaHorizWidget->isVisible());
-  EXPECT_FALSE(window.SBMapaHoriz.Enabled());
-  EXPECT_FALSE(window.SBMapaVert.Enabled());
+  TForm1& form = Window();
+  form.show();
+  EXPECT_FALSE(form.MUlozitOblast->isEnabled());
+  EXPECT_FALSE(form.MUlozitOblast->isVisible());
+  EXPECT_FALSE(form.BUlozitOblast->isVisible());
+  EXPECT_FALSE(form.MPripojitOblast->menuAction()->isVisible());
+  EXPECT_FALSE(form.MUlozitTrasu->isEnabled());
+  EXPECT_FALSE(form.BUlozitTrasu->isEnabled());
+  EXPECT_FALSE(form.MUlozitTrasuJako->menuAction()->isEnabled());
+  EXPECT_TRUE(form.BOtevritSoub->isEnabled());
+  EXPECT_TRUE(form.MOtevritSoub->isEnabled());
+  EXPECT_FALSE(form.PTrasa->isVisible());
+  EXPECT_FALSE(form.PZakazanaMista->isVisible());
+  EXPECT_FALSE(form.SBMapaHorizWidget->isVisible());
+  EXPECT_FALSE(form.SBMapaHoriz.Enabled());
+  EXPECT_FALSE(form.SBMapaVert.Enabled());
 }
 
 }  // namespace

@@ -1,0 +1,276 @@
+// The working map document: building it from the open maps, joining and detaching maps,
+// closing it, saving it and the save prompt that guards all of them.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <vector>
+
+#include "model/constants.h"
+#include "model/number_functions.h"
+#include "model/ui/message_box.h"
+#include "platform/files/file_system.h"
+#include "platform/graphics/qt_string.h"
+#include "platform/ui/qt_list_view.h"
+#include "platform/ui/screen_dpi.h"
+#include "routing/route_list.h"
+#include "shell/bitmap_view.h"
+#include "shell/component_state.h"
+#include "shell/language/message_texts.h"
+#include "shell/main_window.h"
+#include "shell/program_settings.h"
+
+namespace {
+
+constexpr int MapMargin = 10;
+// The part of a list's width that its first column leaves for the frame and a scroll bar.
+constexpr int ListFrame = 22;
+
+// Removes a run-time submenu's items. They are deleted later: the item that was clicked is
+// still delivering its signal.
+void ClearRunTimeItems(QMenu* menu) {
+  if (menu == nullptr) return;
+  for (QAction* item : menu->actions()) {
+    menu->removeAction(item);
+    item->deleteLater();
+  }
+}
+
+QAction* AddMapItem(QMenu* menu, const THlavickaOblasti& header) {
+  QAction* item = menu->addAction(ToQString(header.Name));
+  item->setProperty("Tag", header.ID);
+  return item;
+}
+
+struct TRecordedPosition {
+  double Longitude;
+  double Latitude;
+};
+
+std::vector<TRecordedPosition> PlacePositions(const TListView& list) {
+  std::vector<TRecordedPosition> positions;
+  for (int i = 0; i < list.Count(); ++i) {
+    if (const auto* place = static_cast<const TUzel*>(list.Item(i)->Data))
+      positions.push_back({place->Longitude, place->Latitude});
+  }
+  return positions;
+}
+
+void AddPlaceRow(TListView& list, TUzel* place) {
+  TListItem* item = list.Add();
+  item->Caption = place->DescriptiveName(true);
+  item->ImageIndex = place->PlaceType;
+  item->Data = place;
+}
+
+}  // namespace
+
+int TForm1::Ask(const AnsiString& text, int kind, int buttons) const { return FZprava->Execute(text, kind, buttons); }
+
+int TForm1::AskMessage(std::string_view key, int kind, int buttons) const {
+  return Ask(Messages->Text(key), kind, buttons);
+}
+
+void TForm1::ApplyMapOptions() {
+  const TNastaveni& p = *Preferences;
+  mapLabelFont_ = TFont();
+  mapLabelFont_.Name = p.MapaFont.Name;
+  mapLabelFont_.Size = p.MapaFont.Size;
+  mapLabelFont_.Color = p.MapaFont.Color;
+  MapView->SetOptions(p.MapaPesiZnaceni, p.MapaCykloZnaceni, true, p.MapaMeritko, p.MapaCyklisteVitani,
+                      p.MapaTuristickeZnamky, &mapLabelFont_, p.MapaPodkladNazvu, p.MapaCislaTras,
+                      p.MapaBarvaPodkladuNazvu, p.MapaBarvaMista, p.MapaBarvaTrasy, p.MapaSirkaTrasy, p.MapaBarvaStopy,
+                      p.MapaSirkaStopy, p.MapaBarvaBodu, p.MapaSirkaBodu, IsEnabled(MUpravy),
+                      IsChecked(MZobrazovatOznaceni), p.MapaStartTrasy, p.MapaStartStopy, p.MapaStoupaniCest,
+                      p.MapaMedia, false, p.MapaDetail, p.MapaAntialiasing);
+}
+
+void TForm1::AttachMapView() {
+  IMapa->FitBitmap();
+  TBitmap& picture = IMapa->Bitmap();
+  MapView->Attach(WorkingMap.get(), Catalogue.get(), &picture.Canvas(), &ILItinerar, 0, 0, picture.Width(),
+                  picture.Height(), MapMargin, ScreenPixelsPerInch(this) / 96.0, &SBMapaHoriz, &SBMapaVert,
+                  &CMeritkoMapy, &LVPruchoziMista->List(), &PuntikMapa, &Progress);
+}
+
+void TForm1::DrawMap(TTrasa* route) {
+  if (MapView == nullptr) return;
+  MapView->Draw(route, nullptr, true, 2);
+  IMapa->update();
+}
+
+void TForm1::BuildWorkingMap(bool draw) {
+  IMapa->show();
+  PBMapa->show();
+  if (Catalogue->OpenHeaders->Count() == 0) {
+    // Building from no map would give an empty map that no file stands behind.
+    WorkingMap.reset();
+    return;
+  }
+  WorkingMap = Catalogue->BuildJoinedMap(Preferences->ProstrediSlozkaMap, std::move(WorkingMap), &Progress);
+  WorkingMap->KeepJournal = Preferences->ProstrediUkladatReport;
+  WorkingMap->BackupMap = Preferences->ProstrediZalohovatOblast;
+  WorkingMap->BackupRoutes = Preferences->ProstrediZalohovatTrasy;
+
+  SetEnabledAll(true, MOtevritTrasu, MGeocaching, BGeocaching, MPravitko, BPravitko, MGps, BGps, MImport,
+                CMeritkoMapyWidget, BCelaMapa, BPriblizitMapu, BOddalitMapu);
+
+  SeveralMapsOpen = Catalogue->OpenHeaders->Count() > 1;
+  if (!SeveralMapsOpen) {
+    const bool editing = IsChecked(MRezimUprav);
+    SetEnabledAll(editing, MUpravy, BAdministrace);
+    SetEnabledAll(true, MOtevritReg, BOtevritReg, MUlozitReg);
+    SetEnabled(MNacistUpravy, FileExists(Preferences->ProstrediSlozkaMap + WorkingMap->FileStem + ".txt"));
+  } else {
+    SetEnabledAll(false, MUpravy, BAdministrace);
+    SetVisible(MOdstranit, false);
+    SetEnabledAll(false, MOtevritReg, BOtevritReg, MUlozitReg);
+    RouteInMapList = false;
+  }
+  SetCaption(SeveralMapsOpen ? BaseCaption() : WithCaptionPart(BaseCaption(), WorkingMap->Name));
+
+  LVMista->List().Clear();
+
+  MapView = std::make_unique<TMapa>();
+  ApplyMapOptions();
+  AttachMapView();
+  MapView->ZoomToRegion();
+  if (draw) DrawMap(nullptr);
+
+  Progress.SetPosition(0);
+  BuildJoinMenu();
+  BuildDetachMenu();
+  const bool joining = !IsChecked(MRezimUprav);
+  SetEnabledAll(joining, MPripojitOblast, MPripojitRychleOblast);
+}
+
+void TForm1::CloseMap() {
+  MapView.reset();
+  if (Route != nullptr) ClearRoute(true);
+  SetMapModified(false);
+  SetEnabledAll(false, MZpet, BZpet, MVpred, BVpred, MUpravy, BAdministrace,
+                MGeocaching, BGeocaching, MOtevritReg, BOtevritReg, MGps, BGps, MImport, MPravitko, BPravitko,
+                CMeritkoMapyWidget, BCelaMapa, BPriblizitMapu, BOddalitMapu);
+  SetVisibleAll(false, MPripojitOblast, MOdpojitOblast);
+  SetEnabled(MRezimUprav, true);
+  ClearRunTimeItems(MStrankaOblasti);
+  SetEnabled(MStrankaOblasti, false);
+
+  EMisto->clear();
+  SetCaption(BaseCaption());
+  RouteFileName.clear();
+
+  LVPruchoziMista->List().Clear();
+  LVZakazanaMista->List().Clear();
+  PZakazanaMista->hide();
+  IMapa->hide();
+  PBMapa->hide();
+  PuntikMapa.SetVisible(false);
+  PuntikProfil.SetVisible(false);
+  SBMapaVert.SetEnabled(false);
+  SBMapaHoriz.SetEnabled(false);
+}
+
+bool TForm1::ConfirmSaveMap() {
+  if (WorkingMap == nullptr || !MapModified()) return true;
+  switch (Ask(ReplaceFirst(Messages->Text("UlozitOblast"), "#", WorkingMap->Name), 0, 1)) {
+    case 0:
+      return SaveMap();
+    case 1:
+      // The next rebuild reads the map from its files again.
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TForm1::SaveMap() {
+  if (AskMessage("PrepsatOblast", 0, 2) != 0) return false;
+  if (!WorkingMap->Save(Preferences->ProstrediSlozkaMap)) {
+    AskMessage("SouborNeulozen", 2, 0);
+    return false;
+  }
+  SetMapModified(false);
+  SetEnabledAll(false, MZpet, BZpet, MVpred, BVpred);
+  return true;
+}
+
+void TForm1::MUlozitOblastClick() { SaveMap(); }
+
+void TForm1::SetMapModified(bool modified) {
+  mapModified_ = modified;
+  SetEnabledAll(modified, MUlozitOblast, BUlozitOblast);
+}
+
+void TForm1::BuildJoinMenu() {
+  ClearRunTimeItems(MPripojitOblast);
+  for (const TSpojOblast* join : *WorkingMap->Joins) {
+    const THlavickaOblasti* header = Catalogue->Headers->FindById(join->MapId);
+    if (header == nullptr) continue;
+    const int mapId = header->ID;
+    connect(AddMapItem(MPripojitOblast, *header), &QAction::triggered, this, [this, mapId] { MPripojOblastClick(mapId); });
+  }
+  SetVisible(MPripojitOblast, !MPripojitOblast->actions().isEmpty());
+}
+
+void TForm1::BuildDetachMenu() {
+  ClearRunTimeItems(MOdpojitOblast);
+  SetVisible(MOdpojitOblast, Catalogue->OpenHeaders->Count() > 1);
+  if (Catalogue->OpenHeaders->Count() <= 1) return;
+  for (const THlavickaOblasti* header : *Catalogue->OpenHeaders) {
+    const int mapId = header->ID;
+    connect(AddMapItem(MOdpojitOblast, *header), &QAction::triggered, this, [this, mapId] { MOdpojOblastClick(mapId); });
+  }
+}
+
+void TForm1::RemoveOpenMap(TOpenHeaders& openMaps, int mapId) { openMaps.Remove(openMaps.FindById(mapId)); }
+
+void TForm1::MPripojOblastClick(int mapId) {
+  if (ConfirmSaveMap()) RebuildMapKeepingStops(mapId);
+}
+
+void TForm1::MOdpojOblastClick(int mapId) {
+  if (!ConfirmSaveMap() || !ConfirmSaveRoute()) return;
+  if (WorkingMap != nullptr) CloseMap();
+  RemoveOpenMap(*Catalogue->OpenHeaders, mapId);
+  BuildWorkingMap(true);
+}
+
+void TForm1::RebuildMapKeepingStops(int mapId) {
+  const std::vector<TRecordedPosition> stops = PlacePositions(LVPruchoziMista->List());
+  const std::vector<TRecordedPosition> avoided = PlacePositions(LVZakazanaMista->List());
+  if (WorkingMap != nullptr) CloseMap();
+  if (mapId >= 0) Catalogue->OpenHeaders->Add(Catalogue->Headers->FindById(mapId));
+  BuildWorkingMap(true);
+  if (WorkingMap == nullptr) return;
+
+  TListView& via = LVPruchoziMista->List();
+  for (const TRecordedPosition& stop : stops) {
+    TUzel* place = WorkingMap->Places->Nearest(stop.Longitude, stop.Latitude);
+    if (place == nullptr) continue;
+    if (via.Count() > 0 && via.Item(via.Count() - 1)->Data == place) continue;
+    AddPlaceRow(via, place);
+  }
+  TListView& avoid = LVZakazanaMista->List();
+  for (const TRecordedPosition& position : avoided) {
+    if (TUzel* place = WorkingMap->Places->Nearest(position.Longitude, position.Latitude)) AddPlaceRow(avoid, place);
+  }
+  PZakazanaMista->setVisible(avoid.Count() > 0);
+  if (via.Count() > 0) SetVisibleAll(true, MNovaTrasa, BNovaTrasa);
+  // Planning the route again over the new map, with its name, note, codes and file carried
+  // over, is the route driver's.
+}
+
+void TForm1::ResizeMap() {
+  if (MapView != nullptr) {
+    AttachMapView();
+    MapView->UpdateScrollBars();
+  }
+  if (LVMista->List().ColumnCount() > 0) LVMista->List().SetColumnWidth(0, LVMista->width() - ListFrame);
+  const int viaWidth = LVPruchoziMista->width();
+  for (TQtListView* list : {LVPruchoziMista, LVZakazanaMista}) {
+    if (list->List().ColumnCount() > 0) list->List().SetColumnWidth(0, viaWidth - ListFrame);
+  }
+}

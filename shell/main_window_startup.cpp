@@ -1,0 +1,136 @@
+// The first show of the main window, its start-up timer and its saved state.
+
+#include <QShowEvent>
+#include <QTimer>
+#include <filesystem>
+#include <system_error>
+
+#include "model/constants.h"
+#include "model/program_folders.h"
+#include "platform/files/file_system.h"
+#include "platform/files/find_files.h"
+#include "platform/files/native_path.h"
+#include "platform/files/path_names.h"
+#include "platform/settings/reg_ini_file.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/qt_list_view.h"
+#include "platform/ui/screen_dpi.h"
+#include "routing/itinerary_columns.h"
+#include "shell/command_line.h"
+#include "shell/main_window.h"
+#include "shell/program_settings.h"
+#include "tools/region_generator.h"
+
+namespace {
+
+const char* const Form1Section = "Form1";
+// The start-up timer's interval when the last run's maps were opened, and while the splash fades.
+constexpr int ReopenedMapsInterval = 100;
+constexpr int FadeInterval = 50;
+
+bool SameFile(const AnsiString& a, const AnsiString& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(NativePath(a), NativePath(b), error) && !error;
+}
+
+}  // namespace
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TForm1::FormShow() {
+  if (!IgnoreSelection) return;
+  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  Catalogue->ScanMapFolder(mapsFolder);
+  if (FileExists(ProgramFolder() + WorldOutlineFileName)) Catalogue->LoadWorldOutline();
+  ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *Preferences);
+  LoadFormSettings();
+  repaint();
+  TUvod->start();
+  IgnoreSelection = false;
+}
+
+void TForm1::TUvodTimer() {
+  if (Splash.Tick()) {
+    TUvod->setInterval(FadeInterval);
+    return;
+  }
+  TUvod->stop();
+  Splash.Finish();
+  // The timer serves once per run.
+  if (startupFilesOpened_) return;
+  startupFilesOpened_ = true;
+  const AnsiString extension = CommandLineExtension();
+  // Route and region files were opened with the saved state; geocaches open in a window of
+  // their own.
+  if (extension == ".t" || extension == ".obl" || extension == ".loc") return;
+  if (MapFilesPresent(Preferences->ProstrediSlozkaMap) && WorkingMap == nullptr) OpenDefaultMap();
+}
+
+bool TForm1::MapFilesPresent(const AnsiString& folder) {
+  for (const AnsiString& name : FindFiles(folder, "*.obl")) {
+    if (name != "000.obl") return true;
+  }
+  return false;
+}
+
+void TForm1::LoadFormSettings() {
+  TRegIniFile registry(RegistryKeyPath);
+  OpenFolder = registry.ReadString(Form1Section, "AdresarOtevreni", "");
+  SaveFolder = registry.ReadString(Form1Section, "AdresarUlozeni", "");
+
+  const AnsiString extension = CommandLineExtension();
+  if (extension == ".t") {
+    OpenRouteFile(ParamStr(1), false);
+    return;
+  }
+  if (extension == ".obl" && OpenRegionFile(ParamStr(1))) return;
+  if (!Preferences->ProstrediOtevreniOblasti) return;
+  const AnsiString lastMaps = registry.ReadString(Form1Section, "OtevrenaOblast", "");
+  if (lastMaps.empty()) return;
+  // A map that is no longer installed, or an item that names none, is passed over.
+  for (const AnsiString& item : SplitMapList(lastMaps + ";")) {
+    int id = 0;
+    if (TryStrToInt(item, id)) Catalogue->OpenHeaders->Add(Catalogue->Headers->FindById(id));
+  }
+  if (Catalogue->OpenHeaders->Count() > 0) BuildWorkingMap(true);
+  TUvod->setInterval(ReopenedMapsInterval);
+}
+
+void TForm1::SaveFormSettings() {
+  TRegIniFile registry(RegistryKeyPath);
+  registry.WriteString(Form1Section, "AdresarOtevreni", OpenFolder);
+  registry.WriteString(Form1Section, "AdresarUlozeni", SaveFolder);
+  if (WorkingMap != nullptr) registry.WriteString(Form1Section, "OtevrenaOblast", WorkingMap->FileStem);
+  registry.Flush();
+}
+
+void TForm1::OpenDefaultMap() {
+  if (!ConfirmSaveMap() || !ConfirmSaveRoute()) return;
+  THlavickaOblasti* header = Catalogue->Headers->FindById(SampleRegionNumber);
+  if (header == nullptr) header = Catalogue->Headers->Item(0);
+  if (header == nullptr) return;
+  if (WorkingMap != nullptr) CloseMap();
+  Catalogue->OpenHeaders->Clear();
+  Catalogue->OpenHeaders->Add(header);
+  BuildWorkingMap(true);
+}
+
+bool TForm1::OpenRegionFile(const AnsiString& fileName) {
+  const AnsiString stem = ExtractFileStem(fileName);
+  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  // Only an installed map can be opened: the one of this file in the maps folder.
+  for (int32_t i = 0; i < Catalogue->Headers->Count(); ++i) {
+    THlavickaOblasti* header = Catalogue->Headers->Item(i);
+    if (header->FileStem != stem || !SameFile(fileName, mapsFolder + stem + ".obl")) continue;
+    if (!ConfirmSaveMap() || !ConfirmSaveRoute()) return true;
+    if (WorkingMap != nullptr) CloseMap();
+    Catalogue->OpenHeaders->Clear();
+    Catalogue->OpenHeaders->Add(header);
+    BuildWorkingMap(true);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,3 @@
+#include "shell/program_settings.h"
+
+TNastaveni* Preferences = nullptr;

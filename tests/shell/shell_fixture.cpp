@@ -1,0 +1,112 @@
+#include "tests/shell/shell_fixture.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "model/constants.h"
+#include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
+#include "platform/graphics/qt_string.h"
+#include "platform/settings/reg_ini_file.h"
+#include "shell/command_line.h"
+#include "shell/component_state.h"
+#include "shell/language/message_texts.h"
+#include "shell/program_settings.h"
+#include "tools/region_generator.h"
+
+void ShellTest::SetUp() {
+  SettingsTest::SetUp();
+  maps = dir_ / "maps/";
+  ASSERT_TRUE(ForceDirectories(maps));
+  layout.Ids = {105, 106, 107};
+  preferences.ReadSettings(TRegIniFile(RegistryKeyPath));
+  preferences.ProstrediSlozkaMap = maps;
+  Preferences = &preferences;
+  FZprava = &box;
+  SetCommandLine({"snehostopy"});
+  hook_ = std::make_unique<TModalHookScope>([this](QDialog& dialog) { Answer(dialog); });
+}
+
+void ShellTest::TearDown() {
+  window.reset();
+  hook_.reset();
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " answers were not asked for";
+  FZprava = nullptr;
+  Preferences = nullptr;
+  SetCommandLine({});
+  SettingsTest::TearDown();
+}
+
+TForm1& ShellTest::Window() {
+  if (window == nullptr) window = std::make_unique<TForm1>();
+  return *window;
+}
+
+void ShellTest::InstallSeamMaps() { ASSERT_TRUE(WriteSeamRegions(maps, layout, 3)); }
+
+void ShellTest::InstallSampleRegion() {
+  std::unique_ptr<TOblast> sample = GenerateSampleRegion(SampleRegionSeed);
+  ASSERT_TRUE(SaveGeneratedRegion(*sample, maps));
+}
+
+void ShellTest::OpenMaps(std::initializer_list<int> ids) {
+  TForm1& form = Window();
+  form.Catalogue->ScanMapFolder(maps);
+  if (form.WorkingMap != nullptr) form.CloseMap();
+  form.Catalogue->OpenHeaders->Clear();
+  for (int id : ids) {
+    THlavickaOblasti* header = form.Catalogue->Headers->FindById(id);
+    ASSERT_NE(header, nullptr) << id;
+    form.Catalogue->OpenHeaders->Add(header);
+  }
+  form.BuildWorkingMap(true);
+}
+
+void ShellTest::MarkMapModified() {
+  Window().SetMapModified(true);
+}
+
+void ShellTest::AnswerButton(int answer) {
+  answers_.push_back([answer](QDialog& dialog) {
+    auto* message = dynamic_cast<TFZprava*>(&dialog);
+    ASSERT_NE(message, nullptr) << "a message box was expected";
+    QPushButton* buttons[] = {message->B1, message->B2, message->B3};
+    const int set = message->Buttons;
+    // The button of the answer in its set: the third button answers Cancel and All.
+    const int index = answer == 3 || (answer == 2 && set == 1) ? 2 : answer;
+    ASSERT_TRUE(buttons[index]->isVisible()) << "no button for answer " << answer << " in set " << set;
+    buttons[index]->click();
+  });
+}
+
+void ShellTest::AnswerFile(const AnsiString& fileName) {
+  answers_.push_back([fileName](QDialog& dialog) {
+    auto* files = dynamic_cast<QFileDialog*>(&dialog);
+    ASSERT_NE(files, nullptr) << "a file dialog was expected";
+    files->selectFile(QString::fromStdString(NativePath(fileName)));
+    static_cast<QDialog*>(files)->accept();  // what the dialog's own button does
+  });
+}
+
+void ShellTest::CancelFile() {
+  answers_.push_back([](QDialog& dialog) {
+    ASSERT_NE(dynamic_cast<QFileDialog*>(&dialog), nullptr) << "a file dialog was expected";
+    dialog.reject();
+  });
+}
+
+AnsiString ShellTest::Message(const char* key) { return Window().Messages->Text(key); }
+
+void ShellTest::Answer(QDialog& dialog) {
+  if (auto* message = dynamic_cast<TFZprava*>(&dialog)) asked.push_back(FromQString(message->LText->text()));
+  if (answers_.empty()) {
+    ADD_FAILURE() << "an unexpected dialog: " << dialog.windowTitle().toStdString()
+                  << (asked.empty() ? "" : " after \"" + asked.back() + "\"");
+    return;
+  }
+  const auto answer = std::move(answers_.front());
+  answers_.pop_front();
+  answer(dialog);
+}

@@ -1,0 +1,171 @@
+// The main window's first show, its start-up timer and its saved state.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <initializer_list>
+#include <string>
+
+#include "model/constants.h"
+#include "platform/files/file_system.h"
+#include "platform/settings/reg_ini_file.h"
+#include "shell/command_line.h"
+#include "tests/platform/files/scratch_folder.h"
+#include "tests/shell/shell_fixture.h"
+#include "tools/region_generator.h"
+
+namespace {
+
+TEST(MapFilesPresent, CountsEveryMapFileButTheWorldMap) {
+  struct TCase {
+    std::initializer_list<const char*> Files;
+    bool Present;
+  } const cases[] = {
+      {{}, false},
+      {{"000.obl"}, false},
+      {{"notes.txt", "000.obl"}, false},
+      {{"000.obl", "105.obl"}, true},
+      {{"105.OBL"}, true},
+      // Only that very name is left out.
+      {{"000.OBL"}, true},
+  };
+  for (const TCase& c : cases) {
+    TScratchFolder folder;
+    std::string names;
+    for (const char* name : c.Files) {
+      WriteNative(folder / name, "x");
+      names += std::string(name) + " ";
+    }
+    EXPECT_EQ(TForm1::MapFilesPresent(folder.Path()), c.Present) << names;
+  }
+  EXPECT_FALSE(TForm1::MapFilesPresent("/nonexistent-folder/"));
+}
+
+class Startup : public ShellTest {
+ protected:
+  void SetLastMaps(const AnsiString& maps) {
+    TRegIniFile registry(RegistryKeyPath);
+    registry.WriteString("Form1", "OtevrenaOblast", maps);
+  }
+  static AnsiString LastMaps() { return TRegIniFile(RegistryKeyPath).ReadString("Form1", "OtevrenaOblast", "-"); }
+  // The first show, with the timer left to the test.
+  TForm1& Show() {
+    TForm1& form = Window();
+    form.show();
+    return form;
+  }
+};
+
+TEST_F(Startup, TheFirstTickOpensAMapWhenNoneWasReopened) {
+  InstallSeamMaps();
+  TForm1& form = Show();
+  EXPECT_FALSE(form.IgnoreSelection);
+  EXPECT_EQ(form.Catalogue->Headers->Count(), 3);
+  EXPECT_EQ(form.WorkingMap, nullptr);
+  EXPECT_TRUE(form.TUvod->isActive());
+  EXPECT_EQ(form.TUvod->interval(), 1000);
+
+  form.TUvodTimer();
+  EXPECT_FALSE(form.TUvod->isActive());
+  ASSERT_NE(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.WorkingMap->ID, 105);
+
+  // The timer serves once, and the first show too.
+  form.CloseMap();
+  form.TUvodTimer();
+  InstallSampleRegion();
+  form.hide();
+  form.show();
+  EXPECT_EQ(form.Catalogue->Headers->Count(), 3);
+  EXPECT_FALSE(form.TUvod->isActive());
+}
+
+TEST_F(Startup, TheSampleRegionComesFirst) {
+  InstallSeamMaps();
+  InstallSampleRegion();
+  TForm1& form = Show();
+  form.TUvodTimer();
+  ASSERT_NE(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.WorkingMap->ID, SampleRegionNumber);
+}
+
+TEST_F(Startup, AMapsFolderWithTheWorldMapOnlyOpensNothing) {
+  InstallSeamMaps();
+  ASSERT_TRUE(RenameFile(maps + "105.obl", maps + "000.obl"));
+  ASSERT_TRUE(DeleteFile(maps + "106.obl"));
+  ASSERT_TRUE(DeleteFile(maps + "107.obl"));
+  TForm1& form = Show();
+  form.TUvodTimer();
+  EXPECT_EQ(form.WorkingMap, nullptr);
+}
+
+TEST_F(Startup, TheMapsOfTheLastRunAreReopenedAndTheTimerComesSooner) {
+  InstallSeamMaps();
+  // Map 40 is no longer installed.
+  SetLastMaps("105;40;106");
+  TForm1& form = Show();
+  ASSERT_NE(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.WorkingMap->FileStem, "105;106");
+  EXPECT_EQ(form.TUvod->interval(), 100);
+  const TOblast* map = form.WorkingMap.get();
+  form.TUvodTimer();
+  EXPECT_EQ(form.WorkingMap.get(), map);
+
+  ASSERT_TRUE(form.close());
+  EXPECT_EQ(LastMaps(), "105;106");
+}
+
+TEST_F(Startup, WithReopeningOffTheLastMapsStayStored) {
+  InstallSeamMaps();
+  preferences.ProstrediOtevreniOblasti = false;
+  SetLastMaps("105");
+  TForm1& form = Show();
+  EXPECT_EQ(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.TUvod->interval(), 1000);
+  form.TUvod->stop();
+  ASSERT_TRUE(form.close());
+  EXPECT_EQ(LastMaps(), "105");
+
+  // Closing with a map open stores it all the same.
+  window.reset();
+  OpenMaps({106});
+  ASSERT_TRUE(Window().close());
+  EXPECT_EQ(LastMaps(), "106");
+}
+
+TEST_F(Startup, ARegionFileOnTheCommandLineOpensItsInstalledMap) {
+  InstallSeamMaps();
+  SetLastMaps("105");
+  SetCommandLine({"snehostopy", maps + "106.obl"});
+  TForm1& form = Show();
+  ASSERT_NE(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.WorkingMap->FileStem, "106");
+  form.TUvodTimer();
+  EXPECT_EQ(form.WorkingMap->FileStem, "106");
+  window.reset();
+
+  // A copy elsewhere is not the installed map: the last maps open instead.
+  ASSERT_TRUE(CopyFile(maps + "106.obl", dir_ / "106.obl", true));
+  SetCommandLine({"snehostopy", dir_ / "106.obl"});
+  ASSERT_NE(Show().WorkingMap, nullptr);
+  EXPECT_EQ(Window().WorkingMap->FileStem, "105");
+}
+
+TEST_F(Startup, TheFileDialogsKeepTheirFoldersBetweenRuns) {
+  {
+    TRegIniFile registry(RegistryKeyPath);
+    registry.WriteString("Form1", "AdresarOtevreni", "/tmp/otevreni/");
+    registry.WriteString("Form1", "AdresarUlozeni", "/tmp/ulozeni/");
+  }
+  TForm1& form = Show();
+  form.TUvod->stop();
+  EXPECT_EQ(form.OpenFolder, "/tmp/otevreni/");
+  EXPECT_EQ(form.SaveFolder, "/tmp/ulozeni/");
+  form.SaveFolder = dir_.Path();
+  ASSERT_TRUE(form.close());
+  TRegIniFile registry(RegistryKeyPath);
+  EXPECT_EQ(registry.ReadString("Form1", "AdresarOtevreni", ""), "/tmp/otevreni/");
+  EXPECT_EQ(registry.ReadString("Form1", "AdresarUlozeni", ""), dir_.Path());
+}
+
+}  // namespace
