@@ -1,6 +1,8 @@
 // The sample region drawn at three zooms, compared with stored pictures. Anti-aliasing noise
-// passes (a channel may differ by up to ChannelTolerance, and up to one pixel in
-// OffPixelsPerMille of the picture by more); a change of what the map shows does not.
+// passes: a channel may differ by up to ChannelTolerance, and a few scattered pixels by more
+// (at most OffPixelsPerMille of the picture, and at most CellTolerance in any square of Cell
+// pixels). A change of what the map shows, even one label or marker, crowds its square and
+// does not pass.
 //
 // After an intended change of the map's look, write the pictures anew and look at them:
 //   SNEHOSTOPY_UPDATE_GOLDEN=1 ctest -R GoldenMap
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gps/gps_data.h"
 #include "mapview/map_view.h"
@@ -35,6 +38,8 @@ namespace {
 
 constexpr int ChannelTolerance = 40;
 constexpr int OffPixelsPerMille = 2;
+constexpr int Cell = 8;
+constexpr int CellTolerance = 6;
 constexpr int Width = 1000;
 constexpr int Height = 700;
 
@@ -68,24 +73,31 @@ void ExpectLooksAsStored(const QImage& drawn, const std::string& name) {
   stored = stored.convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(image.size(), stored.size()) << name;
   QImage diff(image.size(), QImage::Format_RGB32);
+  const int columns = (image.width() + Cell - 1) / Cell;
+  std::vector<int> offInCell(static_cast<size_t>(columns * ((image.height() + Cell - 1) / Cell)));
   int off = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb a = image.pixel(x, y), b = stored.pixel(x, y);
       const bool differs = ChannelDifference(a, b) > ChannelTolerance;
-      off += differs ? 1 : 0;
+      if (differs) {
+        ++off;
+        ++offInCell[static_cast<size_t>(y / Cell * columns + x / Cell)];
+      }
       const int faint = 255 - (255 - qGray(b)) / 4;
       diff.setPixel(x, y, differs ? qRgb(255, 0, 0) : qRgb(faint, faint, faint));
     }
   }
   const int allowed = image.width() * image.height() * OffPixelsPerMille / 1000;
-  if (off <= allowed) return;
+  const int crowded = *std::max_element(offInCell.begin(), offInCell.end());
+  if (off <= allowed && crowded <= CellTolerance) return;
   const std::string folder = std::string(SNEHOSTOPY_GOLDEN_OUTPUT) + "/";
   ForceDirectories(folder);
   WritePng(folder + name + ".png", image);
   WritePng(folder + name + "_diff.png", diff);
   ADD_FAILURE() << name << ": " << off << " pixels differ from " << golden << " (at most " << allowed
-                << " may); drawn: " << folder << name << ".png, diff: " << folder << name << "_diff.png";
+                << " may), up to " << crowded << " in one square of " << Cell << " (at most " << CellTolerance
+                << "); drawn: " << folder << name << ".png, diff: " << folder << name << "_diff.png";
 }
 
 // The sample region as a fresh installation shows it, on a white picture.
