@@ -303,8 +303,7 @@ class TMapa {
   // The place names (and some altitudes) by importance, none over another; highlight is a
   // place or a way (its end places), or null.
   void DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSizes& row, const TTrasa* route);
-  // Appends the rectangle unless it collides with one in the list: a corner of either lies
-  // in the other, edges included.
+  // Appends the rectangle unless it overlaps one in the list, edges included.
   static bool ReserveLabelRect(std::vector<TRect>& list, int32_t left, int32_t top, int32_t right, int32_t bottom);
   // The place pictogram or waypoint symbol of the icon list centred on a pixel, scaled by
   // DpiFactor.

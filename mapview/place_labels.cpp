@@ -115,19 +115,14 @@ void TMapa::DrawPictograms(int32_t maxImportance) {
   }
 }
 
+// Any overlap collides, edges included: a test of corners alone would let two labels that
+// cross like a plus sign, neither with a corner in the other, be written over each other.
 bool TMapa::ReserveLabelRect(std::vector<TRect>& list, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  auto inside = [](int32_t x, int32_t y, const TRect& r) {
-    return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
-  };
-  const TRect wanted{left, top, right, bottom};
   for (const TRect& taken : list) {
-    const bool collides = inside(left, top, taken) || inside(right, top, taken) || inside(left, bottom, taken) ||
-                          inside(right, bottom, taken) || inside(taken.Left, taken.Top, wanted) ||
-                          inside(taken.Right, taken.Top, wanted) || inside(taken.Left, taken.Bottom, wanted) ||
-                          inside(taken.Right, taken.Bottom, wanted);
-    if (collides) return false;
+    const bool apart = right < taken.Left || taken.Right < left || bottom < taken.Top || taken.Bottom < top;
+    if (!apart) return false;
   }
-  list.push_back(wanted);
+  list.push_back(TRect{left, top, right, bottom});
   return true;
 }
 

@@ -43,7 +43,7 @@ class PlaceLabels : public LayerTest {
   TImageList icons{16, 16};
 };
 
-TEST(ReserveLabelRect, RectanglesCollideWhenACornerOfEitherLiesInTheOtherEdgesIncluded) {
+TEST(ReserveLabelRect, RectanglesCollideWhenTheyOverlapEdgesIncluded) {
   struct Case {
     TRect wanted;
     bool free;
@@ -53,7 +53,7 @@ TEST(ReserveLabelRect, RectanglesCollideWhenACornerOfEitherLiesInTheOtherEdgesIn
                        Case{{50, 50, 300, 300}, false},    // the taken one's corners inside
                        Case{{200, 150, 260, 190}, false},  // corner on corner
                        Case{{201, 100, 260, 150}, true},   // one pixel beside
-                       Case{{140, 60, 160, 190}, true},    // crossing like a plus sign
+                       Case{{140, 60, 160, 190}, false},   // crossing like a plus sign, no corner inside
                        Case{{100, 151, 200, 170}, true}}) {
     std::vector<TRect> list = {taken};
     EXPECT_EQ(TMapa::ReserveLabelRect(list, c.wanted.Left, c.wanted.Top, c.wanted.Right, c.wanted.Bottom), c.free)
