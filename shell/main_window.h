@@ -15,7 +15,6 @@
 // state below passes them over.
 
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
 #include <string_view>
 
@@ -55,7 +54,6 @@ class QTimer;
 class QToolButton;
 class TBitmapView;
 class TMessageTexts;
-class TNastaveni;
 class TQtComboBinding;
 class TQtListView;
 class TQtProgressBinding;

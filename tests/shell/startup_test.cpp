@@ -41,6 +41,22 @@ TEST(MapFilesPresent, CountsEveryMapFileButTheWorldMap) {
   EXPECT_FALSE(TForm1::MapFilesPresent("/nonexistent-folder/"));
 }
 
+TEST(CommandLine, TheFirstArgumentIsTheFileAndItsExtensionComesLowerCased) {
+  const char* const arguments[] = {"snehostopy", "/cesta/V\xC3\xBDlet.T", "dal\xC5\xA1\xC3\xAD"};
+  SetCommandLine(3, arguments);
+  EXPECT_EQ(ParamCount(), 2);
+  EXPECT_EQ(ParamStr(1), "/cesta/V\xFDlet.T");
+  EXPECT_EQ(CommandLineExtension(), ".t");
+  EXPECT_EQ(ParamStr(3), "");
+  // A name the program's text cannot spell could not be opened.
+  const char* const foreign[] = {"snehostopy", "\xCE\xA9.t"};
+  SetCommandLine(2, foreign);
+  EXPECT_EQ(ParamStr(1), "");
+  EXPECT_EQ(CommandLineExtension(), "");
+  SetCommandLine({});
+  EXPECT_EQ(ParamCount(), 0);
+}
+
 class Startup : public ShellTest {
  protected:
   void SetLastMaps(const AnsiString& maps) {
