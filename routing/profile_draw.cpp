@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "mapview/pixel_size.h"
 #include "model/constants.h"
@@ -121,28 +122,57 @@ void TProfil::DrawSky(int x0, int y0, int extra) {
     Canvas->FillRect(TRect{x0, y0 - extra, x0 + WidthPx, y0 + HeightPx});
     return;
   }
+  // One row a colour, each filled as the one-pixel line across the area it stands for.
   const TBarvyLinGrad colours = ColourGradient(extra + HeightPx, SkyColour1, SkyColour2);
   Canvas->Pen = TPen{};
+  Canvas->Brush = TBrush{SkyColour1, bsSolid, nullptr};
   for (size_t i = 0; i < colours.size(); ++i) {
     const int y = y0 + static_cast<int>(i) - extra;
-    Canvas->Pen.Color = colours[i];
-    Canvas->MoveTo(x0, y);
-    Canvas->LineTo(x0 + WidthPx, y);
+    Canvas->Brush.Color = colours[i];
+    Canvas->FillRect(TRect{x0, y, x0 + WidthPx, y + 1});
   }
 }
 
 void TProfil::DrawGround(int x0, int y0, int extra) {
   Canvas->Pen = TPen{GroundColour1, 1, psSolid, pmCopy};
   const int bottom = y0 + HeightPx + extra;
-  const bool plain = GroundColour1 == GroundColour2;
-  const TBarvyLinGrad colours = plain ? TBarvyLinGrad() : ColourGradient(extra + HeightPx, GroundColour1, GroundColour2);
-  for (int i = 0; i < Columns(); ++i) {
-    const int curve = PixelSize(Pixels[static_cast<size_t>(i)].Row + y0);
-    if (plain) {
+  const int columns = Columns();
+  std::vector<int> curve(static_cast<size_t>(columns));
+  for (int i = 0; i < columns; ++i) curve[static_cast<size_t>(i)] = PixelSize(Pixels[static_cast<size_t>(i)].Row + y0);
+  if (GroundColour1 == GroundColour2) {
+    for (int i = 0; i < columns; ++i) {
       Canvas->MoveTo(x0 + i, bottom);
-      Canvas->LineTo(x0 + i, curve);
+      Canvas->LineTo(x0 + i, curve[static_cast<size_t>(i)]);
+    }
+    return;
+  }
+
+  // Colour k of the gradient belongs to the k-th row up from the bottom in every column, so the
+  // ground is filled row by row, one run of neighbouring columns at a time, rather than pixel
+  // by pixel. Rows above the canvas are never seen.
+  const TBarvyLinGrad colours = ColourGradient(extra + HeightPx, GroundColour1, GroundColour2);
+  if (colours.empty()) return;
+  int top = bottom;
+  for (int i = 0; i < columns; ++i) {
+    const int row = curve[static_cast<size_t>(i)];
+    if (row > bottom) {
+      // A curve below the bottom: that column runs downward from it.
+      DrawColourColumn(*Canvas, x0 + i, bottom, row, colours);
     } else {
-      DrawColourColumn(*Canvas, x0 + i, bottom, curve, colours);
+      top = std::min(top, row);
+    }
+  }
+  Canvas->Brush = TBrush{GroundColour1, bsSolid, nullptr};
+  for (int y = std::max(top, 0); y <= bottom; ++y) {
+    Canvas->Brush.Color = colours[std::min(static_cast<size_t>(bottom - y), colours.size() - 1)];
+    int start = -1;
+    for (int i = 0; i <= columns; ++i) {
+      const bool inside = i < columns && curve[static_cast<size_t>(i)] <= y;
+      if (inside && start < 0) start = i;
+      if (!inside && start >= 0) {
+        Canvas->FillRect(TRect{x0 + start, y, x0 + i, y + 1});
+        start = -1;
+      }
     }
   }
 }

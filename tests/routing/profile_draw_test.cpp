@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "model/media_item.h"
 #include "model/place.h"
 #include "model/way.h"
+#include "model/drawing.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/recording_canvas.h"
 #include "platform/ui/progress_bar.h"
 #include "routing/profile.h"
@@ -144,15 +147,47 @@ TEST_F(ProfileDrawTest, SameFillColourTwiceIsPlainAndTwoColoursGiveOneRowAPixel)
   profile.SkyColour2 = 0x445566;
   Draw();
   std::vector<int> skyRows;
-  for (const TCanvasCall& call : canvas.CallsOf(TCanvasOp::Line)) {
-    if (call.Points[0].x == 30 && call.Points[1].x == 50 && call.Pen.Color != profile.AxisColour) {
-      skyRows.push_back(call.Points[0].y);
+  std::vector<TColor> skyColours;
+  for (const TCanvasCall& call : canvas.CallsOf(TCanvasOp::FillRect)) {
+    if (call.Rect.Left == 30 && call.Rect.Right == 50 && call.Rect.Height() == 1) {
+      skyRows.push_back(call.Rect.Top);
+      skyColours.push_back(call.Brush.Color);
     }
   }
   // 25 rows above the curve area and its 30 rows, each a colour of its own.
   ASSERT_EQ(skyRows.size(), 55u);
   EXPECT_EQ(skyRows.front(), 0);
   EXPECT_EQ(skyRows.back(), 54);
+  EXPECT_EQ(skyColours.front(), 0x112233);
+  EXPECT_NE(skyColours.back(), 0x112233);
+}
+
+TEST_F(ProfileDrawTest, GroundGradientRunsUpFromTheBottomInEveryColumnToTheCurve) {
+  TBitmap image(60, 80);
+  profile.Canvas = &image.Canvas();
+  profile.ShowGround = true;
+  profile.GroundColour1 = RGB(200, 0, 0);
+  profile.GroundColour2 = RGB(0, 0, 200);
+  profile.BackgroundColour = RGB(0, 90, 0);
+  Layout(20, 30, 0.1, 2, 400);
+  for (int i = 0; i < 20; ++i) profile.Pixels[static_cast<size_t>(i)].Row = i;
+  profile.Pixels[7].Row = 50;  // a curve below the ground's bottom
+  profile.Draw(nullptr, 60, 80, 30, 100);
+  // The ground runs from 14 rows under the area (bottom row 54) up to the curve row 10 + Row.
+  const int bottom = 10 + 30 + 14;
+  const TBarvyLinGrad colours = ColourGradient(30 + 14, profile.GroundColour1, profile.GroundColour2);
+  for (int i = 0; i < 20; ++i) {
+    const int curve = 10 + static_cast<int>(profile.Pixels[static_cast<size_t>(i)].Row);
+    for (int y = 0; y <= std::max(bottom, curve); ++y) {
+      TColor expected = profile.BackgroundColour;
+      // Past the gradient's end its last colour.
+      if (curve <= bottom && y >= curve && y <= bottom) {
+        expected = colours[std::min(static_cast<size_t>(bottom - y), colours.size() - 1)];
+      }
+      if (curve > bottom && y >= bottom && y <= curve) expected = colours[static_cast<size_t>(y - bottom)];
+      ASSERT_EQ(image.Canvas().Pixel(30 + i, y), expected) << "column " << i << ", row " << y;
+    }
+  }
 }
 
 TEST_F(ProfileDrawTest, PathDashesRunOnAcrossPathsAndStartAgainAtOtherWays) {
