@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "gps/gps_data.h"
-#include "routing/list_entries.h"
 #include "mapview/map_view.h"
 #include "mapview/pictograms.h"
 #include "mapview/pixel_size.h"
@@ -12,6 +11,7 @@
 #include "mapview/way_polyline.h"
 #include "model/drawing.h"
 #include "regions/catalogue.h"
+#include "routing/list_entries.h"
 #include "routing/route.h"
 
 namespace {

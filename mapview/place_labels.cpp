@@ -1,9 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
-#include "routing/list_entries.h"
 #include "mapview/map_view.h"
 #include "mapview/pixel_size.h"
 #include "model/media_list.h"
@@ -13,6 +13,7 @@
 #include "platform/graphics/image_list.h"
 #include "platform/text/numbers.h"
 #include "regions/region.h"
+#include "routing/list_entries.h"
 #include "routing/route.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "routing/list_entries.h"
 #include "mapview/map_view.h"
 #include "mapview/pixel_size.h"
 #include "mapview/segment_visibility.h"
@@ -15,6 +14,7 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/region.h"
+#include "routing/list_entries.h"
 #include "routing/route.h"
 
 namespace {
@@ -118,10 +118,11 @@ void TMapa::DrawWays(int32_t progressShare) {
   for (int pass = 1; pass <= 3; ++pass) {
     for (std::size_t k = 0; k < WayTypePaintOrder.size(); ++k) {
       // Ways without a type are the editor's unfinished ones.
+      const bool shown = WayTypePaintOrder[k] != 0 || EditMode;
       const auto& pieces = byType[k];
       const THrana* previous = nullptr;
       int32_t phase = 0;
-      for (std::size_t i = 0; i < pieces.size() && (WayTypePaintOrder[k] != 0 || EditMode);) {
+      for (std::size_t i = 0; shown && i < pieces.size();) {
         const THrana& way = *pieces[i]->way;
         if (&way != previous) {
           phase = 0;
