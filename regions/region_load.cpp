@@ -87,7 +87,9 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
     return ReadRouteRecord(std::string_view(*bytes).substr(routeAt), lookup);
   }
   if (link) LinkReferences(progress, readShare);
-  MediaStream = ReadMediaFile(MapFilePath(folder, FileStem, MediaFileExtension));
+  // Only a region file comes with a media file; a route file that ended before its route
+  // keeps the map's own media, edited bytes included.
+  if (regionFile) MediaStream = ReadMediaFile(MapFilePath(folder, FileStem, MediaFileExtension));
   if (failure) std::rethrow_exception(failure);
   return nullptr;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "model/media_stream.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_system.h"
 #include "regions/region.h"
@@ -81,6 +85,25 @@ TEST(RegionRoutes, StandAloneRouteFileOpensIntoAnEmptyMapAndIntoTheWholeMap) {
   ASSERT_TRUE(over);
   EXPECT_EQ(whole->Places->Count(), 3);
   EXPECT_EQ(over->Ways->First(), whole->Ways->FindById(10));
+}
+
+// A route file damaged before its route record is no region file: the working map keeps its
+// media bytes, edited ones included, instead of taking the saved media file's.
+TEST(RegionRoutes, ADamagedRouteFileLeavesTheMapsMediaAlone) {
+  TScratchFolder folder;
+  auto map = ThreePlaceMap();
+  std::unique_ptr<TTrasa> route(WalkAll(*map, "trip"));
+  ASSERT_TRUE(map->SaveRouteFile(folder / "trip.t", *route));
+  const auto bytes = ReadFileBytes(folder / "trip.t");
+  ASSERT_TRUE(bytes);
+  ASSERT_TRUE(WriteFileAtomic(folder / "cut.t", std::string_view(*bytes).substr(0, bytes->size() / 3)));
+  ASSERT_TRUE(WriteFileAtomic(folder / "123.dat", "saved media"));
+
+  map->MediaStream = TMediaStream::Create();
+  ASSERT_TRUE(map->MediaStream);
+  const TMediaStream* edited = map->MediaStream.get();
+  EXPECT_EQ(map->Load(folder.Path(), false, false, folder / "cut.t", nullptr, 100), nullptr);
+  EXPECT_EQ(map->MediaStream.get(), edited);
 }
 
 TEST(RegionRoutes, OlderRouteFileOfRecordsOnlyOpensInFileMode) {
