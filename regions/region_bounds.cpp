@@ -1,9 +1,7 @@
-#include <algorithm>
-#include <future>
-#include <thread>
 #include <vector>
 
 #include "model/constants.h"
+#include "platform/thread/parallel_parts.h"
 #include "regions/list_walk.h"
 #include "regions/region.h"
 
@@ -35,33 +33,23 @@ struct TBox {
 };
 
 constexpr size_t kMinWaysPerPart = 10000;
-constexpr size_t kMaxParts = 8;
 
-TBox ShapeBox(const std::vector<THrana*>& ways, size_t first, size_t last) {
-  TBox box;
-  for (size_t w = first; w < last; ++w) {
-    const TBody& shape = *ways[w]->Shape;
-    for (int32_t i = 0; i < shape.Count(); ++i) {
-      const TBod* point = shape.Item(i);
-      box.Add(point->x, point->y);
-    }
-  }
-  return box;
-}
-
-// The shape points of a large map are millions of scattered small objects: reading them is
-// bound by memory latency, so the walk is shared out among threads.
+// The shape points of a large map are millions of scattered small objects: the walk is shared
+// out among threads.
 TBox ShapeBox(const std::vector<THrana*>& ways) {
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxParts);
-  const size_t parts = std::clamp<size_t>(ways.size() / kMinWaysPerPart, 1, threads);
-  std::vector<std::future<TBox>> boxes;
-  for (size_t part = 1; part < parts; ++part) {
-    boxes.push_back(std::async(std::launch::async, [&ways, part, parts] {
-      return ShapeBox(ways, ways.size() * part / parts, ways.size() * (part + 1) / parts);
-    }));
-  }
-  TBox box = ShapeBox(ways, 0, ways.size() / parts);
-  for (auto& partBox : boxes) box.Add(partBox.get());
+  const std::vector<TBox> boxes = MakeInParts(ways.size(), kMinWaysPerPart, [&ways](size_t first, size_t last) {
+    TBox box;
+    for (size_t w = first; w < last; ++w) {
+      const TBody& shape = *ways[w]->Shape;
+      for (int32_t i = 0; i < shape.Count(); ++i) {
+        const TBod* point = shape.Item(i);
+        box.Add(point->x, point->y);
+      }
+    }
+    return box;
+  });
+  TBox box;
+  for (const TBox& part : boxes) box.Add(part);
   return box;
 }
 

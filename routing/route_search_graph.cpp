@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
+#include "platform/thread/parallel_parts.h"
 #include "regions/region.h"
 
 namespace {
 
 constexpr int32_t kSkiCodeBits = 12;  // ski-trail codes 0 to 11 open a way
+constexpr size_t kMinPlacesPerRun = 8192;
 
 // The place's key on a Z-order curve through the map's box: 16 bits of each coordinate,
 // interleaved.
@@ -28,21 +31,50 @@ uint32_t CurveKey(double longitude, double latitude, double west, double south, 
 
 }  // namespace
 
-TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : fingerprint_(FingerprintOf(map)) {
-  NumberPlaces(*map.Places);
-  for (size_t i = 0; i < placePointers_.size(); ++i) {
+// The arcs of a run of places, made on a thread of their own: reading the ways of a large map
+// waits on memory for almost every way, so the runs are made side by side.
+struct TRouteSearchGraph::TArcRun {
+  std::vector<int32_t> FirstArcs;  // of each place of the run, within the run
+  std::vector<TArc> Arcs;
+  std::vector<THrana*> Ways;
+  std::vector<int32_t> Places;
+  bool NegativeLengths = false;
+  bool NegativeWayTypes = false;
+};
+
+TRouteSearchGraph::TArcRun TRouteSearchGraph::MakeArcs(size_t first, size_t last) const {
+  TArcRun run;
+  for (size_t i = first; i < last; ++i) {
     TUzel& place = *placePointers_[i];
-    places_[i].FirstArc = static_cast<int32_t>(arcs_.size());
+    run.FirstArcs.push_back(static_cast<int32_t>(run.Arcs.size()));
     for (THrana* way : place.Ways) {
       if (way == nullptr) continue;
       const int32_t neighbour = IndexOf(OtherEnd(*way, &place));
       if (neighbour < 0) continue;  // never expanded, and not the start of a search
-      arcs_.push_back(ArcOf(*way, place, neighbour));
-      arcWays_.push_back(way);
-      arcPlaces_.push_back(static_cast<int32_t>(i));
-      negativeLengths_ = negativeLengths_ || way->Length < 0;
-      negativeWayTypes_ = negativeWayTypes_ || way->WayType < 0;
+      run.Arcs.push_back(ArcOf(*way, place, neighbour));
+      run.Ways.push_back(way);
+      run.Places.push_back(static_cast<int32_t>(i));
+      run.NegativeLengths = run.NegativeLengths || way->Length < 0;
+      run.NegativeWayTypes = run.NegativeWayTypes || way->WayType < 0;
     }
+  }
+  return run;
+}
+
+TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : fingerprint_(FingerprintOf(map)) {
+  NumberPlaces(*map.Places);
+  std::vector<TArcRun> runs = MakeInParts(placePointers_.size(), kMinPlacesPerRun,
+                                          [this](size_t first, size_t last) { return MakeArcs(first, last); });
+  size_t first = 0;
+  for (const TArcRun& run : runs) {
+    const auto offset = static_cast<int32_t>(arcs_.size());
+    for (size_t k = 0; k < run.FirstArcs.size(); ++k) places_[first + k].FirstArc = offset + run.FirstArcs[k];
+    first += run.FirstArcs.size();
+    arcs_.insert(arcs_.end(), run.Arcs.begin(), run.Arcs.end());
+    arcWays_.insert(arcWays_.end(), run.Ways.begin(), run.Ways.end());
+    arcPlaces_.insert(arcPlaces_.end(), run.Places.begin(), run.Places.end());
+    negativeLengths_ = negativeLengths_ || run.NegativeLengths;
+    negativeWayTypes_ = negativeWayTypes_ || run.NegativeWayTypes;
   }
   places_.push_back({static_cast<int32_t>(arcs_.size()), -1, {}});
 }
@@ -52,38 +84,56 @@ void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
     TUzel* Place;
     int32_t Position;
     uint32_t Key;
+    TPosition At;
   };
   std::vector<TListed> listed;
   int32_t position = 0;
-  double west = INFINITY, east = -INFINITY, south = INFINITY, north = -INFINITY;
-  index_.reserve(static_cast<size_t>(list.Count()));
+  index_.Reserve(static_cast<size_t>(list.Count()));
   for (TUzel* place = list.First(); place != nullptr; place = list.Next(), ++position) {
-    if (!index_.emplace(place, 0).second) continue;  // listed twice: the first position counts
-    listed.push_back({place, position, 0});
-    if (std::isfinite(place->Longitude) && std::isfinite(place->Latitude)) {
-      west = std::min(west, place->Longitude);
-      east = std::max(east, place->Longitude);
-      south = std::min(south, place->Latitude);
-      north = std::max(north, place->Latitude);
+    if (index_.Insert(place, 0)) listed.push_back({place, position, 0, {}});  // listed twice: the first position counts
+  }
+  // Reading the places themselves is what waits on memory: done in parts, with each part's box.
+  struct TBox {
+    double West = INFINITY, East = -INFINITY, South = INFINITY, North = -INFINITY;
+  };
+  const std::vector<TBox> boxes = MakeInParts(listed.size(), kMinPlacesPerRun, [&listed](size_t first, size_t last) {
+    TBox box;
+    for (size_t i = first; i < last; ++i) {
+      TListed& entry = listed[i];
+      entry.At = {entry.Place->Longitude, entry.Place->Latitude};
+      if (std::isfinite(entry.At.Longitude) && std::isfinite(entry.At.Latitude)) {
+        box.West = std::min(box.West, entry.At.Longitude);
+        box.East = std::max(box.East, entry.At.Longitude);
+        box.South = std::min(box.South, entry.At.Latitude);
+        box.North = std::max(box.North, entry.At.Latitude);
+      }
     }
+    return box;
+  });
+  TBox box;
+  for (const TBox& part : boxes) {
+    box.West = std::min(box.West, part.West);
+    box.East = std::max(box.East, part.East);
+    box.South = std::min(box.South, part.South);
+    box.North = std::max(box.North, part.North);
   }
   for (TListed& entry : listed) {
-    entry.Key = CurveKey(entry.Place->Longitude, entry.Place->Latitude, west, south, east - west, north - south);
+    entry.Key = CurveKey(entry.At.Longitude, entry.At.Latitude, box.West, box.South, box.East - box.West,
+                         box.North - box.South);
   }
   std::sort(listed.begin(), listed.end(), [](const TListed& a, const TListed& b) {
     return a.Key != b.Key ? a.Key < b.Key : a.Position < b.Position;
   });
   for (const TListed& entry : listed) {
-    index_[entry.Place] = static_cast<int32_t>(placePointers_.size());
+    index_.Set(entry.Place, static_cast<int32_t>(placePointers_.size()));
     placePointers_.push_back(entry.Place);
     places_.push_back({0, entry.Position, {0, -1, 0}});
-    positions_.push_back({entry.Place->Longitude, entry.Place->Latitude});
+    positions_.push_back(entry.At);
   }
 }
 
 int32_t TRouteSearchGraph::IndexOf(const TUzel* place) const {
-  const auto found = index_.find(place);
-  return found == index_.end() ? -1 : found->second;
+  return index_.Find(place);
 }
 
 std::span<const TRouteSearchGraph::TArc> TRouteSearchGraph::ArcsTo(int32_t i) const {

@@ -13,11 +13,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/place.h"
 #include "model/way.h"
+#include "routing/pointer_index.h"
 #include "routing/route_way_rules.h"
 
 class TOblast;
@@ -126,6 +126,9 @@ class TRouteSearchGraph {
   };
   static TFingerprint FingerprintOf(const TOblast& map);
   static TArc ArcOf(const THrana& way, const TUzel& toward, int32_t neighbour);
+  struct TArcRun;
+  // The arcs of the places numbered first to last - 1.
+  TArcRun MakeArcs(size_t first, size_t last) const;
   // The places of the list, each once, numbered along the curve.
   void NumberPlaces(TUkazateleNaUzly& list);
 
@@ -136,7 +139,7 @@ class TRouteSearchGraph {
   std::vector<TArc> arcs_;
   std::vector<THrana*> arcWays_;
   std::vector<int32_t> arcPlaces_;
-  std::unordered_map<const TUzel*, int32_t> index_;
+  TPointerIndex<TUzel> index_;
   std::vector<TPricedArc> priced_;
   std::optional<TPricing> pricing_;  // what priced_ holds
   uint32_t pass_ = 0;
