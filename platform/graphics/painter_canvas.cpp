@@ -145,15 +145,6 @@ void TPainterCanvas::DoEllipse(const TRect& r) {
   if (QPainter* p = Prepared(true, true)) p->drawEllipse(QRectF(r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1));
 }
 
-const QFont& TPainterCanvas::CurrentFont() {
-  if (ppiOfQFont_ != pixelsPerInch_ || !(fontOfQFont_ == Font)) {
-    qfont_ = MakeQFont(Font, pixelsPerInch_);
-    fontOfQFont_ = Font;
-    ppiOfQFont_ = pixelsPerInch_;
-  }
-  return qfont_;
-}
-
 QFont TPainterCanvas::MakeQFont(const TFont& font, int pixelsPerInch) {
   QFont f(ToQString(font.Name));
   f.setPixelSize(std::max(1, (std::abs(font.Size) * pixelsPerInch + 36) / 72));
@@ -164,34 +155,42 @@ QFont TPainterCanvas::MakeQFont(const TFont& font, int pixelsPerInch) {
   return f;
 }
 
+TShapedTextCache::TFontEntry& TPainterCanvas::FontEntry(QPainter* painter) {
+  return texts_.Entry(Font, pixelsPerInch_, painter != nullptr ? painter->device() : nullptr);
+}
+
 void TPainterCanvas::DoTextOut(int x, int y, const AnsiString& text) {
   QPainter* p = ActivePainter();
   if (p == nullptr) return;
-  const QFont& font = CurrentFont();
-  const QFontMetrics metrics(font, p->device());
-  const QString s = ToQString(text);
-  p->save();
+  TShapedTextCache::TFontEntry& entry = FontEntry(p);
+  // Only turned text needs the painter's transform, and with it a saved state.
+  const bool turned = Font.Orientation != 0;
+  QPoint corner(x, y);
+  if (turned) {
+    p->save();
+    p->translate(x, y);
+    p->rotate(-Font.Orientation / 10.0);
+    corner = QPoint(0, 0);
+  }
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p->setFont(font);
-  p->translate(x, y);
-  if (Font.Orientation != 0) p->rotate(-Font.Orientation / 10.0);
-  if (Brush.Style != bsClear) p->fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), ToQColor(Brush.Color));
+  if (Brush.Style != bsClear)
+    p->fillRect(QRect(corner.x(), corner.y(), TShapedTextCache::Width(entry, text), entry.Height), ToQColor(Brush.Color));
+  p->setFont(entry.Font);
   p->setPen(ToQColor(Font.Color));
-  p->drawText(QPoint(0, metrics.ascent()), s);
-  p->restore();
+  if ((Font.Style & (fsUnderline | fsStrikeOut)) != 0) {
+    // A laid-out text ends its lines a pixel short of where drawText ends them.
+    p->drawText(QPoint(corner.x(), corner.y() + entry.Ascent), ToQString(text));
+  } else {
+    // The baseline where the font's whole-pixel ascent puts it.
+    p->drawStaticText(QPointF(corner.x(), corner.y() + entry.Ascent - entry.LayoutAscent),
+                      TShapedTextCache::Shaped(entry, text));
+  }
+  if (turned) p->restore();
 }
 
-int TPainterCanvas::TextWidth(const AnsiString& text) {
-  QPainter* p = ActivePainter();
-  const QFontMetrics metrics = p != nullptr ? QFontMetrics(CurrentFont(), p->device()) : QFontMetrics(CurrentFont());
-  return metrics.horizontalAdvance(ToQString(text));
-}
+int TPainterCanvas::TextWidth(const AnsiString& text) { return TShapedTextCache::Width(FontEntry(ActivePainter()), text); }
 
-int TPainterCanvas::TextHeight(const AnsiString&) {
-  QPainter* p = ActivePainter();
-  const QFontMetrics metrics = p != nullptr ? QFontMetrics(CurrentFont(), p->device()) : QFontMetrics(CurrentFont());
-  return metrics.height();
-}
+int TPainterCanvas::TextHeight(const AnsiString&) { return FontEntry(ActivePainter()).Height; }
 
 TColor TPainterCanvas::Pixel(int x, int y) {
   const QImage* image = RasterImage(ActivePainter());

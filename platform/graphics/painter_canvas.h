@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/shaped_text_cache.h"
 
 class TPainterCanvas : public TCanvas {
  public:
@@ -44,11 +45,10 @@ class TPainterCanvas : public TCanvas {
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
   QPainter* Prepared(bool withPen, bool withBrush);
   QImage* RasterImage(QPainter* painter) const;
-  const QFont& CurrentFont();
+  // The measures and shaped texts of Font on the painter's device (null: the screen).
+  TShapedTextCache::TFontEntry& FontEntry(QPainter* painter);
 
   QPainter* external_ = nullptr;
   int pixelsPerInch_;
-  TFont fontOfQFont_;
-  int ppiOfQFont_ = 0;
-  QFont qfont_;
+  TShapedTextCache texts_;
 };

@@ -1,0 +1,79 @@
+#include "platform/graphics/shaped_text_cache.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <string>
+#include <utility>
+
+#include "platform/graphics/painter_canvas.h"
+#include "platform/graphics/qt_string.h"
+
+namespace {
+
+// Everything of a canvas font that changes the shapes of its letters.
+std::string FontKey(const TFont& font, int pixelsPerInch) {
+  std::string key = font.Name;
+  key += '\0';
+  key += std::to_string(font.Size);
+  key += '/';
+  key += std::to_string(font.Style);
+  key += '/';
+  key += std::to_string(pixelsPerInch);
+  return key;
+}
+
+bool SameShapes(const TFont& a, const TFont& b) { return a.Name == b.Name && a.Size == b.Size && a.Style == b.Style; }
+
+template <class Map>
+void KeepBounded(Map& map, std::size_t limit) {
+  if (map.size() >= limit) map.clear();
+}
+
+}  // namespace
+
+TShapedTextCache::TFontEntry& TShapedTextCache::Entry(const TFont& font, int pixelsPerInch,
+                                                      const QPaintDevice* device) {
+  if (device != device_) {
+    // Metrics belong to the device they were taken on.
+    fonts_.clear();
+    last_ = nullptr;
+    device_ = device;
+  }
+  if (last_ != nullptr && lastPixelsPerInch_ == pixelsPerInch && SameShapes(lastFont_, font)) return *last_;
+  const std::string key = FontKey(font, pixelsPerInch);
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) {
+    KeepBounded(fonts_, MaxFonts);
+    const QFont qfont = TPainterCanvas::MakeQFont(font, pixelsPerInch);
+    const QFontMetrics metrics = device != nullptr ? QFontMetrics(qfont, device) : QFontMetrics(qfont);
+    TFontEntry entry{.Font = qfont,
+                     .Metrics = metrics,
+                     .Ascent = metrics.ascent(),
+                     .Height = metrics.height(),
+                     .LayoutAscent = (device != nullptr ? QFontMetricsF(qfont, device) : QFontMetricsF(qfont)).ascent(),
+                     .Widths = {},
+                     .Shaped = {}};
+    found = fonts_.emplace(key, std::move(entry)).first;
+  }
+  last_ = &found->second;
+  lastFont_ = font;
+  lastPixelsPerInch_ = pixelsPerInch;
+  return *last_;
+}
+
+int TShapedTextCache::Width(TFontEntry& entry, const AnsiString& text) {
+  if (auto found = entry.Widths.find(text); found != entry.Widths.end()) return found->second;
+  KeepBounded(entry.Widths, MaxTextsPerFont);
+  const int width = entry.Metrics.horizontalAdvance(ToQString(text));
+  entry.Widths.emplace(text, width);
+  return width;
+}
+
+const QStaticText& TShapedTextCache::Shaped(TFontEntry& entry, const AnsiString& text) {
+  if (auto found = entry.Shaped.find(text); found != entry.Shaped.end()) return found->second;
+  KeepBounded(entry.Shaped, MaxTextsPerFont);
+  QStaticText shaped(ToQString(text));
+  shaped.setTextFormat(Qt::PlainText);
+  shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+  return entry.Shaped.emplace(text, std::move(shaped)).first->second;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Shaped texts and their widths for one painter canvas, so that a text written again in the
+// same font (a label and its halo, the same name on many places) is shaped once. Bounded: a
+// table that grows past its limit starts afresh.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QStaticText>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "platform/graphics/canvas.h"
+#include "platform/text/ansi_string.h"
+
+class QPaintDevice;
+
+class TShapedTextCache {
+ public:
+  // What a font measures and how its texts look, on one device.
+  struct TFontEntry {
+    QFont Font;
+    QFontMetrics Metrics;
+    int Ascent = 0;
+    int Height = 0;
+    // The top of the letters' cell as a laid-out text places it, above the baseline.
+    qreal LayoutAscent = 0;
+    std::unordered_map<AnsiString, int> Widths;
+    std::unordered_map<AnsiString, QStaticText> Shaped;
+  };
+
+  static constexpr std::size_t MaxFonts = 32;
+  static constexpr std::size_t MaxTextsPerFont = 4096;
+
+  // The entry of a canvas font at a resolution, measured on the device (null: the screen).
+  // Colour and orientation play no part; the entry stays valid until the next call.
+  TFontEntry& Entry(const TFont& font, int pixelsPerInch, const QPaintDevice* device);
+
+  static int Width(TFontEntry& entry, const AnsiString& text);
+  // Laid out once; drawn with the entry's font set on the painter.
+  static const QStaticText& Shaped(TFontEntry& entry, const AnsiString& text);
+
+ private:
+  const QPaintDevice* device_ = nullptr;
+  std::unordered_map<std::string, TFontEntry> fonts_;
+  // The entry last asked for, found again without building its key.
+  TFontEntry* last_ = nullptr;
+  TFont lastFont_;
+  int lastPixelsPerInch_ = 0;
+};
