@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
@@ -23,7 +21,6 @@
 #include "gps/gps_data.h"
 #include "mapview/map_view.h"
 #include "mapview/pictograms.h"
-#include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
@@ -32,6 +29,7 @@
 #include "routing/list_entries.h"
 #include "routing/route.h"
 #include "routing/route_list.h"
+#include "tests/support/png_image.h"
 #include "tools/region_generator.h"
 
 namespace {
@@ -43,19 +41,6 @@ constexpr int CellTolerance = 6;
 constexpr int Width = 1000;
 constexpr int Height = 700;
 
-QByteArray Png(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-bool WritePng(const std::string& path, const QImage& image) {
-  const QByteArray png = Png(image);
-  return WriteFileAtomic(path, std::string_view(png.constData(), static_cast<size_t>(png.size())));
-}
-
 int ChannelDifference(QRgb a, QRgb b) {
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
@@ -64,7 +49,7 @@ void ExpectLooksAsStored(const QImage& drawn, const std::string& name) {
   const std::string golden = std::string(SNEHOSTOPY_TEST_DATA) + "/golden/" + name + ".png";
   const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
   if (std::getenv("SNEHOSTOPY_UPDATE_GOLDEN") != nullptr) {
-    ASSERT_TRUE(WritePng(golden, image)) << golden;
+    ASSERT_TRUE(WritePngFile(golden, image)) << golden;
     return;
   }
   QImage stored;
@@ -93,8 +78,8 @@ void ExpectLooksAsStored(const QImage& drawn, const std::string& name) {
   if (off <= allowed && crowded <= CellTolerance) return;
   const std::string folder = std::string(SNEHOSTOPY_GOLDEN_OUTPUT) + "/";
   ForceDirectories(folder);
-  WritePng(folder + name + ".png", image);
-  WritePng(folder + name + "_diff.png", diff);
+  WritePngFile(folder + name + ".png", image);
+  WritePngFile(folder + name + "_diff.png", diff);
   ADD_FAILURE() << name << ": " << off << " pixels differ from " << golden << " (at most " << allowed
                 << " may), up to " << crowded << " in one square of " << Cell << " (at most " << CellTolerance
                 << "); drawn: " << folder << name << ".png, diff: " << folder << name << "_diff.png";

@@ -2,20 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <vector>
 
-#include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/recording_canvas.h"
+#include "tests/support/png_image.h"
 
 namespace {
 
@@ -272,14 +270,6 @@ TBitmap AllLinePatterns() {
   return bitmap;
 }
 
-QByteArray Png(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
 // Compares a picture with the stored one. Channels may differ by a little and a few pixels
 // by more (rasteriser noise along edges); a different drawing does not pass. The stored
 // picture is written anew only when SNEHOSTOPY_UPDATE_GOLDEN is set.
@@ -287,8 +277,7 @@ void ExpectMatchesGolden(const QImage& actual, const std::string& name) {
   const std::string path = std::string(SNEHOSTOPY_TEST_DATA) + "/golden/" + name + ".png";
   if (std::getenv("SNEHOSTOPY_UPDATE_GOLDEN") != nullptr) {
     ASSERT_TRUE(ForceDirectories(std::string(SNEHOSTOPY_TEST_DATA) + "/golden/"));
-    const QByteArray png = Png(actual);
-    ASSERT_TRUE(WriteFileAtomic(path, std::string_view(png.constData(), static_cast<size_t>(png.size()))));
+    ASSERT_TRUE(WritePngFile(path, actual));
     return;
   }
   QImage golden;
@@ -307,8 +296,7 @@ void ExpectMatchesGolden(const QImage& actual, const std::string& name) {
   const int allowed = image.width() * image.height() / 1000;
   if (off > allowed) {
     const std::string seen = PrivateTempFolder() + name + ".png";
-    const QByteArray png = Png(image);
-    WriteFileAtomic(seen, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+    WritePngFile(seen, image);
     ADD_FAILURE() << off << " pixels differ from " << path << " (at most " << allowed << " may); drawn: " << seen;
   }
 }
