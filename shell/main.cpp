@@ -6,6 +6,7 @@
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
+#include "routing/ui/direct_way_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     preferences->ReadSettings(TRegIniFile(RegistryKeyPath));
     Preferences = preferences.get();
     FZprava = new TFZprava(Form1);
+    FViceCest = new TFViceCest(Form1);
     Form1->resize(1024, 700);
     Form1->show();
     QApplication::exec();
@@ -36,6 +38,7 @@ int main(int argc, char* argv[]) {
   mainWindow.reset();
   Form1 = nullptr;
   FZprava = nullptr;
+  FViceCest = nullptr;
   Preferences = nullptr;
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <tuple>
 
 #include "mapview/pictograms.h"
 #include "model/constants.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/qt_progress_bar.h"
 #include "platform/ui/qt_scroll_bar.h"
 #include "shell/component_state.h"
+#include "routing/route_driver.h"
 #include "shell/language/message_texts.h"
 
 TForm1* Form1 = nullptr;
@@ -33,9 +35,20 @@ TForm1::TForm1(QWidget* parent)
   CreateToolBar();
   CreateMainMenu();
   CreateDialogs();
+  CreatePopUpMenus();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);
   connect(TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
+  for (auto [timer, name, interval] : {std::tuple{&TMapaClick, "TMapaClick", 300}, std::tuple{&TProfilClick, "TProfilClick", 300},
+                                       std::tuple{&TPuntik, "TPuntik", 300}, std::tuple{&TZoomMapa, "TZoomMapa", 200}}) {
+    *timer = Named(new QTimer(this), name);
+    (*timer)->setInterval(interval);
+    (*timer)->setSingleShot(true);
+  }
+  connect(TMapaClick, &QTimer::timeout, this, &TForm1::TMapaClickTimer);
+  connect(TProfilClick, &QTimer::timeout, this, &TForm1::TProfilClickTimer);
+  connect(TPuntik, &QTimer::timeout, this, &TForm1::TPuntikTimer);
+  connect(TZoomMapa, &QTimer::timeout, this, &TForm1::TZoomMapaTimer);
   Messages = new TMessageTexts("Form1", this);
   ConnectCommands();
   FormCreate();

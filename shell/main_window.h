@@ -8,13 +8,19 @@
 // switches), main_window_layout.cpp (panels and lists), main_window_menus.cpp (main menu and
 // tool bar), main_window_startup.cpp (first show, start-up timer, saved state),
 // main_window_close.cpp (close query, close, destroy), main_window_maps.cpp (the working map),
-// main_window_routes.cpp (the route document). Further groups add their own files.
+// main_window_routes.cpp (the route document), main_window_route_driver.cpp (planning and the
+// route commands), main_window_stops.cpp (the via, avoid and places lists),
+// main_window_profile.cpp (the profile on screen), main_window_map_mouse.cpp (the map's mouse
+// tools and pop-up menu), main_window_events.cpp (Qt's events to the handlers),
+// main_window_zoom.cpp (zoom, scale and scroll controls), main_window_language.cpp (the
+// language file). Further groups add their own files.
 //
 // A component that runs a command exists only while its command does: the pointers of
 // commands whose code is not part of the program yet stay null, and every change of their
 // state below passes them over.
 
 #include <QMainWindow>
+#include <QPoint>
 #include <memory>
 #include <string_view>
 
@@ -35,19 +41,26 @@
 #include "regions/region.h"
 #include "routing/profile.h"
 #include "routing/route.h"
+#include "routing/route_window.h"
 #include "shell/splash_fade.h"
+#include "shell/zoom_box.h"
 
 class QAction;
 class QCloseEvent;
 class QComboBox;
 class QFileDialog;
+class QEvent;
 class QGroupBox;
+class QMouseEvent;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QScrollBar;
+class QResizeEvent;
 class QShowEvent;
+class QWheelEvent;
 class QSplitter;
 class QTabBar;
 class QTimer;
@@ -59,8 +72,10 @@ class TQtListView;
 class TQtProgressBinding;
 class TQtScrollBinding;
 class TQtShapeWidget;
+class TListView;
+class TRouteDriver;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public TRouteWindow {
   Q_OBJECT
 
  public:
@@ -91,6 +106,10 @@ class TForm1 : public QMainWindow {
   bool ProfileDragging = false;
   bool ContextMenuOpen = false;
   bool ProfileDoubleClicked = false;
+  bool ZoomBoxActive = false;
+  bool MapPanning = false;
+  bool MapDoubleClicked = false;  // the release after a double click starts no single click
+  bool SkipNextMapPress = false;  // the press that belongs to a double click
   bool SeveralMapsOpen = false;
   bool RouteInMapList = false;  // the route belongs to the working map's saved routes
   bool RouteModified = false;   // changed since it was loaded or saved
@@ -167,6 +186,49 @@ class TForm1 : public QMainWindow {
   QFileDialog* SD;
   // The start-up timer: single use, see TUvodTimer.
   QTimer* TUvod;
+  // One-shot timers: a single click on the map and on the profile told from a double click,
+  // the marker dots shown, the map drawn after a burst of zoom steps.
+  QTimer* TMapaClick;
+  QTimer* TProfilClick;
+  QTimer* TPuntik;
+  QTimer* TZoomMapa;
+  // The stops' buttons.
+  QPushButton* BNajdiTrasu;
+  QToolButton* BPruchoziPred;
+  QToolButton* BPruchoziZa;
+  QToolButton* BPruchoziSmaz;
+  // The pop-up menus. PopUpMapa serves the map and the profile; the submenus of places, ways
+  // and maps are filled at every right click, and their items' tags index the under-cursor
+  // results (map items: the map's ID).
+  QMenu* PopUpMapa;
+  QMenu* MPridejDoTrasy;
+  QMenu* MZakazatUzel;
+  QMenu* MOtevritRychleOblast;
+  QMenu* MPripojitRychleOblast;
+  QMenu* MMnozstviCest;
+  QAction* MMaloCest;
+  QAction* MMeneCest;
+  QAction* MStredneCest;
+  QAction* MViceCest;
+  QAction* MHodneCest;
+  QMenu* PopUpPruchozi;
+  QAction* MStartOkruhu;
+  QAction* MPruchoziPred;
+  QAction* MPruchoziZa;
+  QAction* MOdstranitPruchozi;
+  QAction* MZakazanyUzel3;
+  QMenu* PopUpZakazana;
+  QAction* MOznacitZakazane;
+  QAction* MOdstranitZakazane;
+  QMenu* PopUpMista;
+  QAction* MZakazanyUzel2;
+  QMenu* PopUpItinerar;
+  QAction* MOznacitVMape2;
+  QAction* MZakazanyUzel4;
+  // The hidden language-file generator and its save dialog.
+  QMenu* MFunkce;
+  QAction* MJazyk;
+  QFileDialog* SDJazyk;
 
   // Main menu. A menu item with a submenu is its QMenu.
   QMenu* MMapa;
@@ -180,10 +242,25 @@ class TForm1 : public QMainWindow {
   QAction* MUlozitTrasu;
   QMenu* MUlozitTrasuJako;
   QAction* MUlozitSoub;
+  QAction* MNovaTrasa;
+  QAction* MOtocitTrasu;
+  QAction* MUzavritTrasu;
+  QAction* MStejnouCestouZpet;
   // Tool buttons.
   QToolButton* BUlozitOblast;
+  QToolButton* BNovaTrasa;
   QToolButton* BOtevritSoub;
   QToolButton* BUlozitTrasu;
+  QToolButton* BOtocitTrasu;
+  QToolButton* BUzavritTrasu;
+  QToolButton* BStejnouCestouZpet;
+  QToolButton* BCelaMapa;
+  QToolButton* BPriblizitMapu;
+  QToolButton* BOddalitMapu;
+  QToolButton* BZoomTrasa;
+  QToolButton* BPriblizitProfil;
+  QToolButton* BOddalitProfil;
+  QToolButton* BZoomProfilu;
 
   // Commands of other groups, whose state the document operations keep: null until the
   // code of their command is there.
@@ -196,43 +273,28 @@ class TForm1 : public QMainWindow {
   QAction* MExportCestDoGPX = nullptr;
   QAction* MExportCestDoPLT = nullptr;
   QMenu* MExportObjektuDoPLT = nullptr;
-  QAction* MPripojitRychleOblast = nullptr;
+
   QAction* MOtevritReg = nullptr;
   QAction* MUlozitReg = nullptr;
   QAction* MNacistUpravy = nullptr;
   QAction* MOdstranit = nullptr;
-  QAction* MNovaTrasa = nullptr;
   QAction* MZpet = nullptr;
   QAction* MVpred = nullptr;
   QAction* MGeocaching = nullptr;
   QAction* MGps = nullptr;
   QAction* MPravitko = nullptr;
   QAction* MVlastnostiTrasy = nullptr;
-  QAction* MOtocitTrasu = nullptr;
-  QAction* MUzavritTrasu = nullptr;
-  QAction* MStejnouCestouZpet = nullptr;
   QAction* MVlastnostiCest = nullptr;
   QAction* MOdeslatTrasu = nullptr;
   QAction* MTrasaDoDeniku = nullptr;
   QMenu* MTisk = nullptr;
   QToolButton* BAdministrace = nullptr;
   QToolButton* BOtevritReg = nullptr;
-  QToolButton* BNovaTrasa = nullptr;
   QToolButton* BZpet = nullptr;
   QToolButton* BVpred = nullptr;
   QToolButton* BGeocaching = nullptr;
   QToolButton* BGps = nullptr;
   QToolButton* BPravitko = nullptr;
-  QToolButton* BCelaMapa = nullptr;
-  QToolButton* BPriblizitMapu = nullptr;
-  QToolButton* BOddalitMapu = nullptr;
-  QToolButton* BZoomTrasa = nullptr;
-  QToolButton* BZoomProfilu = nullptr;
-  QToolButton* BPriblizitProfil = nullptr;
-  QToolButton* BOddalitProfil = nullptr;
-  QToolButton* BOtocitTrasu = nullptr;
-  QToolButton* BUzavritTrasu = nullptr;
-  QToolButton* BStejnouCestouZpet = nullptr;
 
   // Whether the working map was changed since it was opened or saved: every edit of the map
   // sets it, saving or closing the map clears it. The map save command MUlozitOblast and its
@@ -331,9 +393,130 @@ class TForm1 : public QMainWindow {
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
 
+  // ---- The route driver (main_window_route_driver.cpp): thin forwards to the headless
+  // driver, which works on the lists, the working map, the preferences and the route.
+
+  TRouteDriver& Driver();
+  void SearchRoute(bool showMessages, bool fit);
+  void RefreshRoute(bool refill, bool redraw, bool fit, TProgressBar* bar, int share) override;
+  void AddWayToRoute(THrana* way);
+  void PlaceProfileMarker();
+  void BNajdiTrasuClick();
+  void MNovaTrasaClick();
+  void MUzavritTrasuClick();
+  void MStejnouCestouZpetClick();
+  void MOtocitTrasuClick();
+  void MStartOkruhuClick();
+  // The double click on the map at a pixel of the map picture.
+  void PBMapaDblClick(int x, int y);
+  void PopUpMapaOblastClick(int mapId);
+
+  // TRouteWindow.
+  int ShowMessage(const AnsiString& text, int kind, int buttons) override;
+  THrana* ChooseDirectWay(TOblast& map, TUkazateleNaHrany& ways) override;
+  void RoutePlanned() override;
+  void RouteReversed() override;
+  void RouteDropped(bool listsCleared) override;
+  void ViaListChanged(int focusRow) override;
+  void AvoidListChanged() override;
+  void ShowNewRouteCommands(bool enableProperties) override;
+  void HideNewRouteCommands() override;
+
+  // ---- The via, avoid and places lists (main_window_stops.cpp).
+
+  bool InsertViaPlace(int index, TUzel* place);
+  void RemoveSelectedViaPlaces();
+  void MoveViaRow(int from, int to);
+  void AddAvoidedPlaces(TUkazateleNaUzly& places);
+  void RemoveSelectedAvoidedPlaces();
+  void RefreshPlaceCaptions(TListView& list);
+  void EMistoChange();
+  // Backspace over the completion, Enter adds the selected place; false lets the box have
+  // the key as usual.
+  bool EMistoKeyPress(int key);
+  void LVMistaKeyPress(int key);
+  void LVMistaSelectItem();
+  void BPruchoziPredClick();
+  void BPruchoziZaClick();
+  void BPruchoziSmazClick();
+  void LVPruchoziMistaKeyUp(int key);
+  void LVZakazanaMistaKeyUp(int key);
+  // Whether a drag from source may drop on the via or avoid list.
+  bool LVPruchoziMistaDragOver(const QObject* source) const;
+  bool LVZakazanaMistaDragOver(const QObject* source) const;
+  // A drop from source onto row target (-1: no row).
+  void LVPruchoziMistaDragDrop(const QObject* source, int target);
+  void LVZakazanaMistaDragDrop(const QObject* source);
+  void LVPruchoziMistaSelectItem();
+  void LVZakazanaMistaSelectItem();
+  void MOznacitZakazaneClick();
+  void MOznacitVMape2Click();
+  void MOdstranitZakazaneClick();
+  void MZakazanyUzel2Click();
+  void MZakazanyUzel3Click();
+  void MZakazanyUzel4Click();
+  void PopUpMapaPridejUzelClick(int index);
+  void PopUpMapaPridejHranuClick(int index);
+  void PopUpMapaZakazClick(int index);
+
+  // ---- The profile (main_window_profile.cpp); pixels of the profile image IProfil.
+
+  void IProfilMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void IProfilMouseMove(int x, int y);
+  void IProfilMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void IProfilDblClick();
+  void TProfilClickTimer();
+  void BPriblizitProfilClick();
+  void BOddalitProfilClick();
+  void ZoomProfileIn();
+  void ZoomProfileOut();
+  void SBProfilHorizChange();
+  void SBProfilVertChange();
+  void LayoutProfileScrollBars();
+  // The horizontal profile scroll bar to its start or end, when it is in use.
+  void ScrollProfileToEnd(bool end);
+
+  // ---- The map's mouse tools (main_window_map_mouse.cpp); pixels of the map picture.
+
+  void Image3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void Image3MouseMove(int x, int y);
+  void Image3MouseUp(Qt::MouseButton button, int x, int y);
+  void TMapaClickTimer();
+  // The wheel at a point of the screen; true when it was taken.
+  bool FormMouseWheel(int delta, QPoint screen);
+  void TZoomMapaTimer();
+  void TPuntikTimer();
+  // The standard redraw of the map, with the clipped ways made anew when rebuild.
+  void RedrawMap(bool rebuild);
+
+  // ---- Zoom, scale and scroll controls (main_window_zoom.cpp).
+
+  void BPriblizitMapuClick();
+  void BOddalitMapuClick();
+  void BCelaMapaClick();
+  void BZoomTrasaClick();
+  void CMeritkoMapySelect(int index);
+  void CMeritkoProfiluSelect(int index);
+  void BZoomProfiluClick();
+  void MHodneCestClick(int density);
+  // Either map scroll bar; only the end of a scroll moves the view.
+  void SBMapaVertScroll(bool endScroll);
+  void FormResize();
+  // A splitter moved to position (its top edge): re-laid out when it moved down.
+  void SplitterMoved(QSplitter* splitter, int position);
+
+  // ---- The language file (main_window_language.cpp).
+
+  void LoadLanguage();
+  void MJazykClick();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  // The mouse on the map and the profile, the keys and drops of the lists.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMapPanel();
@@ -367,6 +550,46 @@ class TForm1 : public QMainWindow {
   static bool ChosenFile(QFileDialog& dialog, AnsiString& fileName);
   void ApplyMapOptions();
   void AttachMapView();
+  void CreatePopUpMenus();
+  void ConnectRouteCommands();
+  void ConnectStopLists();
+  void ConnectMouseSurfaces();
+  void ConnectZoomControls();
+  // The window's part of dropping the route, once it is gone.
+  void ShowRouteGone(bool zoomToRegion);
+  // The via list's buttons and pop-up items from its rows and selection.
+  void UpdateViaCommands();
+  // The map drawn with the route and the place or way highlighted.
+  void HighlightOnMap(TZakladniInfo* element);
+  // Closes the working map and opens the map with this ID alone, after the save prompts.
+  void OpenMapAlone(int mapId);
+  void ShowMapPopUp(int x, int y);
+  void ShowProfilePopUp(int x, int y);
+  void ClearPopUpSubmenus();
+  // The items of PlacesUnderCursor under "Nevést trasu přes", and "Přidat do trasy" when asked.
+  void AddPlaceItems(bool addToRoute);
+  void DrawZoomBox(int x, int y);
+  // The profile's image and height scale placed by the scroll bars, the bars at the edges.
+  void PlaceProfileImages();
+  // The profile drawn again without the lists and the map.
+  void RebuildProfile();
+  // Lays the window out now, so that a panel just shown has its size.
+  void LayOutNow();
+  // A drag of a place list's row, and a drop on the via or avoid list; true when taken.
+  bool PlaceDrag(QObject* watched, QEvent* event);
+  bool PlaceDrop(QObject* watched, QEvent* event);
+  void PaintZoomBox();
+  // Typed characters go nowhere: a scale is picked from the list.
+  static bool CMeritkoMapyKeyPress(QChar key);
+
+  std::unique_ptr<TRouteDriver> driver_;
+  TZoomBox zoomBox_;  // as drawn while ZoomBoxActive
+  // The profile's label font, for as long as the profile points at it.
+  TFont profileFont_;
+  // The pixel of a press on a place list, from which a drag starts.
+  QPoint dragStart_;
+  int sDolniTag_ = 0;  // the splitter's top edge at its last move
+  int sPravyTag_ = 0;
   void LoadSavedRoutes();
   void RouteSaved();
 };

@@ -55,6 +55,8 @@ void TForm1::FormClose() {
   }
   SaveFormSettings();
   MapView.reset();
+  // Nothing may keep the places of the map that goes.
+  ClearRoute(true);
   WorkingMap.reset();
   RemoveRoutePackage(TempFolder());
 }

@@ -10,6 +10,9 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QPushButton>
+#include <QToolButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -46,6 +49,15 @@ TQtListView* PlaceList(const char* name, const TImageList& icons, bool multiSele
   view->List().SetMultiSelect(multiSelect);
   view->setHeaderHidden(true);
   return view;
+}
+
+QToolButton* StopButton(const char* name, const char* hint, QStyle::StandardPixmap icon) {
+  auto* button = Named(new QToolButton, name);
+  button->setToolTip(Text(hint));
+  button->setIcon(button->style()->standardIcon(icon));
+  button->setAutoRaise(true);
+  button->setEnabled(false);
+  return button;
 }
 
 }  // namespace
@@ -92,8 +104,18 @@ void TForm1::CreateRightPanel() {
   avoidLayout->addWidget(new QLabel(Text("Zakázaná průchozí místa")));
   avoidLayout->addWidget(LVZakazanaMista);
   PZakazanaMista->hide();
+  BNajdiTrasu = Named(new QPushButton(Text("Hledat")), "BNajdiTrasu");
+  BNajdiTrasu->setEnabled(false);
+  BPruchoziPred = StopButton("BPruchoziPred", "Místo v trase dříve", QStyle::SP_ArrowUp);
+  BPruchoziZa = StopButton("BPruchoziZa", "Místo v trase později", QStyle::SP_ArrowDown);
+  BPruchoziSmaz = StopButton("BPruchoziSmaz", "Odstranit místo z trasy (Del)", QStyle::SP_DialogDiscardButton);
+  auto* stopButtons = new QHBoxLayout;
+  stopButtons->addWidget(BNajdiTrasu);
+  stopButtons->addStretch(1);
+  for (QToolButton* button : {BPruchoziPred, BPruchoziZa, BPruchoziSmaz}) stopButtons->addWidget(button);
   auto* routeLayout = new QVBoxLayout(GBTrasa);
   routeLayout->addWidget(LVPruchoziMista, 1);
+  routeLayout->addLayout(stopButtons);
   routeLayout->addWidget(PZakazanaMista, 1);
 
   GBMista = Named(new QGroupBox(Text("Místa")), "GBMista");
@@ -125,26 +147,24 @@ void TForm1::CreateRoutePanel() {
   TSTrasa = Named(new QTabBar, "TSTrasa");
   for (const char* tab : {" Profil ", " Itinerář ", " Statistika "}) TSTrasa->addTab(Text(tab));
 
+  // The profile's images are placed by hand: the scroll bars move the curve image under the
+  // height scale, and the panel shows the part of it that fits.
   PProfil = Named(new QWidget, "PProfil");
-  Panel3 = Named(new QWidget, "Panel3");
-  IMeritkoY = Named(new TBitmapView, "IMeritkoY");
-  auto* scaleLayout = new QVBoxLayout(Panel3);
-  scaleLayout->setContentsMargins(0, 0, 0, 0);
-  scaleLayout->addWidget(IMeritkoY);
-  Panel3->setFixedWidth(ScaleFrom96(30, ScreenPixelsPerInch(this)));
-  IProfil = Named(new TBitmapView, "IProfil");
+  IProfil = Named(new TBitmapView(PProfil), "IProfil");
   IProfil->hide();
   puntikProfilWidget_ = Named(new TQtShapeWidget(PuntikProfil, IProfil), "PuntikProfil");
+  Panel3 = Named(new QWidget(PProfil), "Panel3");
+  Panel3->setAutoFillBackground(true);
+  IMeritkoY = Named(new TBitmapView(Panel3), "IMeritkoY");
   SBProfilHorizWidget = ScrollBarWidget(SBProfilHoriz, Qt::Horizontal, "SBProfilHoriz", 20, 100, sbProfilHorizBinding_);
   SBProfilVertWidget = ScrollBarWidget(SBProfilVert, Qt::Vertical, "SBProfilVert", 10, 50, sbProfilVertBinding_);
+  SBProfilHorizWidget->setParent(PProfil);
+  SBProfilVertWidget->setParent(PProfil);
   SBProfilVert.SetEnabled(false);
-  auto* profileLayout = new QGridLayout(PProfil);
-  profileLayout->setContentsMargins(0, 0, 0, 0);
-  profileLayout->setSpacing(0);
-  profileLayout->addWidget(Panel3, 0, 0);
-  profileLayout->addWidget(IProfil, 0, 1);
-  profileLayout->addWidget(SBProfilVertWidget, 0, 2);
-  profileLayout->addWidget(SBProfilHorizWidget, 1, 1);
+  const int scaleWidth = ScaleFrom96(30, ScreenPixelsPerInch(this));
+  Panel3->setGeometry(0, 0, scaleWidth, 0);
+  IMeritkoY->setGeometry(0, 0, scaleWidth, 0);
+  PProfil->installEventFilter(this);
 
   LVItinerar = Named(new TQtListView, "LVItinerar");
   AddItineraryColumns(LVItinerar->List(), true);

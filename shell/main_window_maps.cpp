@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/number_functions.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
+#include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
@@ -102,6 +104,8 @@ void TForm1::DrawMap(TTrasa* route) {
 }
 
 void TForm1::BuildWorkingMap(bool draw) {
+  // The previous map goes into the new one or is freed: no row or route may keep its places.
+  if (WorkingMap != nullptr) ClearRoute(true);
   IMapa->show();
   PBMapa->show();
   if (Catalogue->OpenHeaders->Count() == 0) {
@@ -133,6 +137,9 @@ void TForm1::BuildWorkingMap(bool draw) {
 
   LVMista->List().Clear();
 
+  // The bars scroll the map whether they are shown or not; the preference shows them.
+  SBMapaHorizWidget->setVisible(Preferences->MapaPosuvneListy);
+  SBMapaVertWidget->setVisible(Preferences->MapaPosuvneListy);
   MapView = std::make_unique<TMapa>();
   ApplyMapOptions();
   AttachMapView();
@@ -241,6 +248,13 @@ void TForm1::MOdpojOblastClick(int mapId) {
 void TForm1::RebuildMapKeepingStops(int mapId) {
   const std::vector<TRecordedPosition> stops = PlacePositions(LVPruchoziMista->List());
   const std::vector<TRecordedPosition> avoided = PlacePositions(LVZakazanaMista->List());
+  // The route's own data go over to the route planned on the new map.
+  const bool hadRoute = Route != nullptr;
+  const AnsiString fileName = RouteFileName;
+  const AnsiString name = hadRoute ? Route->Name : AnsiString();
+  const AnsiString note = hadRoute ? Route->Note : AnsiString();
+  const int32_t difficulty = hadRoute ? Route->Difficulty : 0;
+  const int32_t routeType = hadRoute ? Route->RouteType : 0;
   if (WorkingMap != nullptr) CloseMap();
   if (mapId >= 0) Catalogue->OpenHeaders->Add(Catalogue->Headers->FindById(mapId));
   BuildWorkingMap(true);
@@ -259,8 +273,21 @@ void TForm1::RebuildMapKeepingStops(int mapId) {
   }
   PZakazanaMista->setVisible(avoid.Count() > 0);
   if (via.Count() > 0) SetVisibleAll(true, MNovaTrasa, BNovaTrasa);
-  // Planning the route again over the new map, with its name, note, codes and file carried
-  // over, is the route driver's.
+  ViaListChanged(-1);
+  if (via.Count() >= 2) {
+    SearchRoute(false, false);
+    SetEnabled(MVlastnostiTrasy, true);
+  }
+  if (Route == nullptr) return;
+  if (hadRoute) {
+    RouteFileName = fileName;
+    Route->Name = name;
+    Route->Note = note;
+    Route->Difficulty = difficulty;
+    Route->RouteType = routeType;
+  }
+  SetEnabled(MUlozitTrasu, !RouteFileName.empty());
+  if (!RouteFileName.empty()) SetCaption(WithCaptionPart(BaseCaption(), ExtractFileName(RouteFileName)));
 }
 
 void TForm1::ResizeMap() {

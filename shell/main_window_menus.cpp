@@ -67,6 +67,9 @@ void TForm1::CreateMainMenu() {
   connect(MKonec, &QAction::triggered, this, &QWidget::close);
 
   rasa1 = Named(menuBar()->addMenu(Text("&Trasa")), "rasa1");
+  MNovaTrasa = Item(rasa1, "MNovaTrasa", "&Nová");
+  MNovaTrasa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  MNovaTrasa->setVisible(false);
   MOtevritTrasu = Submenu(rasa1, "MOtevritTrasu", "&Otevřít");
   MOtevritSoub = Item(MOtevritTrasu, "MOtevritSoub", "&Soubory...");
   MOtevritSoub->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -76,6 +79,17 @@ void TForm1::CreateMainMenu() {
   MUlozitTrasuJako = Submenu(rasa1, "MUlozitTrasuJako", "Uložit &jako");
   SetEnabled(MUlozitTrasuJako, false);
   MUlozitSoub = Item(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
+  MOtocitTrasu = Item(rasa1, "MOtocitTrasu", "Otoč&it trasu");
+  MUzavritTrasu = Item(rasa1, "MUzavritTrasu", "Uz&avřít okruh");
+  MStejnouCestouZpet = Item(rasa1, "MStejnouCestouZpet", "Stejnou trasou &zpět");
+  SetEnabledAll(false, MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet);
+
+  MFunkce = Named(menuBar()->addMenu(Text("&Funkce")), "MFunkce");
+  MJazyk = Named(MFunkce->addAction(Text("Vygeneruj jazykový soubor")), "MJazyk", -1);
+  MJazyk->setVisible(false);
+  // The menu's other commands are not part of the program yet: without a visible item it
+  // would open empty.
+  SetVisible(MFunkce, false);
 }
 
 void TForm1::CreateToolBar() {
@@ -87,18 +101,33 @@ void TForm1::CreateToolBar() {
   BUlozitOblast = ToolButton(TB, "BUlozitOblast", "Uložit mapu", QStyle::SP_DriveHDIcon);
   BUlozitOblast->setEnabled(false);
   BUlozitOblast->hide();
+  BNovaTrasa = ToolButton(TB, "BNovaTrasa", "Nová trasa (Ctrl + N)", QStyle::SP_FileIcon);
+  BNovaTrasa->hide();
   BOtevritSoub = ToolButton(TB, "BOtevritSoub", "Otevřít trasu ze souboru... (Ctrl+O)", QStyle::SP_DialogOpenButton);
   BUlozitTrasu = ToolButton(TB, "BUlozitTrasu", "Uložit trasu (Ctrl + S)", QStyle::SP_DialogSaveButton);
   BUlozitTrasu->setEnabled(false);
+  BOtocitTrasu = ToolButton(TB, "BOtocitTrasu", "Otočit trasu", QStyle::SP_BrowserReload);
+  BUzavritTrasu = ToolButton(TB, "BUzavritTrasu", "Uzavřít okružní trasu", QStyle::SP_DialogApplyButton);
+  BStejnouCestouZpet = ToolButton(TB, "BStejnouCestouZpet", "Stejnou trasou zpět", QStyle::SP_ArrowBack);
+  SetEnabledAll(false, BOtocitTrasu, BUzavritTrasu, BStejnouCestouZpet);
   CMeritkoMapyWidget = ScaleCombo(TB, "CMeritkoMapy",
                                   {"1:1.000", "1:2.000", "1:5.000", "1:10.000", "1:20.000", "1:50.000", "1:75.000",
                                    "1:100.000", "1:200.000", "1:500.000", "1:750.000", "1:1.000.000", "1:2.000.000",
                                    "1:5.000.000"},
                                   CMeritkoMapy, cMeritkoMapyBinding_);
+  BCelaMapa = ToolButton(TB, "BCelaMapa", "Celá mapa (Ctrl + *)", QStyle::SP_DesktopIcon);
+  BPriblizitMapu = ToolButton(TB, "BPriblizitMapu", "Přiblížit mapu (Ctrl + +)", QStyle::SP_ArrowUp);
+  BOddalitMapu = ToolButton(TB, "BOddalitMapu", "Oddálit mapu (Ctrl + -)", QStyle::SP_ArrowDown);
+  BZoomTrasa = ToolButton(TB, "BZoomTrasa", "Celá trasa (Ctrl + /)", QStyle::SP_DirHomeIcon);
+  SetEnabledAll(false, BCelaMapa, BPriblizitMapu, BOddalitMapu, BZoomTrasa);
   CMeritkoProfiluWidget = ScaleCombo(
       TB, "CMeritkoProfilu",
       {"1:50.000", "1:75.000", "1:100.000", "1:200.000", "1:500.000", "1:750.000", "1:1.000.000", "1:2.000.000"},
       CMeritkoProfilu, cMeritkoProfiluBinding_);
+  BPriblizitProfil = ToolButton(TB, "BPriblizitProfil", "Přiblížit profil", QStyle::SP_ArrowRight);
+  BOddalitProfil = ToolButton(TB, "BOddalitProfil", "Oddálit profil", QStyle::SP_ArrowLeft);
+  BZoomProfilu = ToolButton(TB, "BZoomProfilu", "Automatické měřítko profilu", QStyle::SP_TitleBarMaxButton);
+  SetEnabledAll(false, BPriblizitProfil, BOddalitProfil, BZoomProfilu);
   bar->addStretch(1);
   auto* top = new QVBoxLayout(PHorni);
   top->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +153,10 @@ void TForm1::CreateDialogs() {
   SD->setAcceptMode(QFileDialog::AcceptSave);
   SD->setFileMode(QFileDialog::AnyFile);
   SD->setOption(QFileDialog::DontConfirmOverwrite);
+  SDJazyk = Named(new QFileDialog(this), "SDJazyk");
+  SDJazyk->setOption(QFileDialog::DontUseNativeDialog);
+  SDJazyk->setAcceptMode(QFileDialog::AcceptSave);
+  SDJazyk->setFileMode(QFileDialog::AnyFile);
 }
 
 void TForm1::ConnectCommands() {
@@ -135,4 +168,9 @@ void TForm1::ConnectCommands() {
   connect(MUlozitTrasu, &QAction::triggered, this, &TForm1::MUlozitTrasuClick);
   connect(BUlozitTrasu, &QToolButton::clicked, this, &TForm1::MUlozitTrasuClick);
   connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
+  connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
+  ConnectRouteCommands();
+  ConnectStopLists();
+  ConnectMouseSurfaces();
+  ConnectZoomControls();
 }

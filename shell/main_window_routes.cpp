@@ -20,6 +20,7 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
+#include "routing/ignore_selection.h"
 #include "routing/list_entries.h"
 #include "routing/route_list.h"
 #include "shell/bitmap_view.h"
@@ -58,16 +59,26 @@ void TForm1::LoadSavedRoutes() {
 
 void TForm1::ClearRoute(bool clearLists) {
   if (clearLists) {
-    LVPruchoziMista->List().Clear();
-    LVZakazanaMista->List().Clear();
+    {
+      const TIgnoreSelection quiet(IgnoreSelection);
+      LVPruchoziMista->List().Clear();
+      LVZakazanaMista->List().Clear();
+    }
     PZakazanaMista->hide();
     SetVisibleAll(false, MNovaTrasa, BNovaTrasa);
+    UpdateViaCommands();
   }
   SetEnabled(MVlastnostiTrasy, false);
   if (Route == nullptr) return;
 
   if (WorkingMap != nullptr) WorkingMap->LegCache->DeleteAll();
   Route.reset();
+  ShowRouteGone(clearLists);
+}
+
+void TForm1::ShowRouteGone(bool zoomToRegion) {
+  Profile.reset();
+  PuntikProfil.SetVisible(false);
   PTrasa->hide();
   if (MapView != nullptr)
     ResizeMap();
@@ -86,7 +97,7 @@ void TForm1::ClearRoute(bool clearLists) {
   RouteFileName.clear();
   SetCaption(MapCaption());
   if (MapView != nullptr) {
-    if (clearLists) MapView->ZoomToRegion();
+    if (zoomToRegion) MapView->ZoomToRegion();
     DrawMap(nullptr);
     Progress.SetPosition(0);
   }
@@ -249,11 +260,8 @@ void TForm1::OpenRouteFile(const AnsiString& fileName, bool temporary) {
 void TForm1::ShowLoadedRoute() {
   const bool administrator = TRegIniFile(RegistryKeyPath).ReadBool("", "Administrator", false);
   Progress.SetPosition(0);
-  // The map's part of the redisplay; the itinerary, the statistics and the profile are the
-  // route driver's.
-  if (MapView != nullptr && !administrator) MapView->ZoomToRoute(Route.get());
-  DrawMap(Route.get());
-  if (SBProfilHorizWidget->isVisible() && SBProfilHoriz.Enabled()) SBProfilHoriz.SetPosition(SBProfilHoriz.Min());
+  RefreshRoute(true, true, !administrator, &Progress, 100);
+  ScrollProfileToEnd(false);
 
   SetEnabledAll(true, MUlozitTrasuJako, BZoomProfilu, CMeritkoProfiluWidget, BPriblizitProfil, BOddalitProfil,
                 MOtocitTrasu, BOtocitTrasu, MUzavritTrasu, BUzavritTrasu, MStejnouCestouZpet, BStejnouCestouZpet,
@@ -272,6 +280,7 @@ void TForm1::ShowLoadedRoute() {
     item->ImageIndex = place->PlaceType;
     item->Data = place;
   }
+  ViaListChanged(-1);
   Progress.SetPosition(0);
   if (!Route->Complete) AskMessage("ChybaTrasy", 3, 0);
 }

@@ -43,7 +43,13 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
         "PuntikMapa", "SBMapaHoriz", "SBMapaVert", "SPravy", "PLevy", "Progress", "GBTrasa", "LVPruchoziMista",
         "PZakazanaMista", "LVZakazanaMista", "GBMista", "EMisto", "LVMista", "PZemovid", "LPartner", "IZemovid",
         "SDolni", "PTrasa", "TSTrasa", "PProfil", "Panel3", "IMeritkoY", "IProfil", "PuntikProfil", "SBProfilHoriz",
-        "SBProfilVert", "LVItinerar", "LVStatistika", "OD", "SD", "TUvod"}) {
+        "SBProfilVert", "LVItinerar", "LVStatistika", "OD", "SD", "TUvod", "MNovaTrasa", "BNovaTrasa", "MOtocitTrasu",
+        "BOtocitTrasu", "MUzavritTrasu", "BUzavritTrasu", "MStejnouCestouZpet", "BStejnouCestouZpet", "BCelaMapa",
+        "BPriblizitMapu", "BOddalitMapu", "BZoomTrasa", "BPriblizitProfil", "BOddalitProfil", "BZoomProfilu",
+        "BNajdiTrasu", "BPruchoziPred", "BPruchoziZa", "BPruchoziSmaz", "PopUpMapa", "MPridejDoTrasy", "MZakazatUzel",
+        "MOtevritRychleOblast", "MPripojitRychleOblast", "MMnozstviCest", "MHodneCest", "PopUpPruchozi",
+        "MStartOkruhu", "MZakazanyUzel3", "PopUpZakazana", "PopUpMista", "PopUpItinerar", "TMapaClick",
+        "TProfilClick", "TPuntik", "TZoomMapa", "MFunkce", "SDJazyk"}) {
     const QObject* component = form.objectName() == name ? &form : form.findChild<QObject*>(name);
     ASSERT_NE(component, nullptr) << name;
     EXPECT_EQ(component->property("Tag").toInt(), 0) << name;
@@ -51,8 +57,12 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
   }
   // The edition's missing commands and commands whose code is not there are not dead items.
   for (const char* name : {"MServis", "BServis", "MOtevritOnLine", "BOtevritOnLine", "MOtevritZnacene",
-                           "BOtevritZnacene", "MOnLineDenik", "MUlozitOnLine", "BNovaTrasa", "MOtevritReg"})
+                           "BOtevritZnacene", "MOnLineDenik", "MUlozitOnLine", "MOtevritReg"})
     EXPECT_EQ(form.findChild<QObject*>(name), nullptr) << name;
+  // The language-file generator is never translated.
+  const QObject* generator = form.findChild<QObject*>("MJazyk");
+  ASSERT_NE(generator, nullptr);
+  EXPECT_EQ(generator->property("Tag").toInt(), -1);
 }
 
 TEST_F(MainWindowConstruction, CommandsStartInTheirDesignState) {

@@ -1,5 +1,6 @@
-// The main window at 1280 x 800 with the sample region, as a user first sees it: saved as a
-// PNG beside the test program and checked to show a map.
+// The main window at 1280 x 800 with the sample region, as a user first sees it and with a
+// planned route: saved as PNGs beside the test program and checked to show a map, and the
+// route with its profile.
 
 #include <gtest/gtest.h>
 
@@ -7,53 +8,85 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
-#include <QTimer>
 #include <iostream>
 #include <set>
 
+#include "platform/ui/qt_list_view.h"
 #include "shell/bitmap_view.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/planning_fixture.h"
 #include "tools/region_generator.h"
 
 namespace {
 
-using Screenshot = ShellTest;
+class Screenshot : public PlanningTest {
+ protected:
+  QImage Shot(const char* name) {
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    const QString file = QDir::current().absoluteFilePath(name);
+    EXPECT_TRUE(shot.save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    EXPECT_EQ(shot.size(), QSize(1280, 800));
+    return shot;
+  }
+
+  // The part of the shot that a widget covers.
+  QRect AreaOf(const QWidget* widget) const { return {widget->mapTo(window.get(), QPoint(0, 0)), widget->size()}; }
+
+  // Pixels other than white, and the number of colours, in an area of the shot.
+  static std::pair<long long, size_t> Drawn(const QImage& shot, const QRect& area) {
+    std::set<QRgb> colours;
+    long long drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb pixel = shot.pixel(x, y) | 0xFF000000u;
+        colours.insert(pixel);
+        if (pixel != qRgb(255, 255, 255)) ++drawn;
+      }
+    }
+    return {drawn, colours.size()};
+  }
+};
 
 TEST_F(Screenshot, TheMainWindowShowsTheSampleRegion) {
-  InstallSampleRegion();
-  TForm1& form = Window();
-  form.resize(1280, 800);
-  form.show();
-  QApplication::processEvents();
-  // The start-up timer's tick, without waiting for it.
-  form.TUvodTimer();
-  QApplication::processEvents();
-  ASSERT_NE(form.WorkingMap, nullptr);
+  TForm1& form = Shown();
   ASSERT_EQ(form.WorkingMap->ID, SampleRegionNumber);
-
-  const QImage shot = form.grab().toImage();
-  const QString file = QDir::current().absoluteFilePath("main_window_sample_region.png");
-  ASSERT_TRUE(shot.save(file, "PNG"));
-  std::cout << "Screenshot: " << file.toStdString() << std::endl;
-  EXPECT_EQ(shot.size(), QSize(1280, 800));
+  const QImage shot = Shot("main_window_sample_region.png");
 
   // The map picture: most of the window, and more than the background colour.
-  const QRect area(form.IMapa->mapTo(&form, QPoint(0, 0)), form.IMapa->size());
+  const QRect area = AreaOf(form.IMapa);
   EXPECT_GT(area.width(), 800);
   EXPECT_GT(area.height(), 600);
-  const QRgb background = qRgb(255, 255, 255);
-  std::set<QRgb> colours;
-  long long drawn = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb pixel = shot.pixel(x, y) | 0xFF000000u;
-      colours.insert(pixel);
-      if (pixel != background) ++drawn;
-    }
+  const auto [drawn, colours] = Drawn(shot, area);
+  EXPECT_GT(drawn, static_cast<long long>(area.width()) * area.height() / 50) << "hardly anything of the map was drawn";
+  EXPECT_GT(colours, 50u) << "the map has too few colours to be a map";
+}
+
+TEST_F(Screenshot, TheMainWindowShowsAPlannedRoute) {
+  TForm1& form = Shown();
+  const std::vector<TUzel*> places = DrawnPlaces(3);
+  for (TUzel* place : places) DoubleClick(form.PBMapa, PixelOf(place));
+  ASSERT_NE(form.Route, nullptr);
+  form.BZoomTrasaClick();
+  const QImage shot = Shot("main_window_planned_route.png");
+
+  const QRect map = AreaOf(form.IMapa);
+  const QRect profile = AreaOf(form.PProfil);
+  EXPECT_GT(map.height(), 300) << "the route panel leaves the map room";
+  EXPECT_GT(profile.height(), 80);
+  const auto [mapDrawn, mapColours] = Drawn(shot, map);
+  EXPECT_GT(mapColours, 50u);
+  const TColor band = preferences.MapaBarvaTrasy;
+  const QRgb route = qRgb(band & 0xFF, (band >> 8) & 0xFF, (band >> 16) & 0xFF);
+  long long routePixels = 0;
+  for (int y = map.top(); y <= map.bottom(); ++y) {
+    for (int x = map.left(); x <= map.right(); ++x) routePixels += (shot.pixel(x, y) | 0xFF000000u) == route;
   }
-  const long long pixels = static_cast<long long>(area.width()) * area.height();
-  EXPECT_GT(drawn, pixels / 50) << "hardly anything of the map was drawn";
-  EXPECT_GT(colours.size(), 50u) << "the map has too few colours to be a map";
+  EXPECT_GT(routePixels, 500) << "the route's band is not on the map";
+  const auto [profileDrawn, profileColours] = Drawn(shot, profile);
+  EXPECT_GT(profileDrawn, static_cast<long long>(profile.width()) * profile.height() / 4) << "the profile is blank";
+  EXPECT_GT(profileColours, 10u);
+  EXPECT_GT(form.LVPruchoziMista->List().Count(), 2);
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ void ShellTest::CancelFile() {
   });
 }
 
+void ShellTest::AnswerDialog(std::function<void(QDialog&)> answer) { answers_.push_back(std::move(answer)); }
+
 AnsiString ShellTest::Message(const char* key) { return Window().Messages->Text(key); }
 
 void ShellTest::Answer(QDialog& dialog) {

@@ -42,6 +42,8 @@ class ShellTest : public SettingsTest {
   // The next file dialog is confirmed with this file, or cancelled.
   void AnswerFile(const AnsiString& fileName);
   void CancelFile();
+  // The next dialog, of any kind, is answered by this.
+  void AnswerDialog(std::function<void(QDialog&)> answer);
   // The message texts of the window's section.
   AnsiString Message(const char* key);
 

@@ -1,0 +1,44 @@
+// The language file: loading the chosen language into the program's forms, and the hidden
+// command that writes the texts shown now into a new language file for a translator.
+
+#include <QFileDialog>
+#include <vector>
+
+#include "model/program_folders.h"
+#include "model/ui/message_box.h"
+#include "platform/files/native_path.h"
+#include "platform/graphics/qt_string.h"
+#include "routing/ui/direct_way_dialog.h"
+#include "shell/language/language_commands.h"
+#include "shell/main_window.h"
+#include "shell/program_settings.h"
+
+namespace {
+
+// The program's forms in their order of creation, the main window first.
+std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
+  std::vector<QWidget*> forms{mainWindow};
+  for (QWidget* form : {static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FViceCest)}) {
+    if (form != nullptr) forms.push_back(form);
+  }
+  return forms;
+}
+
+}  // namespace
+
+void TForm1::LoadLanguage() {
+  const std::vector<QWidget*> forms = ProgramForms(this);
+  LoadCurrentLanguage(forms, IgnoreSelection, *Preferences, Names);
+}
+
+void TForm1::MJazykClick() {
+  SDJazyk->setDirectory(QString::fromStdString(NativePath(LanguagesFolder())));
+  SDJazyk->selectFile(QString::fromStdString(NativePath(NewLanguageFileName())));
+  // The filter's description names its mask already.
+  const AnsiString filter = LanguageFileFilter();
+  SDJazyk->setNameFilter(ToQString(filter.substr(0, filter.find('|'))));
+  AnsiString fileName;
+  if (!ChosenFile(*SDJazyk, fileName)) return;
+  const std::vector<QWidget*> forms = ProgramForms(this);
+  if (!WriteLanguageFile(fileName, forms, Names)) AskMessage("SouborNeulozen", 2, 0);
+}
