@@ -47,7 +47,10 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
     ClipWays(DetailLevel, route);
   }
   ClearScreenObjects();
-  // Areas, refilling ScreenObjects; lines at PlainZoom() > 800; seam chains in edit mode.
+  DrawAreaObjects();
+  // Lines are clutter at small scales.
+  if (s > 800) DrawLineObjects();
+  // Seam chains in edit mode.
   ClearScreenTracks();
   if (mode >= 2 && mode <= 4) DrawTracks(mode);
   DrawRoute(route);

@@ -11,9 +11,9 @@
 // The operations live by topic: map_view.cpp (set-up and the screen lists), projection.cpp
 // (conversions, scale and the marker), map_zoom.cpp (zooming and fitting), map_scroll.cpp
 // (scrolling and the scroll bars), map_draw.cpp (the drawing pipeline and its own steps),
-// hit_test.cpp (what lies under a pixel); the layers of the picture: way_layer.cpp and
-// marking_stripes.cpp (the ways), gps_layers.cpp (the route, tracks and waypoints),
-// place_labels.cpp (pictograms and place names).
+// hit_test.cpp (what lies under a pixel); the layers of the picture: object_layer.cpp (the
+// area and line objects), way_layer.cpp and marking_stripes.cpp (the ways), gps_layers.cpp
+// (the route, tracks and waypoints), place_labels.cpp (pictograms and place names).
 
 #include <cstdint>
 #include <memory>
@@ -267,6 +267,22 @@ class TMapa {
   // ViewLat - Bottom / ScaleY. The layers cull against it.
   TGeoBox ViewBox() const;
 
+  // ---- The map's area and line objects (object_layer.cpp). Only objects on screen reach the
+  // canvas; each one drawn is recorded in ScreenObjects.
+
+  // Projects the object's vertices and, when the object stands on screen, appends its element
+  // to ScreenObjects and returns it; null when it is off screen. Each pass records its own
+  // kind, so an object enters the list at most once per drawing. The element stays where it
+  // is until the next one is appended.
+  TEntitaMapy* AddScreenObject(TEntita* object);
+  // The areas type by type in their paint order, every vertex of each, then the vertices of
+  // EditedObject.
+  void DrawAreaObjects();
+  // The lines likewise; Draw calls it only beyond PlainZoom() 800.
+  void DrawLineObjects();
+  // Whether the last drawing recorded the place in ScreenPlaces.
+  bool IsPlaceOnScreen(const TUzel* place) const;
+
   // ---- The way layer (way_layer.cpp, marking_stripes.cpp). The layers after the clipping
   // draw from ScreenWays; none of them changes a way.
 
@@ -322,6 +338,9 @@ class TMapa {
   void FitBox(double east, double north, double west, double south);
   // Centres the view on a point along each direction whose bar is enabled.
   void CentreOn(double lon, double lat);
+  // AddScreenObject with the object's pixels left in pixels, for the pass to draw from.
+  TEntitaMapy* AddScreenObject(TEntita& object, std::vector<TPoint>& pixels);
+  void DrawEditedObjectVertices();
 };
 
 // The DPI factor of a printed map: whole multiples of 2000 printer pixels of page width,
