@@ -39,13 +39,6 @@ Qt::BrushStyle QtBrushStyle(TBrushStyle style) {
   return Qt::SolidPattern;
 }
 
-QPolygon ToQPolygon(std::span<const TPoint> points) {
-  QPolygon polygon;
-  polygon.reserve(static_cast<qsizetype>(points.size()));
-  for (const TPoint& p : points) polygon.append(QPoint(p.x, p.y));
-  return polygon;
-}
-
 int EffectiveWidth(const TPen& pen) { return std::max(1, pen.Width); }
 
 // Rectangles and ellipses with a one-pixel pen cover Left..Right-1: Qt adds the pen's pixel.
@@ -64,31 +57,45 @@ QImage* TPainterCanvas::RasterImage(QPainter* painter) const {
   return static_cast<QImage*>(painter->device());
 }
 
+QPen TPainterCanvas::MakeQPen(const TPen& pen, bool blackOnPaper) {
+  QPen q(blackOnPaper ? QColor(Qt::black) : ToQColor(pen.Color));
+  const int w = EffectiveWidth(pen);
+  q.setWidth(w);
+  if (w == 1) {
+    // A flat cap leaves out the last pixel, as GDI lines do.
+    q.setStyle(QtPenStyle(pen.Style));
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+  } else {
+    q.setStyle(Qt::SolidLine);
+    q.setCapStyle(Qt::RoundCap);
+    q.setJoinStyle(Qt::RoundJoin);
+  }
+  return q;
+}
+
 QPainter* TPainterCanvas::Prepared(bool withPen, bool withBrush) {
   QPainter* p = ActivePainter();
   if (p == nullptr) return nullptr;
-  p->setRenderHint(QPainter::Antialiasing, false);
+  // Each change of the painter's state costs even when it changes nothing: set only what differs,
+  // and keep the Qt pen and brush of the last canvas pen and brush rather than building new ones.
+  if (p->testRenderHint(QPainter::Antialiasing)) p->setRenderHint(QPainter::Antialiasing, false);
   // Raster operations exist only on pictures in memory; on paper inverting white gives black.
   const bool invert = Pen.Mode == pmNot;
   const bool raster = RasterImage(p) != nullptr;
-  p->setCompositionMode(invert && raster ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
-  const QColor penColour = invert && !raster ? QColor(Qt::black) : ToQColor(Pen.Color);
+  const QPainter::CompositionMode mode =
+      invert && raster ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver;
+  if (p->compositionMode() != mode) p->setCompositionMode(mode);
+  const bool blackOnPaper = invert && !raster;
 
   if (withPen && Pen.Style != psClear) {
-    QPen pen(penColour);
-    const int w = EffectiveWidth(Pen);
-    pen.setWidth(w);
-    if (w == 1) {
-      // A flat cap leaves out the last pixel, as GDI lines do.
-      pen.setStyle(QtPenStyle(Pen.Style));
-      pen.setCapStyle(Qt::FlatCap);
-      pen.setJoinStyle(Qt::MiterJoin);
-    } else {
-      pen.setStyle(Qt::SolidLine);
-      pen.setCapStyle(Qt::RoundCap);
-      pen.setJoinStyle(Qt::RoundJoin);
+    if (!qpenValid_ || !(qpenOf_ == Pen) || qpenBlack_ != blackOnPaper) {
+      qpen_ = MakeQPen(Pen, blackOnPaper);
+      qpenOf_ = Pen;
+      qpenBlack_ = blackOnPaper;
+      qpenValid_ = true;
     }
-    p->setPen(pen);
+    p->setPen(qpen_);
   } else {
     p->setPen(Qt::NoPen);
   }
@@ -96,12 +103,30 @@ QPainter* TPainterCanvas::Prepared(bool withPen, bool withBrush) {
   if (!withBrush) {
     p->setBrush(Qt::NoBrush);
   } else if (Brush.Bitmap != nullptr) {
+    // The tile's pixels may have changed since: no kept brush.
     const QImage& tile = BitmapImage(*Brush.Bitmap);
     p->setBrush(tile.isNull() ? QBrush(Qt::NoBrush) : QBrush(tile));
   } else {
-    p->setBrush(QBrush(invert && !raster ? QColor(Qt::black) : ToQColor(Brush.Color), QtBrushStyle(Brush.Style)));
+    if (!qbrushValid_ || !(qbrushOf_ == Brush) || qbrushBlack_ != blackOnPaper) {
+      qbrush_ = QBrush(blackOnPaper ? QColor(Qt::black) : ToQColor(Brush.Color), QtBrushStyle(Brush.Style));
+      qbrushOf_ = Brush;
+      qbrushBlack_ = blackOnPaper;
+      qbrushValid_ = true;
+    }
+    p->setBrush(qbrush_);
   }
   return p;
+}
+
+const QPolygon& TPainterCanvas::PolygonOf(std::span<const TPoint> points, bool dropRepeats) {
+  polygon_.clear();
+  polygon_.reserve(static_cast<qsizetype>(points.size()));
+  for (const TPoint& p : points) {
+    const QPoint q(p.x, p.y);
+    if (dropRepeats && !polygon_.isEmpty() && polygon_.constLast() == q) continue;
+    polygon_.append(q);
+  }
+  return polygon_;
 }
 
 void TPainterCanvas::DoLine(TPoint from, TPoint to) {
@@ -118,11 +143,13 @@ void TPainterCanvas::DoLine(TPoint from, TPoint to) {
 }
 
 void TPainterCanvas::DoPolyline(std::span<const TPoint> points) {
-  if (QPainter* p = Prepared(true, false)) p->drawPolyline(ToQPolygon(points));
+  // On a whole map many points of a line fall on one pixel; Qt would stroke each repeat. An
+  // inverting pen keeps them: a pixel that Qt inverts twice must stay as it was.
+  if (QPainter* p = Prepared(true, false)) p->drawPolyline(PolygonOf(points, Pen.Mode != pmNot));
 }
 
 void TPainterCanvas::DoPolygon(std::span<const TPoint> points) {
-  if (QPainter* p = Prepared(true, true)) p->drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+  if (QPainter* p = Prepared(true, true)) p->drawPolygon(PolygonOf(points, false), Qt::OddEvenFill);
 }
 
 void TPainterCanvas::DoRectangle(const TRect& r) {

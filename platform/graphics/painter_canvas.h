@@ -2,7 +2,11 @@
 // The canvas over a QPainter: bitmaps, widgets and the printer draw through it.
 
 #include <QFont>
+#include <QBrush>
 #include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <span>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/shaped_text_cache.h"
@@ -26,6 +30,8 @@ class TPainterCanvas : public TCanvas {
 
   // The Qt font for a canvas font at a resolution.
   static QFont MakeQFont(const TFont& font, int pixelsPerInch);
+  // The Qt pen for a canvas pen; in black for inverting on paper, where nothing inverts.
+  static QPen MakeQPen(const TPen& pen, bool blackOnPaper);
 
  protected:
   explicit TPainterCanvas(int pixelsPerInch);
@@ -44,6 +50,8 @@ class TPainterCanvas : public TCanvas {
  private:
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
   QPainter* Prepared(bool withPen, bool withBrush);
+  // The points as a Qt polygon, held for the next call; repeats of a point can be left out.
+  const QPolygon& PolygonOf(std::span<const TPoint> points, bool dropRepeats);
   QImage* RasterImage(QPainter* painter) const;
   // The measures and shaped texts of Font on the painter's device (null: the screen).
   TShapedTextCache::TFontEntry& FontEntry(QPainter* painter);
@@ -51,4 +59,14 @@ class TPainterCanvas : public TCanvas {
   QPainter* external_ = nullptr;
   int pixelsPerInch_;
   TShapedTextCache texts_;
+  // The Qt pen and brush last made, and what they were made from.
+  QPen qpen_;
+  TPen qpenOf_;
+  bool qpenBlack_ = false;
+  bool qpenValid_ = false;
+  QBrush qbrush_;
+  TBrush qbrushOf_;
+  bool qbrushBlack_ = false;
+  bool qbrushValid_ = false;
+  QPolygon polygon_;
 };

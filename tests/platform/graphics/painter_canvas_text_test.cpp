@@ -14,6 +14,7 @@
 #include "platform/graphics/qt_color.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/graphics/shaped_text_cache.h"
+#include "tests/platform/graphics/differing_pixels.h"
 
 namespace {
 
@@ -45,14 +46,6 @@ void DrawWithQt(QImage& image, int x, int y, const TTextCase& c) {
   p.setFont(font);
   p.setPen(ToQColor(c.Font.Color));
   p.drawText(QPoint(0, metrics.ascent()), text);
-}
-
-int DifferingPixels(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) ++n;
-  return n;
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+// Lines through the painter canvas leave out repeated points and keep the Qt pen and brush of
+// the last call: the pixels must stay those Qt draws from the points as given.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <vector>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/painter_canvas.h"
+#include "platform/graphics/qt_bitmap.h"
+#include "platform/graphics/qt_color.h"
+#include "tests/platform/graphics/differing_pixels.h"
+
+namespace {
+
+QImage QtPolyline(const std::vector<TPoint>& points, const TPen& pen, QImage image) {
+  QPainter p(&image);
+  if (pen.Mode == pmNot) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+  p.setPen(TPainterCanvas::MakeQPen(pen, false));
+  QPolygon polygon;
+  for (const TPoint& point : points) polygon.append(QPoint(point.x, point.y));
+  p.drawPolyline(polygon);
+  return image;
+}
+
+QImage Background() {
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  // Something under the lines for the inverting pen to invert.
+  p.fillRect(QRect(0, 0, 20, 30), QColor(40, 90, 160));
+  return image;
+}
+
+}  // namespace
+
+TEST(PainterCanvasLines, RepeatedPointsDrawAsQtDrawsThem) {
+  const std::vector<std::vector<TPoint>> lines = {
+      {{3, 3}, {3, 3}, {12, 8}, {12, 8}, {12, 8}, {30, 8}, {30, 20}},
+      {{5, 5}, {5, 5}},
+      {{5, 5}, {5, 5}, {5, 5}},
+      {{20, 15}, {25, 15}, {25, 15}, {20, 15}, {20, 15}},
+      {{2, 25}, {36, 4}, {36, 4}},
+  };
+  const TPen pens[] = {
+      {clBlack, 1, psSolid, pmCopy}, {clRed, 1, psDash, pmCopy}, {clNavy, 2, psSolid, pmCopy},
+      {clGreen, 5, psSolid, pmCopy}, {clBlack, 7, psDot, pmCopy}, {clBlack, 1, psSolid, pmNot},
+      {clBlack, 5, psSolid, pmNot},
+  };
+  for (std::size_t l = 0; l < std::size(lines); ++l) {
+    for (const TPen& pen : pens) {
+      SCOPED_TRACE(testing::Message() << "line " << l << ", width " << pen.Width << ", style " << pen.Style
+                                      << ", mode " << pen.Mode);
+      TBitmap drawn;
+      SetBitmapImage(drawn, Background());
+      drawn.Canvas().Pen = pen;
+      drawn.Canvas().Polyline(lines[l]);
+      EXPECT_EQ(DifferingPixels(BitmapImage(drawn), QtPolyline(lines[l], pen, Background())), 0);
+    }
+  }
+}
+
+TEST(PainterCanvasLines, EveryChangeOfPenAndBrushReachesThePainter) {
+  TBitmap b(30, 10);
+  TCanvas& c = b.Canvas();
+  const std::vector<TPoint> line = {{0, 2}, {30, 2}};
+  c.Pen = {clRed, 1, psSolid, pmCopy};
+  c.Polyline(line);
+  EXPECT_EQ(c.Pixel(10, 2), clRed);
+  c.Pen.Color = clBlue;
+  c.Polyline(line);
+  EXPECT_EQ(c.Pixel(10, 2), clBlue);
+  c.Pen.Width = 3;
+  c.Polyline(line);
+  EXPECT_EQ(c.Pixel(10, 3), clBlue);
+  c.Pen.Mode = pmNot;
+  c.Polyline(line);
+  EXPECT_EQ(c.Pixel(10, 3), RGB(255, 255, 0)) << "blue inverted";
+
+  c.Pen = {clBlack, 1, psClear, pmCopy};
+  c.Brush = {clGreen, bsSolid, nullptr};
+  c.Rectangle(0, 5, 10, 10);
+  EXPECT_EQ(c.Pixel(5, 7), clGreen);
+  c.Brush.Color = clYellow;
+  c.Rectangle(0, 5, 10, 10);
+  EXPECT_EQ(c.Pixel(5, 7), clYellow);
+  c.Brush.Style = bsClear;
+  c.Brush.Color = clRed;
+  c.Rectangle(0, 5, 10, 10);
+  EXPECT_EQ(c.Pixel(5, 7), clYellow) << "a clear brush fills nothing";
+  // Text sets the painter's pen to the font colour; the next line must not keep it.
+  c.Pen = {clRed, 1, psSolid, pmCopy};
+  c.Font.Color = clBlue;
+  c.TextOut(15, 4, "a");
+  c.Polyline(std::vector<TPoint>{{12, 9}, {30, 9}});
+  EXPECT_EQ(c.Pixel(13, 9), clRed);
+}
