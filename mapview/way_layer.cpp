@@ -120,9 +120,14 @@ void TMapa::DrawWays(int32_t progressShare) {
       // Ways without a type are the editor's unfinished ones.
       const bool shown = WayTypePaintOrder[k] != 0 || EditMode;
       const auto& pieces = byType[k];
+      // A pass's pen follows from the way type alone: one look-up for all the type's pieces.
+      int32_t width = 0, dash = 0;
+      TColor colour = clBlack;
+      const bool drawn = shown && !pieces.empty() &&
+                         pieces.front()->way->LineStyle(pass, DpiFactor, zoom, width, dash, colour);
       const THrana* previous = nullptr;
       int32_t phase = 0;
-      for (std::size_t i = 0; shown && i < pieces.size();) {
+      for (std::size_t i = 0; drawn && i < pieces.size();) {
         const THrana& way = *pieces[i]->way;
         if (&way != previous) {
           phase = 0;
@@ -133,16 +138,12 @@ void TMapa::DrawWays(int32_t progressShare) {
         while (end < pieces.size() && pieces[end]->way == &way && pieces[end]->x1 == pieces[end - 1]->x2 &&
                pieces[end]->y1 == pieces[end - 1]->y2)
           ++end;
-        int32_t width = 0, dash = 0;
-        TColor colour = clBlack;
-        if (way.LineStyle(pass, DpiFactor, zoom, width, dash, colour)) {
-          if (dash == 0 && !Antialiasing) {
-            DrawSolidRun(*Canvas, std::span(pieces).subspan(i, end - i), width, colour, run);
-          } else {
-            for (std::size_t j = i; j < end; ++j)
-              DrawWayLinePass(*Canvas, pieces[j]->x1, pieces[j]->y1, pieces[j]->x2, pieces[j]->y2, width, dash, colour,
-                              phase, Antialiasing);
-          }
+        if (dash == 0 && !Antialiasing) {
+          DrawSolidRun(*Canvas, std::span(pieces).subspan(i, end - i), width, colour, run);
+        } else {
+          for (std::size_t j = i; j < end; ++j)
+            DrawWayLinePass(*Canvas, pieces[j]->x1, pieces[j]->y1, pieces[j]->x2, pieces[j]->y2, width, dash, colour,
+                            phase, Antialiasing);
         }
         i = end;
       }
