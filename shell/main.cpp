@@ -10,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
+#include "shell/message_box_texts.h"
 #include "shell/program_settings.h"
 
 int main(int argc, char* argv[]) {
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     preferences->ReadSettings(TRegIniFile(RegistryKeyPath));
     Preferences = preferences.get();
     FZprava = new TFZprava(Form1);
+    BindMessageBoxTexts(*FZprava);
     FViceCest = new TFViceCest(Form1);
     Form1->resize(1024, 700);
     Form1->show();

@@ -1,0 +1,12 @@
+#include "shell/message_box_texts.h"
+
+#include "model/ui/message_box.h"
+#include "shell/language/message_texts.h"
+
+void BindMessageBoxTexts(TFZprava& box) {
+  auto* texts = new TMessageTexts("FZprava", &box);  // owned by the box
+  texts->Bind("Dotaz", box.QuestionCaption);
+  texts->Bind("Varovani", box.WarningCaption);
+  texts->Bind("Chyba", box.ErrorCaption);
+  texts->Bind("Info", box.InfoCaption);
+}
