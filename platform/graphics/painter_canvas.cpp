@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/graphics/bitmap.h"
@@ -129,6 +130,30 @@ const QPolygon& TPainterCanvas::PolygonOf(std::span<const TPoint> points, bool d
   return polygon_;
 }
 
+QImage* TPainterCanvas::StampTarget(QPainter* painter) {
+  if (Pen.Mode != pmCopy || Pen.Style == psClear) return nullptr;
+  QImage* image = RasterImage(painter);
+  if (image == nullptr || !image->isDetached() || painter->hasClipping() || !painter->deviceTransform().isIdentity() ||
+      painter->opacity() != 1.0)
+    return nullptr;
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  return image;
+}
+
+bool TPainterCanvas::StampedWide(QPainter& painter, const QPolygon& polygon) {
+  if (EffectiveWidth(Pen) <= 1 || polygon.size() < 2 || polygon.size() > static_cast<qsizetype>(TStrokeStamps::MaxPoints))
+    return false;
+  QImage* image = StampTarget(&painter);
+  if (image == nullptr) return false;
+  const auto& runs =
+      stamps_.Runs(std::span(polygon.constData(), static_cast<std::size_t>(polygon.size())), EffectiveWidth(Pen));
+  TStrokeStamps::Paint(*image, polygon.constFirst(), runs, ToQColor(Pen.Color).rgb());
+  return true;
+}
+
 void TPainterCanvas::DoLine(TPoint from, TPoint to) {
   QPainter* p = Prepared(true, false);
   if (p == nullptr || Pen.Style == psClear) return;
@@ -139,13 +164,17 @@ void TPainterCanvas::DoLine(TPoint from, TPoint to) {
     if (EffectiveWidth(Pen) > 1) p->drawLine(QPointF(from.x, from.y), QPointF(from.x + 0.001, from.y));
     return;
   }
+  if (StampedWide(*p, PolygonOf(std::array{from, to}, false))) return;
   p->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
 void TPainterCanvas::DoPolyline(std::span<const TPoint> points) {
   // On a whole map many points of a line fall on one pixel; Qt would stroke each repeat. An
   // inverting pen keeps them: a pixel that Qt inverts twice must stay as it was.
-  if (QPainter* p = Prepared(true, false)) p->drawPolyline(PolygonOf(points, Pen.Mode != pmNot));
+  QPainter* p = Prepared(true, false);
+  if (p == nullptr) return;
+  const QPolygon& polygon = PolygonOf(points, Pen.Mode != pmNot);
+  if (!StampedWide(*p, polygon)) p->drawPolyline(polygon);
 }
 
 void TPainterCanvas::DoPolygon(std::span<const TPoint> points) {

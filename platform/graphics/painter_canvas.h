@@ -10,6 +10,7 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/shaped_text_cache.h"
+#include "platform/graphics/stroke_stamps.h"
 
 class TPainterCanvas : public TCanvas {
  public:
@@ -50,6 +51,11 @@ class TPainterCanvas : public TCanvas {
  private:
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
   QPainter* Prepared(bool withPen, bool withBrush);
+  // The picture that wide lines in Pen may be painted into from stamps: a picture in memory
+  // of 32-bit pixels, drawn on as it is (no clip, transform or opacity); null otherwise.
+  QImage* StampTarget(QPainter* painter);
+  // Paints a wide line in Pen from its stamp where it can be; false: Qt must stroke it.
+  bool StampedWide(QPainter& painter, const QPolygon& polygon);
   // The points as a Qt polygon, held for the next call; repeats of a point can be left out.
   const QPolygon& PolygonOf(std::span<const TPoint> points, bool dropRepeats);
   QImage* RasterImage(QPainter* painter) const;
@@ -69,4 +75,5 @@ class TPainterCanvas : public TCanvas {
   bool qbrushBlack_ = false;
   bool qbrushValid_ = false;
   QPolygon polygon_;
+  TStrokeStamps stamps_;
 };

@@ -98,3 +98,48 @@ TEST(PainterCanvasLines, EveryChangeOfPenAndBrushReachesThePainter) {
   c.Polyline(std::vector<TPoint>{{12, 9}, {30, 9}});
   EXPECT_EQ(c.Pixel(13, 9), clRed);
 }
+
+TEST(PainterCanvasLines, WideLinesOfOneShapeAnywhereDrawAsQtDrawsThem) {
+  // One shape again and again (painted from what its first stroke left), across every edge.
+  const std::vector<TPoint> shape = {{0, 0}, {6, 2}, {9, 9}, {3, 12}, {-4, 7}};
+  const TPoint places[] = {{15, 10}, {25, 12}, {-3, 8}, {36, 5}, {20, -6}, {18, 26}, {-8, -9}, {15, 10}};
+  // One canvas for every width: a shape is kept for its width alone.
+  TBitmap drawn;
+  SetBitmapImage(drawn, Background());
+  QImage expected = Background();
+  const TColor colours[] = {clRed, clBlue, clGreen, clYellow, clBlack};
+  for (int width : {2, 3, 5, 7, 8}) {
+    SCOPED_TRACE(testing::Message() << "width " << width);
+    const TPen pen{colours[width % 5], width, psSolid, pmCopy};
+    drawn.Canvas().Pen = pen;
+    for (const TPoint& place : places) {
+      std::vector<TPoint> line;
+      for (const TPoint& p : shape) line.push_back({p.x + place.x, p.y + place.y});
+      drawn.Canvas().Polyline(line);
+      drawn.Canvas().MoveTo(place.x, place.y + 3);
+      drawn.Canvas().LineTo(place.x + 11, place.y + 1);
+      expected = QtPolyline(line, pen, expected);
+      expected = QtPolyline({{place.x, place.y + 3}, {place.x + 11, place.y + 1}}, pen, expected);
+    }
+    EXPECT_EQ(DifferingPixels(BitmapImage(drawn), expected), 0);
+  }
+}
+
+TEST(PainterCanvasLines, WideLinesKeepToThePaintersClipAndTransform) {
+  QImage image(30, 30, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  TPainterCanvas canvas(painter, 96);
+  canvas.Pen = {clBlack, 5, psSolid, pmCopy};
+  painter.setClipRect(QRect(0, 0, 15, 30));
+  canvas.MoveTo(2, 5);
+  canvas.LineTo(28, 5);
+  painter.setClipping(false);
+  painter.translate(0, 15);
+  canvas.Polyline(std::vector<TPoint>{{2, 5}, {28, 5}});
+  painter.end();
+  EXPECT_EQ(image.pixel(10, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(20, 5), qRgb(255, 255, 255)) << "outside the clip";
+  EXPECT_EQ(image.pixel(20, 20), qRgb(0, 0, 0)) << "moved by the painter's transform";
+  EXPECT_EQ(image.pixel(20, 5 + 1), qRgb(255, 255, 255));
+}

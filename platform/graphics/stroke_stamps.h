@@ -1,0 +1,42 @@
+#pragma once
+// Wide lines (round ends and joins, aliased) as Qt fills them, kept as runs of pixels about
+// their first point. Qt's raster fill moves with a line by whole pixels, so a line of the same
+// shape and width anywhere on a picture covers the same runs: a map drawn again at one zoom
+// paints its lines from here instead of stroking them anew. Bounded: a table that grows past
+// its limit starts afresh.
+
+#include <QImage>
+#include <QPoint>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TStrokeStamps {
+ public:
+  // Pixels x0 .. x1-1 of row dy, both about the line's first point.
+  struct TRun {
+    int dy;
+    int x0;
+    int x1;
+  };
+
+  static constexpr std::size_t MaxStamps = 65536;
+  // Points in a line beyond which lines are stroked as they come: long lines rarely repeat.
+  static constexpr std::size_t MaxPoints = 64;
+
+  // The runs of a polyline through points (two or more) in a pen of this width (over 1).
+  const std::vector<TRun>& Runs(std::span<const QPoint> points, int width);
+
+  // Paints the runs at origin in an opaque colour straight into the pixels (32 bits each),
+  // cut to the picture.
+  static void Paint(QImage& image, QPoint origin, const std::vector<TRun>& runs, QRgb colour);
+
+ private:
+  std::vector<TRun> Stroke(std::span<const QPoint> points, int width);
+
+  std::unordered_map<std::string, std::vector<TRun>> stamps_;
+  QImage scratch_;
+  std::string key_;
+};
