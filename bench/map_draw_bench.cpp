@@ -2,6 +2,9 @@
 // and zoomed in to a tenth of its width: every layer the map has, the ways clipped anew each
 // time, with pictograms and place labels. Targets: under 150 ms and 30 ms per drawing.
 //
+// The same drawings on a new bitmap each time show the first drawing at a zoom, before the
+// canvas has shaped the labels' texts and stamped the lines once.
+//
 // The way layer alone (clipping and the three passes) at one detail level for both views shows
 // what culling saves; the whole drawings differ in detail too, the tenth showing more ways and
 // labels.
@@ -76,6 +79,24 @@ void DrawRegion(benchmark::State& state, double zoomedFraction) {
   Count(state, view);
 }
 
+// The first drawing on a new bitmap: nothing the canvas keeps from earlier drawings (shaped
+// texts, line stamps) is there yet.
+void DrawRegionFirstTime(benchmark::State& state, double zoomedFraction) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto bitmap = std::make_unique<TBitmap>(kWidth, kHeight);
+    auto view = std::make_unique<TMapa>();
+    ShowRegion(*view, *bitmap, zoomedFraction);
+    state.ResumeTiming();
+    view->Draw(nullptr, nullptr, true, 2);
+    benchmark::DoNotOptimize(view->ScreenPlaces.size());
+    state.PauseTiming();
+    view.reset();
+    bitmap.reset();
+    state.ResumeTiming();
+  }
+}
+
 void DrawWayLayer(benchmark::State& state, double zoomedFraction) {
   TBitmap bitmap(kWidth, kHeight);
   TMapa view;
@@ -95,11 +116,15 @@ void DrawWayLayer(benchmark::State& state, double zoomedFraction) {
 
 void BM_DrawWholeRegion(benchmark::State& state) { DrawRegion(state, 1); }
 void BM_DrawTenthOfRegion(benchmark::State& state) { DrawRegion(state, 0.1); }
+void BM_DrawWholeRegionFirstTime(benchmark::State& state) { DrawRegionFirstTime(state, 1); }
+void BM_DrawTenthOfRegionFirstTime(benchmark::State& state) { DrawRegionFirstTime(state, 0.1); }
 void BM_WayLayerWholeRegion(benchmark::State& state) { DrawWayLayer(state, 1); }
 void BM_WayLayerTenthOfRegion(benchmark::State& state) { DrawWayLayer(state, 0.1); }
 
 BENCHMARK(BM_DrawWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawWholeRegionFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawTenthOfRegionFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
