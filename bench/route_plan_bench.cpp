@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "bench/route_search_region.h"
+#include "bench/tour_stops.h"
 #include "model/name_tables.h"
-#include "model/weighted_distance.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/progress_bar.h"
@@ -102,38 +102,8 @@ class TBenchWindow : public TRouteWindow {
   int redisplays_ = 0;
 };
 
-// The nearest place of the map to a point.
-TUzel* NearestPlace(TOblast& map, double longitude, double latitude) {
-  TUzel* nearest = nullptr;
-  double least = FarthestDegreeDistance;
-  for (TUzel* place = map.Places->First(); place != nullptr; place = map.Places->Next()) {
-    const double distance = WeightedDegreeDistance(longitude, latitude, place->Longitude, place->Latitude);
-    if (distance < least) {
-      least = distance;
-      nearest = place;
-    }
-  }
-  return nearest;
-}
-
 // A tour: from the middle of the map, each stop 2 to 6 km on from the one before.
-std::vector<TUzel*> TourStops(TOblast& map) {
-  std::mt19937 random(17);
-  std::uniform_real_distribution<double> direction(0, 2 * M_PI);
-  std::uniform_real_distribution<double> km(2, 6);
-  double longitude = 16.0 + 0.003 * 158;
-  double latitude = 49.0 + 0.002 * 158;
-  std::vector<TUzel*> stops;
-  while (static_cast<int>(stops.size()) < kStops) {
-    const double angle = direction(random);
-    const double step = km(random);
-    longitude += std::cos(angle) * step / 73.0;
-    latitude += std::sin(angle) * step / 111.0;
-    TUzel* place = NearestPlace(map, longitude, latitude);
-    if (stops.empty() || place != stops.back()) stops.push_back(place);
-  }
-  return stops;
-}
+std::vector<TUzel*> TourStops(TOblast& map) { return TourStops(map, 16.0 + 0.003 * 158, 49.0 + 0.002 * 158, kStops, 17); }
 
 // Stops anywhere on the map, visited from west to east.
 std::vector<TUzel*> SpreadStops(TOblast& map) {
