@@ -11,8 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <memory>
 
 #include "mapview/map_view.h"
@@ -129,14 +127,3 @@ BENCHMARK(BM_WayLayerWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Bitmaps draw through Qt, which wants an application; no display is needed.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

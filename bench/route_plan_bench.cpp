@@ -9,11 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -190,14 +188,3 @@ BENCHMARK(BM_PlanRoute)->ArgName("spread")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 BENCHMARK(BM_FirstPlanAfterLoading)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Bitmaps draw through Qt, which wants an application; no display is needed.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
