@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "mapview/geo_box.h"
+#include "model/geo_box.h"
 #include "mapview/layer_sizes.h"
 #include "mapview/screen_lists.h"
 #include "model/map_object_list.h"

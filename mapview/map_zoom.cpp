@@ -1,5 +1,5 @@
 #include "gps/gps_data.h"
-#include "mapview/geo_box.h"
+#include "model/geo_box.h"
 #include "mapview/map_view.h"
 #include "model/constants.h"
 #include "regions/region.h"

@@ -1,55 +1,31 @@
 #include <vector>
 
 #include "model/constants.h"
+#include "model/geo_box.h"
 #include "platform/thread/parallel_parts.h"
 #include "regions/list_walk.h"
 #include "regions/region.h"
 
 namespace {
 
-// Grows as points come in; the first point is the box.
-struct TBox {
-  bool Empty = true;
-  double West = 0, North = 0, East = 0, South = 0;
-
-  void Add(double longitude, double latitude) {
-    if (Empty) {
-      West = East = longitude;
-      North = South = latitude;
-      Empty = false;
-      return;
-    }
-    if (longitude < West) West = longitude;
-    if (longitude > East) East = longitude;
-    if (latitude > North) North = latitude;
-    if (latitude < South) South = latitude;
-  }
-
-  void Add(const TBox& other) {
-    if (other.Empty) return;
-    Add(other.West, other.North);
-    Add(other.East, other.South);
-  }
-};
-
 constexpr size_t kMinWaysPerPart = 10000;
 
 // The shape points of a large map are millions of scattered small objects: the walk is shared
 // out among threads.
-TBox ShapeBox(const std::vector<THrana*>& ways) {
-  const std::vector<TBox> boxes = MakeInParts(ways.size(), kMinWaysPerPart, [&ways](size_t first, size_t last) {
-    TBox box;
+TGeoBox ShapeBox(const std::vector<THrana*>& ways) {
+  const std::vector<TGeoBox> boxes = MakeInParts(ways.size(), kMinWaysPerPart, [&ways](size_t first, size_t last) {
+    TGeoBox box;
     for (size_t w = first; w < last; ++w) {
       const TBody& shape = *ways[w]->Shape;
       for (int32_t i = 0; i < shape.Count(); ++i) {
         const TBod* point = shape.Item(i);
-        box.Add(point->x, point->y);
+        box.Include(point->x, point->y);
       }
     }
     return box;
   });
-  TBox box;
-  for (const TBox& part : boxes) box.Add(part);
+  TGeoBox box;
+  for (const TGeoBox& part : boxes) box.Include(part);
   return box;
 }
 
@@ -60,13 +36,13 @@ constexpr double kMinLongitudeHalfSpan = 0.03;
 }  // namespace
 
 void TOblast::ComputeBoundingBox() {
-  TBox box;
-  ForEachElement(*Places, [&](const TUzel& place) { box.Add(place.Longitude, place.Latitude); });
+  TGeoBox box;
+  ForEachElement(*Places, [&](const TUzel& place) { box.Include(place.Longitude, place.Latitude); });
   if (box.Empty) {
     DefaultBoundingBox();
     return;
   }
-  box.Add(ShapeBox(ElementsOf(*Ways)));
+  box.Include(ShapeBox(ElementsOf(*Ways)));
   if (box.South == box.North) {
     box.South -= kMinLatitudeHalfSpan;
     box.North += kMinLatitudeHalfSpan;

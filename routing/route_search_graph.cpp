@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/geo_box.h"
 #include "platform/thread/parallel_parts.h"
 #include "regions/region.h"
 
@@ -93,30 +94,19 @@ void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
     if (index_.Insert(place, 0)) listed.push_back({place, position, 0, {}});  // listed twice: the first position counts
   }
   // Reading the places themselves is what waits on memory: done in parts, with each part's box.
-  struct TBox {
-    double West = INFINITY, East = -INFINITY, South = INFINITY, North = -INFINITY;
-  };
-  const std::vector<TBox> boxes = MakeInParts(listed.size(), kMinPlacesPerRun, [&listed](size_t first, size_t last) {
-    TBox box;
+  const std::vector<TGeoBox> boxes = MakeInParts(listed.size(), kMinPlacesPerRun, [&listed](size_t first, size_t last) {
+    TGeoBox box;
     for (size_t i = first; i < last; ++i) {
       TListed& entry = listed[i];
       entry.At = {entry.Place->Longitude, entry.Place->Latitude};
       if (std::isfinite(entry.At.Longitude) && std::isfinite(entry.At.Latitude)) {
-        box.West = std::min(box.West, entry.At.Longitude);
-        box.East = std::max(box.East, entry.At.Longitude);
-        box.South = std::min(box.South, entry.At.Latitude);
-        box.North = std::max(box.North, entry.At.Latitude);
+        box.Include(entry.At.Longitude, entry.At.Latitude);
       }
     }
     return box;
   });
-  TBox box;
-  for (const TBox& part : boxes) {
-    box.West = std::min(box.West, part.West);
-    box.East = std::max(box.East, part.East);
-    box.South = std::min(box.South, part.South);
-    box.North = std::max(box.North, part.North);
-  }
+  TGeoBox box;
+  for (const TGeoBox& part : boxes) box.Include(part);
   for (TListed& entry : listed) {
     entry.Key = CurveKey(entry.At.Longitude, entry.At.Latitude, box.West, box.South, box.East - box.West,
                          box.North - box.South);

@@ -22,4 +22,10 @@ struct TGeoBox {
     North = std::max(North, lat);
     South = std::min(South, lat);
   }
+
+  void Include(const TGeoBox& other) {
+    if (other.Empty) return;
+    Include(other.West, other.North);
+    Include(other.East, other.South);
+  }
 };
