@@ -8,7 +8,7 @@
 #include "mapview/pictograms.h"
 #include "mapview/pixel_size.h"
 #include "mapview/segment_visibility.h"
-#include "mapview/way_polyline.h"
+#include "model/way_polyline.h"
 #include "model/drawing.h"
 #include "regions/catalogue.h"
 #include "routing/list_entries.h"

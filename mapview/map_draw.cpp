@@ -12,6 +12,7 @@
 #include "platform/ui/shape.h"
 #include "preferences/whole_number.h"
 #include "regions/region.h"
+#include "regions/region_boxes.h"
 
 namespace {
 
@@ -104,9 +105,17 @@ void TMapa::FillBackground() {
 void TMapa::CollectVisiblePlaces() {
   ClearScreenPlaces();
   if (Region == nullptr) return;
-  for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
-    // From the area's origin, without Left and Top. The position first: most places of a
-    // large map lie off screen, and it is the cheaper test to read.
+  // A pixel's margin about the view: the copy's box test must not drop a place the pixel
+  // test below would keep.
+  TGeoBox box = ViewBox();
+  box.West -= 1 / ScaleX;
+  box.East += 1 / ScaleX;
+  box.South -= 1 / ScaleY;
+  box.North += 1 / ScaleY;
+  std::vector<TUzel*> places;
+  TRegionBoxes::Current(*Region)->PlacesWithin(box, places);
+  for (TUzel* place : places) {
+    // From the area's origin, without Left and Top.
     const int32_t x = WholePart((place->Longitude - ViewLon) * ScaleX);
     const int32_t y = WholePart((ViewLat - place->Latitude) * ScaleY);
     if (!(0 < x && x < Right && 0 < y && y < Bottom)) continue;
@@ -162,11 +171,7 @@ void TMapa::DrawWebAddress() {
   const AnsiString& text = ProductWebAddress;
   const int x = Right - Canvas->TextWidth(text) - 5;
   const int y = Top;
-  Canvas->Font.Color = LabelBackColour;
-  Canvas->TextOut(x + 1, y, text);
-  Canvas->TextOut(x - 1, y, text);
-  Canvas->TextOut(x, y + 1, text);
-  Canvas->TextOut(x, y - 1, text);
+  Canvas->TextHaloOut(x, y, text, LabelBackColour);
   Canvas->Font.Color = LabelFont != nullptr ? LabelFont->Color : clBlack;
   Canvas->TextOut(x, y, text);
 }

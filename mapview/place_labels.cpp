@@ -13,6 +13,7 @@
 #include "platform/graphics/image_list.h"
 #include "platform/text/numbers.h"
 #include "regions/region.h"
+#include "regions/region_boxes.h"
 #include "routing/list_entries.h"
 #include "routing/route.h"
 
@@ -67,17 +68,6 @@ TLabelText LayOutLabel(TCanvas& canvas, const AnsiString& text) {
   return label;
 }
 
-// The text four times, one pixel off in each direction, under the text itself.
-void DrawHalo(TCanvas& canvas, int32_t x, int32_t y, const AnsiString& text, TColor colour) {
-  const TColor textColour = canvas.Font.Color;
-  canvas.Font.Color = colour;
-  canvas.TextOut(x + 1, y, text);
-  canvas.TextOut(x - 1, y, text);
-  canvas.TextOut(x, y + 1, text);
-  canvas.TextOut(x, y - 1, text);
-  canvas.Font.Color = textColour;
-}
-
 bool Contains(const TGeoBox& box, const TUzel& place) {
   return box.West < place.Longitude && place.Longitude < box.East && box.South < place.Latitude &&
          place.Latitude < box.North;
@@ -105,7 +95,9 @@ void TMapa::DrawPictogram(int32_t index, int32_t x, int32_t y) {
 void TMapa::DrawPictograms(int32_t maxImportance) {
   if (Region == nullptr || Icons == nullptr) return;
   const TGeoBox box = ViewBox();
-  for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
+  std::vector<TUzel*> places;
+  TRegionBoxes::Current(*Region)->PlacesWithin(box, places);
+  for (TUzel* place : places) {
     if (place->Importance > maxImportance) continue;
     if (place->PlaceType == JunctionType && !EditMode) continue;
     if (!Contains(box, *place) || place->IsSuppressedType()) continue;
@@ -163,7 +155,9 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
   // Each place is labelled in one pass at most: a highlighted one in pass 0, any other in the
   // pass of its importance when that has a size or the place is on the route.
   std::array<std::vector<TUzel*>, 6> passes;
-  for (TUzel* place = Region->Places->First(); place != nullptr; place = Region->Places->Next()) {
+  std::vector<TUzel*> places;
+  TRegionBoxes::Current(*Region)->PlacesWithin(box, places);
+  for (TUzel* place : places) {
     if (!Contains(box, *place) || (!EditMode && place->IsSuppressedType())) continue;
     const int32_t importance = place->Importance;
     if (place == highlighted[0] || place == highlighted[1]) {
@@ -239,8 +233,8 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
       const TColor otherHalo = hasInformation && ShowMedia ? InformationHalo : LabelBackColour;
       if (isHighlighted || (hasInformation && ShowMedia) || (LabelBackground && !EditMode)) {
         const TColor halo = highlightColour ? PlaceColour : otherHalo;
-        DrawHalo(*Canvas, left + label.Indent1, top, label.Line1, halo);
-        if (!label.Line2.empty()) DrawHalo(*Canvas, left + label.Indent2, top + label.Offset, label.Line2, halo);
+        Canvas->TextHaloOut(left + label.Indent1, top, label.Line1, halo);
+        if (!label.Line2.empty()) Canvas->TextHaloOut(left + label.Indent2, top + label.Offset, label.Line2, halo);
       }
       Canvas->TextOut(left + label.Indent1, top, label.Line1);
       if (!label.Line2.empty()) Canvas->TextOut(left + label.Indent2, top + label.Offset, label.Line2);
@@ -255,7 +249,7 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
                             altitudeTop + Canvas->TextHeight(height)))
         continue;
       if (isHighlighted || LabelBackground)
-        DrawHalo(*Canvas, altitudeLeft, altitudeTop, height, highlightColour ? PlaceColour : LabelBackColour);
+        Canvas->TextHaloOut(altitudeLeft, altitudeTop, height, highlightColour ? PlaceColour : LabelBackColour);
       Canvas->TextOut(altitudeLeft, altitudeTop, height);
     }
   }

@@ -8,12 +8,13 @@
 #include "mapview/map_view.h"
 #include "mapview/pixel_size.h"
 #include "mapview/segment_visibility.h"
-#include "mapview/way_polyline.h"
+#include "model/way_polyline.h"
 #include "mapview/way_symbology.h"
 #include "model/drawing.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/region.h"
+#include "regions/region_boxes.h"
 #include "routing/list_entries.h"
 #include "routing/route.h"
 
@@ -83,7 +84,9 @@ void TMapa::ClipWays(int32_t detailLevel, const TTrasa* route) {
     }
   }
   const TGeoBox box = ViewBox();
-  for (THrana* way = Region->Ways->First(); way != nullptr; way = Region->Ways->Next()) {
+  std::vector<THrana*> ways;
+  TRegionBoxes::Current(*Region)->WaysMeeting(box, ways);
+  for (THrana* way : ways) {
     const bool shown = way->WayType >= detailLevel || routeWays.contains(way->ID);
     if (!shown || (way->WayType >= FirstLongDistanceType && detailLevel > LongDistanceDetailLimit)) continue;
     // Each point's side of the box once, for the segments on either side of it.

@@ -6,13 +6,18 @@
 //
 // T needs an int32 ID member (TZakladniInfo's) for FindById and MaxId. A member of the family
 // that needs more (sorted inserts, searches) derives from this and works on entries_ and
-// cursor_.
+// cursor_, calling NoteChange after any change of its entries.
 
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <list>
 #include <memory>
 #include <unordered_set>
+
+// Stamps of list changes, unique across all lists, so that a copy made of one list's entries
+// can tell that list (or a new list in its place) has changed since.
+inline std::atomic<uint64_t> CursorListStamps{0};
 
 template <class T>
 class TCursorList {
@@ -50,9 +55,18 @@ class TCursorList {
   T* Current() const { return cursor_ == entries_.end() ? nullptr : *cursor_; }
 
   int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+  // Changes whenever an entry is added, removed or moved; 0 for a list never changed.
+  uint64_t Stamp() const { return stamp_; }
+
+  // The entries in order, for reading without the cursor.
+  typename std::list<T*>::const_iterator begin() const { return entries_.begin(); }
+  typename std::list<T*>::const_iterator end() const { return entries_.end(); }
 
   // Appends; the cursor does not move.
-  void Add(T* element) { entries_.push_back(element); }
+  void Add(T* element) {
+    entries_.push_back(element);
+    NoteChange();
+  }
 
   // Removes the last entry without freeing its element.
   void RemoveLast() {
@@ -85,6 +99,7 @@ class TCursorList {
       if (element != nullptr && freed.insert(element).second) delete element;
     }
     ClearCursor();
+    NoteChange();
   }
 
   // The first element in list order with this ID; the cursor does not move.
@@ -124,9 +139,11 @@ class TCursorList {
     ClearCursor();
   }
   void ClearCursor() { cursor_ = entries_.end(); }
+  void NoteChange() { stamp_ = CursorListStamps.fetch_add(1, std::memory_order_relaxed) + 1; }
   // Erases one entry, clearing the cursor when it stood there; returns the entry after it.
   typename Entries::iterator EraseEntry(typename Entries::iterator at) {
     if (cursor_ == at) ClearCursor();
+    NoteChange();
     return entries_.erase(at);
   }
 
@@ -135,6 +152,8 @@ class TCursorList {
   typename Entries::iterator cursor_ = entries_.end();
 
  private:
+  uint64_t stamp_ = 0;
+
   bool RemoveAll(const T* element) {
     bool removed = false;
     for (auto it = entries_.begin(); it != entries_.end();) {

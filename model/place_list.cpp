@@ -32,6 +32,7 @@ void TUkazateleNaUzly::InsertSortedByName(TUzel* place) {
   }
   entries_.insert(at, place);
   ClearCursor();
+  NoteChange();
 }
 
 void TUkazateleNaUzly::InsertSortedByCoordinate(TUzel* place, bool byLatitude) {
@@ -44,6 +45,7 @@ void TUkazateleNaUzly::InsertSortedByCoordinate(TUzel* place, bool byLatitude) {
   }
   entries_.insert(at, place);
   ClearCursor();
+  NoteChange();
 }
 
 template <class Counts>

@@ -29,11 +29,6 @@ TBod* TBody::Prev() {
 
 TBod* TBody::Current() const { return Item(cursor_); }
 
-TBod* TBody::Item(int32_t index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return points_[static_cast<size_t>(index)].get();
-}
-
 void TBody::Add(std::unique_ptr<TBod> point) { points_.push_back(std::move(point)); }
 
 TBod* TBody::Add(double x, double y, int32_t flag) {

@@ -41,7 +41,9 @@ class TBody {
 
   int32_t Count() const { return static_cast<int32_t>(points_.size()); }
   // The 0-based point without touching the cursor; null outside the list.
-  TBod* Item(int32_t index) const;
+  TBod* Item(int32_t index) const {
+    return index < 0 || index >= Count() ? nullptr : points_[static_cast<size_t>(index)].get();
+  }
 
   // The list takes ownership; the cursor does not move.
   void Add(std::unique_ptr<TBod> point);

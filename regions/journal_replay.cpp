@@ -10,6 +10,7 @@
 #include "model/one_line_record.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/progress_bar.h"
+#include "regions/change_note.h"
 #include "regions/journal_append.h"
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
@@ -284,6 +285,7 @@ class TJournalReplay {
 }  // namespace
 
 bool TOblast::ApplyEditJournalFile(const AnsiString& folder, TTrasa* route, TProgressBar* progress, int share) {
+  const TChangeNote changing(*this);
   TStringList lines;
   if (!LoadStringList(MapFilePath(folder, FileStem, JournalFileExtension), lines)) return false;
   TProgressShare bar(progress, share);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "regions/change_note.h"
 #include "regions/journal_append.h"
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
@@ -168,6 +169,7 @@ class TJournalStep {
 }  // namespace
 
 TUzel* TOblast::Undo(TTrasa* route, int32_t& kind) {
+  const TChangeNote changing(*this);
   SyncJournalListIndex(*this);
   kind = jcNothing;
   // Saving empties the journal but keeps the position.
@@ -194,6 +196,7 @@ TUzel* TOblast::Undo(TTrasa* route, int32_t& kind) {
 }
 
 TUzel* TOblast::Redo(TTrasa* route, int32_t& kind) {
+  const TChangeNote changing(*this);
   SyncJournalListIndex(*this);
   kind = jcNothing;
   if (JournalPosition + 1 >= Journal.Count()) return nullptr;

@@ -10,6 +10,8 @@ TOblast::TOblast()
       Objects(std::make_unique<TUkazateleNaEntity>()),
       LegCache(std::make_unique<TUkazateleNaTrasy>()) {}
 
+void TOblast::NoteChange() { changeStamp_ = CursorListStamps.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 TOblast::~TOblast() {
   MediaStream.reset();
   Places->DeleteAll();

@@ -25,6 +25,7 @@
 
 class TListView;
 class TProgressBar;
+class TRegionBoxes;
 class TRouteSearchGraph;
 class TUkazateleNaTrasy;
 struct TNazvyKonstant;
@@ -138,11 +139,22 @@ class TOblast : public THlavickaOblasti {
                     TUkazateleNaHrany* directWays, bool narrowBox, TProgressBar* progressBar, int progressShare,
                     bool noCycleEntry);
   // The compact copy of the places and ways that FindRoute searches: made at its first use and
-  // again once the place or way count or the edit journal has changed; null before.
+  // again once the place or way list, the edit journal or the change stamp (NoteChange) has
+  // changed; null before.
   std::shared_ptr<TRouteSearchGraph> SearchGraph;
   // For code that changes places or ways without journalling it: the next search copies the
   // map afresh.
   void ForgetSearchGraph() { SearchGraph.reset(); }
+
+  // ---- Copies kept for speed (regions/region_boxes.h): made afresh after a change.
+
+  // The boxes of the ways and the places' positions that views find their elements by.
+  std::shared_ptr<const TRegionBoxes> Boxes;
+  // Code that moves places or reshapes ways, other than by adding or removing list entries or
+  // journal lines, calls this so that no copy made before is used again. The map's own
+  // loading, linking, trimming, edits, undo, redo and replay call it.
+  void NoteChange();
+  uint64_t ChangeStamp() const { return changeStamp_; }
 
   // ---- The edit journal: appending, undo and redo, writing at save, replay of the file.
   // The change kinds of undo and redo and the line grammar: regions/journal_lines.h.
@@ -212,4 +224,7 @@ class TOblast : public THlavickaOblasti {
   // old end place 2 with the rest. Not journalled: the caller journals the whole action.
   THrana* SplitWayAtPlace(THrana* way, TUzel* place, double firstLength, int32_t firstTimeThere,
                           int32_t firstTimeBack);
+
+ private:
+  uint64_t changeStamp_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "regions/change_note.h"
 #include "regions/border_line.h"
 #include "regions/list_prune.h"
 #include "regions/region.h"
@@ -65,6 +66,7 @@ bool WhollyBeyond(const TBody& vertices, const TBod& a, const TBod& b, int side,
 }  // namespace
 
 void TOblast::CropAtBorder(const std::vector<TUzel*>& borderPlaces, int side, double lowEnd, double highEnd) {
+  const TChangeNote changing(*this);
   const bool alongLongitude = side != jsWest && side != jsEast;
   std::vector<TBod> line;
   if (alongLongitude) {

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "regions/change_note.h"
 #include "regions/list_walk.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/region.h"
@@ -121,6 +122,7 @@ void DeleteWays(TUkazateleNaHrany& ways, const std::vector<THrana*>& dead) {
 }  // namespace
 
 void TOblast::LinkReferences(TProgressBar* progress, int share) {
+  const TChangeNote changing(*this);
   TProgressShare bar(progress, share);
   const std::vector<TUzel*> places = ElementsOf(*Places);
   const std::vector<THrana*> ways = ElementsOf(*Ways);
@@ -149,6 +151,7 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
 }
 
 void TOblast::UnlinkReferences() {
+  const TChangeNote changing(*this);
   ForEachElement(*Ways, [](THrana& way) {
     way.SetPlace(1, nullptr);
     way.SetPlace(2, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/native_path.h"
 #include "platform/text/numbers.h"
+#include "regions/change_note.h"
 #include "regions/region.h"
 #include "regions/region_files.h"
 #include "regions/region_record_reader.h"
@@ -64,6 +65,7 @@ void TakeMergedMedia(TOblast& map, const AnsiString& otherMediaFile, int32_t fir
 
 std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool placesAndWays,
                                       const AnsiString& routeFileName, TProgressBar* progress, int share) {
+  const TChangeNote changing(*this);
   const bool regionFile = routeFileName.empty();
   const std::optional<std::string> bytes =
       ReadFileBytes(regionFile ? MapFilePath(folder, FileStem, RegionFileExtension) : routeFileName);
@@ -95,6 +97,7 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
 }
 
 void TOblast::MergeRegionFile(TProgressBar* progress, int share, const AnsiString& folder, const AnsiString& mapNumber) {
+  const TChangeNote changing(*this);
   const std::optional<std::string> bytes = ReadFileBytes(MapFilePath(folder, mapNumber, RegionFileExtension));
   if (!bytes) return;
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/text/numbers.h"
+#include "regions/change_note.h"
 #include "regions/region.h"
 
 namespace {
@@ -13,6 +14,7 @@ double RoundToMetres(double km) { return static_cast<double>(RoundHalfAway(km * 
 
 THrana* TOblast::SplitWayAtPlace(THrana* way, TUzel* place, double firstLength, int32_t firstTimeThere,
                                  int32_t firstTimeBack) {
+  const TChangeNote changing(*this);
   const int32_t k = way->BestInsertIndex(place->Longitude, place->Latitude);
   THrana* rest = way->Clone().release();
   rest->ID = Ways->MaxId() + 1;

@@ -62,7 +62,7 @@ TRouteSearchGraph::TArcRun TRouteSearchGraph::MakeArcs(size_t first, size_t last
   return run;
 }
 
-TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : fingerprint_(FingerprintOf(map)) {
+TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : state_(TMapState::Of(map)) {
   NumberPlaces(*map.Places);
   std::vector<TArcRun> runs = MakeInParts(placePointers_.size(), kMinPlacesPerRun,
                                           [this](size_t first, size_t last) { return MakeArcs(first, last); });
@@ -142,12 +142,6 @@ uint32_t TRouteSearchGraph::BeginPass() {
 
 bool TRouteSearchGraph::MayCostLessThanNothing(int preference, int strength) const {
   return negativeLengths_ || strength < 0 || strength > 9 || (preference == 4 && negativeWayTypes_);
-}
-
-TRouteSearchGraph::TFingerprint TRouteSearchGraph::FingerprintOf(const TOblast& map) {
-  const int32_t lines = map.Journal.Count();
-  return {map.Places->Count(), map.Ways->Count(), lines, map.JournalPosition,
-          lines > 0 ? std::hash<std::string>()(map.Journal[lines - 1]) : 0};
 }
 
 TRouteSearchGraph::TArc TRouteSearchGraph::ArcOf(const THrana& way, const TUzel& toward, int32_t neighbour) {

@@ -5,18 +5,18 @@
 // the latest search. Searching these arrays rather than the places and ways themselves keeps a
 // search over a large map fast; the places are numbered along a curve through the map, so
 // that places near each other lie near each other in memory. The copy belongs to the map
-// (TOblast::SearchGraph) and is made again once the map's place or way count or its edit
-// journal has changed (IsCurrentFor).
+// (TOblast::SearchGraph) and is made again once the map's place or way list, its edit journal
+// or its change stamp has changed (IsCurrentFor).
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "model/place.h"
 #include "model/way.h"
+#include "regions/map_state.h"
 #include "routing/pointer_index.h"
 #include "routing/route_way_rules.h"
 
@@ -68,7 +68,7 @@ class TRouteSearchGraph {
 
   explicit TRouteSearchGraph(TOblast& map);
 
-  bool IsCurrentFor(const TOblast& map) const { return fingerprint_ == FingerprintOf(map); }
+  bool IsCurrentFor(const TOblast& map) const { return state_ == TMapState::Of(map); }
 
   int32_t PlaceCount() const { return static_cast<int32_t>(places_.size()) - 1; }
   // The number of place in the graph; -1 when the map's place list does not hold it.
@@ -110,21 +110,13 @@ class TRouteSearchGraph {
     double Longitude;
     double Latitude;
   };
-  struct TFingerprint {
-    int32_t Places;
-    int32_t Ways;
-    int32_t JournalLines;
-    int32_t JournalPosition;
-    size_t LastJournalLine;  // hash
-    bool operator==(const TFingerprint&) const = default;
-  };
+
   struct TPricing {
     TArcFilter Filter;
     int Preference;
     int Strength;
     bool operator==(const TPricing&) const = default;
   };
-  static TFingerprint FingerprintOf(const TOblast& map);
   static TArc ArcOf(const THrana& way, const TUzel& toward, int32_t neighbour);
   struct TArcRun;
   // The arcs of the places numbered first to last - 1.
@@ -132,7 +124,7 @@ class TRouteSearchGraph {
   // The places of the list, each once, numbered along the curve.
   void NumberPlaces(TUkazateleNaUzly& list);
 
-  TFingerprint fingerprint_;
+  TMapState state_;
   std::vector<TPlace> places_;  // one past the last: the end of the last place's arcs
   std::vector<TPosition> positions_;
   std::vector<TUzel*> placePointers_;

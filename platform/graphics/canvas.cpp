@@ -29,3 +29,18 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   DoTextOut(x, y, text);
   penPos_ = {x + TextWidth(text), y};
 }
+
+void TCanvas::TextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
+  DoTextHaloOut(x, y, text, colour);
+  penPos_ = {x + TextWidth(text), y - 1};
+}
+
+void TCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
+  const TColor textColour = Font.Color;
+  Font.Color = colour;
+  DoTextOut(x + 1, y, text);
+  DoTextOut(x - 1, y, text);
+  DoTextOut(x, y + 1, text);
+  DoTextOut(x, y - 1, text);
+  Font.Color = textColour;
+}

@@ -73,6 +73,11 @@ class TCanvas {
   // clear, the text's cell is filled with the brush colour first. The pen position moves to
   // (x + TextWidth, y).
   void TextOut(int x, int y, const AnsiString& text);
+  // The halo that keeps a text written at (x, y) legible on any background: the text in
+  // colour four times, one pixel to the right, left, below and above, as four TextOut calls
+  // would write it; Font.Color is left as it was and the pen position moves to the last
+  // copy's end, (x + TextWidth, y - 1).
+  void TextHaloOut(int x, int y, const AnsiString& text, TColor colour);
 
   virtual int TextWidth(const AnsiString& text) = 0;
   virtual int TextHeight(const AnsiString& text) = 0;
@@ -99,6 +104,8 @@ class TCanvas {
   virtual void DoFillRect(const TRect& r) = 0;
   virtual void DoEllipse(const TRect& r) = 0;
   virtual void DoTextOut(int x, int y, const AnsiString& text) = 0;
+  // The four copies through DoTextOut; a canvas may draw the same pixels a faster way.
+  virtual void DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour);
 
  private:
   TPoint penPos_;

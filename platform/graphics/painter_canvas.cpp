@@ -244,6 +244,44 @@ void TPainterCanvas::DoTextOut(int x, int y, const AnsiString& text) {
   if (turned) p->restore();
 }
 
+void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr) return;
+  const QImage* target = RasterImage(p);
+  const bool plain = Brush.Style == bsClear && Font.Orientation == 0 && (Font.Style & (fsUnderline | fsStrikeOut)) == 0;
+  if (target == nullptr || !plain || !p->deviceTransform().isIdentity() ||
+      (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied)) {
+    TCanvas::DoTextHaloOut(x, y, text, colour);
+    return;
+  }
+  TShapedTextCache::TFontEntry& entry = FontEntry(p);
+  // Room for the copies' shifts and for letters reaching out of their cell.
+  const int margin = 2 + entry.Height / 4;
+  const AnsiString key = TShapedTextCache::HaloKey(text, colour);
+  auto found = entry.Halos.find(key);
+  if (found == entry.Halos.end()) {
+    TShapedTextCache::KeepHalosBounded(entry);
+    QImage halo(TShapedTextCache::Width(entry, text) + 2 * margin, entry.Height + 2 * margin,
+                QImage::Format_ARGB32_Premultiplied);
+    halo.setDotsPerMeterX(target->dotsPerMeterX());
+    halo.setDotsPerMeterY(target->dotsPerMeterY());
+    halo.fill(Qt::transparent);
+    {
+      QPainter painter(&halo);
+      painter.setRenderHints(p->renderHints());
+      painter.setFont(entry.Font);
+      painter.setPen(ToQColor(colour));
+      const QStaticText& shaped = TShapedTextCache::Shaped(entry, text);
+      const qreal baseline = margin + entry.Ascent - entry.LayoutAscent;
+      for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        painter.drawStaticText(QPointF(margin + shift.x(), baseline + shift.y()), shaped);
+    }
+    found = entry.Halos.emplace(key, std::move(halo)).first;
+  }
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->drawImage(QPoint(x - margin, y - margin), found->second);
+}
+
 int TPainterCanvas::TextWidth(const AnsiString& text) { return TShapedTextCache::Width(FontEntry(ActivePainter()), text); }
 
 int TPainterCanvas::TextHeight(const AnsiString&) { return FontEntry(ActivePainter()).Height; }

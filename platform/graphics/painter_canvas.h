@@ -47,6 +47,9 @@ class TPainterCanvas : public TCanvas {
   void DoFillRect(const TRect& r) override;
   void DoEllipse(const TRect& r) override;
   void DoTextOut(int x, int y, const AnsiString& text) override;
+  // On a picture in memory the four copies are drawn once into a picture of their own, kept
+  // with the font, and laid on the canvas in one go: the same pixels, up to rounding.
+  void DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) override;
 
  private:
   // The active painter with Pen and Brush applied; null when nothing can be drawn.

@@ -52,7 +52,8 @@ TShapedTextCache::TFontEntry& TShapedTextCache::Entry(const TFont& font, int pix
                      .Height = metrics.height(),
                      .LayoutAscent = (device != nullptr ? QFontMetricsF(qfont, device) : QFontMetricsF(qfont)).ascent(),
                      .Widths = {},
-                     .Shaped = {}};
+                     .Shaped = {},
+                     .Halos = {}};
     found = fonts_.emplace(key, std::move(entry)).first;
   }
   last_ = &found->second;
@@ -77,3 +78,12 @@ const QStaticText& TShapedTextCache::Shaped(TFontEntry& entry, const AnsiString&
   shaped.setPerformanceHint(QStaticText::AggressiveCaching);
   return entry.Shaped.emplace(text, std::move(shaped)).first->second;
 }
+
+AnsiString TShapedTextCache::HaloKey(const AnsiString& text, TColor colour) {
+  AnsiString key = text;
+  key.push_back('\0');
+  for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((static_cast<uint32_t>(colour) >> shift) & 0xFF));
+  return key;
+}
+
+void TShapedTextCache::KeepHalosBounded(TFontEntry& entry) { KeepBounded(entry.Halos, MaxTextsPerFont); }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QStaticText>
 #include <cstddef>
 #include <string>
@@ -27,6 +28,8 @@ class TShapedTextCache {
     qreal LayoutAscent = 0;
     std::unordered_map<AnsiString, int> Widths;
     std::unordered_map<AnsiString, QStaticText> Shaped;
+    // Halos drawn once into pictures of their own, by text and colour (HaloKey).
+    std::unordered_map<AnsiString, QImage> Halos;
   };
 
   static constexpr std::size_t MaxFonts = 32;
@@ -39,6 +42,10 @@ class TShapedTextCache {
   static int Width(TFontEntry& entry, const AnsiString& text);
   // Laid out once; drawn with the entry's font set on the painter.
   static const QStaticText& Shaped(TFontEntry& entry, const AnsiString& text);
+  // The key of a text's halo in a colour; the picture itself is the canvas's to draw.
+  static AnsiString HaloKey(const AnsiString& text, TColor colour);
+  // Makes room in entry.Halos for one more picture.
+  static void KeepHalosBounded(TFontEntry& entry);
 
  private:
   const QPaintDevice* device_ = nullptr;

@@ -250,6 +250,31 @@ TEST_F(Pictograms, OnlyImportantPlacesStrictlyInsideTheViewGetOne) {
   EXPECT_EQ(canvas.CallsOf(TCanvasOp::Draw).size(), 2u);
 }
 
+// The places come from a copy of their positions, made afresh once the map has changed.
+TEST_F(Pictograms, EachDrawingFindsThePlacesWhereTheyNowAre) {
+  TUzel* village = Typed(1, 3, 400, 300);
+  Typed(2, 3, 100, 100);
+  view.DrawPictograms(4);
+  ASSERT_EQ(canvas.CallsOf(TCanvasOp::Draw).size(), 2u);
+
+  const TBod moved = GeoOf(600, 500);
+  village->Longitude = moved.x;
+  village->Latitude = moved.y;
+  region->NoteChange();
+  canvas.ClearCalls();
+  view.DrawPictograms(4);
+  auto drawn = canvas.CallsOf(TCanvasOp::Draw);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].Points.front(), (TPoint{592, 492}));
+
+  region->Places->Delete(village);
+  canvas.ClearCalls();
+  view.DrawPictograms(4);
+  drawn = canvas.CallsOf(TCanvasOp::Draw);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Points.front(), (TPoint{92, 92}));
+}
+
 TEST_F(Pictograms, AtAnyDpiFactorThePictogramIsScaledAndTheLabelMovesWithIt) {
   TUzel* village = Typed(1, 3, 400, 300);
   village->Name = "Obec";

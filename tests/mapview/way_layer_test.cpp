@@ -52,6 +52,38 @@ TEST_F(WayLayer, OnlyThePiecesThatMayBeSeenAreKeptEachWayInItsStoredDirection) {
   }
 }
 
+// The view finds its ways from a copy of their boxes: after a change of the map it must clip
+// each way where it now lies, and never reach a way that is gone.
+TEST_F(WayLayer, EachDrawingClipsTheWaysWhereTheyNowLie) {
+  TUzel* a = PlaceAt(1, 100, 100);
+  TUzel* b = PlaceAt(2, 200, 100);
+  THrana* way = WayBetween(1, 4, a, b);
+  view.ClipWays(0, nullptr);
+  ASSERT_EQ(view.ScreenWays.size(), 1u);
+
+  // Moved off screen, with the move noted.
+  const TBod far = GeoOf(100, 2000);
+  a->Latitude = b->Latitude = far.y;
+  region->NoteChange();
+  view.ClearScreenWays();
+  view.ClipWays(0, nullptr);
+  EXPECT_TRUE(view.ScreenWays.empty());
+
+  // A shape point brought back on screen.
+  const TBod back = GeoOf(150, 300);
+  way->Shape->Add(back.x, back.y);
+  region->NoteChange();
+  view.ClearScreenWays();
+  view.ClipWays(0, nullptr);
+  EXPECT_EQ(view.ScreenWays.size(), 2u);
+
+  // Deleted from the map's list: the copy is made afresh before anything reads the way.
+  region->Ways->Delete(way);
+  view.ClearScreenWays();
+  view.ClipWays(0, nullptr);
+  EXPECT_TRUE(view.ScreenWays.empty());
+}
+
 TEST_F(WayLayer, TheDetailLevelThinsTheWaysButKeepsTheRoutesExceptLongDistanceOnes) {
   struct Case {
     int32_t type;

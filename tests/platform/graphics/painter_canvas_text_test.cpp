@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/graphics/bitmap.h"
@@ -125,4 +127,74 @@ TEST(PainterCanvasText, MoreTextsThanTheCacheHoldsStayRight) {
   }
   c.Font.Size = 10;
   EXPECT_EQ(c.TextWidth("0"), first);
+}
+
+namespace {
+
+// The most any channel of two pictures of one size differs by.
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return largest;
+}
+
+// A background with something to show through: a band of colour and a dark line.
+void PaintBackground(TCanvas& canvas) {
+  canvas.Brush.Style = bsSolid;
+  canvas.Brush.Color = RGB(120, 200, 140);
+  canvas.FillRect(TRect{0, 40, 240, 80});
+  canvas.Pen = TPen{clBlack, 3, psSolid, pmCopy};
+  canvas.MoveTo(0, 10);
+  canvas.LineTo(240, 150);
+}
+
+}  // namespace
+
+// A halo drawn from its kept picture looks as the four copies written one by one would, on
+// any background, for the first text and for its repeats.
+TEST(PainterCanvasText, HalosLookAsTheirFourCopies) {
+  const TTextCase cases[] = {
+      {"plain", MakeFont(10, 0, 0), bsClear, "Misto 0038961"},
+      {"bold", MakeFont(14, fsBold, 0), bsClear, "Hlava"},
+      {"italic reaching out of its cell", MakeFont(16, fsItalic, 0), bsClear, "jf Wolf"},
+      {"Czech capitals", MakeFont(24, 0, 0), bsClear, "\x8Elu\x9Dou\xE8k\xFD \xC8\xD8\x8E"},
+      {"on a solid brush", MakeFont(12, 0, 0), bsSolid, "Brno"},
+      {"turned", MakeFont(12, 0, 450), bsClear, "Brno"},
+  };
+  for (const TTextCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBitmap halo(240, 160), copies(240, 160);
+    PaintBackground(halo.Canvas());
+    PaintBackground(copies.Canvas());
+    for (TCanvas* canvas : {&halo.Canvas(), &copies.Canvas()}) {
+      canvas->Font = c.Font;
+      canvas->Brush.Style = c.Brush;
+      canvas->Brush.Color = clYellow;
+    }
+    const TColor haloColour = RGB(255, 250, 200);
+    for (const TPoint at : {TPoint{20, 30}, TPoint{110, 60}, TPoint{20, 30}}) {
+      halo.Canvas().TextHaloOut(at.x, at.y, c.Text, haloColour);
+      EXPECT_EQ(halo.Canvas().Font.Color, c.Font.Color);
+      EXPECT_EQ(halo.Canvas().PenPos(), (TPoint{at.x + halo.Canvas().TextWidth(c.Text), at.y - 1}));
+      halo.Canvas().TextOut(at.x, at.y, c.Text);
+
+      TCanvas& plain = copies.Canvas();
+      plain.Font.Color = haloColour;
+      plain.TextOut(at.x + 1, at.y, c.Text);
+      plain.TextOut(at.x - 1, at.y, c.Text);
+      plain.TextOut(at.x, at.y + 1, c.Text);
+      plain.TextOut(at.x, at.y - 1, c.Text);
+      plain.Font.Color = c.Font.Color;
+      plain.TextOut(at.x, at.y, c.Text);
+    }
+    // Blending the copies into a picture of their own first rounds differently, by a few
+    // levels at the edges of the letters; a copy cut off or misplaced differs by far more.
+    EXPECT_LE(LargestChannelDifference(BitmapImage(halo), BitmapImage(copies)), 6);
+  }
 }

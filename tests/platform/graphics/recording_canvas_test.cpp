@@ -66,6 +66,22 @@ TEST(RecordingCanvas, TextOutRecordsTextAndFontAndMovesThePen) {
   EXPECT_EQ(canvas.PenPos(), (TPoint{5 + canvas.TextWidth("\x8A" "kola"), 7}));
 }
 
+TEST(RecordingCanvas, AHaloIsFourTextsInItsColourAroundThePosition) {
+  TRecordingCanvas canvas;
+  canvas.Font.Color = clNavy;
+  canvas.TextHaloOut(10, 20, "Hora", clYellow);
+  const auto texts = canvas.CallsOf(TCanvasOp::TextOut);
+  ASSERT_EQ(texts.size(), 4u);
+  const TPoint expected[] = {{11, 20}, {9, 20}, {10, 21}, {10, 19}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(texts[i].Points[0], expected[i]);
+    EXPECT_EQ(texts[i].Text, "Hora");
+    EXPECT_EQ(texts[i].Font.Color, clYellow);
+  }
+  EXPECT_EQ(canvas.Font.Color, clNavy);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{10 + canvas.TextWidth("Hora"), 19}));
+}
+
 TEST(RecordingCanvas, PixelsReadBackWhatWasWrittenElseTheBackground) {
   TRecordingCanvas canvas(96, clYellow);
   EXPECT_EQ(canvas.Pixel(3, 4), clYellow);

@@ -1,0 +1,16 @@
+#pragma once
+// Marks a map changed when an operation on it begins and again when it ends, so that a copy
+// made in between (a view drawn while a progress bar runs) is not taken for the result.
+
+#include "regions/region.h"
+
+class TChangeNote {
+ public:
+  explicit TChangeNote(TOblast& map) : map_(map) { map_.NoteChange(); }
+  TChangeNote(const TChangeNote&) = delete;
+  TChangeNote& operator=(const TChangeNote&) = delete;
+  ~TChangeNote() { map_.NoteChange(); }
+
+ private:
+  TOblast& map_;
+};
