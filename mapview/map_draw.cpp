@@ -171,7 +171,6 @@ void TMapa::DrawWebAddress() {
   const AnsiString& text = ProductWebAddress;
   const int x = Right - Canvas->TextWidth(text) - 5;
   const int y = Top;
-  Canvas->TextHaloOut(x, y, text, LabelBackColour);
   Canvas->Font.Color = LabelFont != nullptr ? LabelFont->Color : clBlack;
-  Canvas->TextOut(x, y, text);
+  Canvas->HaloedTextOut(x, y, text, LabelBackColour);
 }

@@ -19,9 +19,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/geo_box.h"
+#include "mapview/label_room.h"
 #include "mapview/layer_sizes.h"
 #include "mapview/screen_lists.h"
+#include "model/geo_box.h"
 #include "model/map_object_list.h"
 #include "model/named_entity.h"
 #include "model/place_list.h"
@@ -319,8 +320,8 @@ class TMapa {
   // The place names (and some altitudes) by importance, none over another; highlight is a
   // place or a way (its end places), or null.
   void DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSizes& row, const TTrasa* route);
-  // Appends the rectangle unless it overlaps one in the list, edges included.
-  static bool ReserveLabelRect(std::vector<TRect>& list, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Takes the rectangle into the list unless it overlaps one taken before, edges included.
+  static bool ReserveLabelRect(TLabelRoom& list, int32_t left, int32_t top, int32_t right, int32_t bottom);
   // The place pictogram or waypoint symbol of the icon list centred on a pixel, scaled by
   // DpiFactor.
   void DrawPictogram(int32_t index, int32_t x, int32_t y);

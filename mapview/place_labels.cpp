@@ -110,13 +110,8 @@ void TMapa::DrawPictograms(int32_t maxImportance) {
 
 // Any overlap collides, edges included: a test of corners alone would let two labels that
 // cross like a plus sign, neither with a corner in the other, be written over each other.
-bool TMapa::ReserveLabelRect(std::vector<TRect>& list, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  for (const TRect& taken : list) {
-    const bool apart = right < taken.Left || taken.Right < left || bottom < taken.Top || taken.Bottom < top;
-    if (!apart) return false;
-  }
-  list.push_back(TRect{left, top, right, bottom});
-  return true;
+bool TMapa::ReserveLabelRect(TLabelRoom& list, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  return list.Take(TRect{left, top, right, bottom});
 }
 
 void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSizes& row, const TTrasa* route) {
@@ -150,7 +145,7 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
   const bool printer = DrawsOnPrinter();
   auto fontSize = [&](int32_t points) { return printer ? PixelSize(points * 0.5 + 1) : PixelSize(points * DpiFactor); };
   const TGeoBox box = ViewBox();
-  std::vector<TRect> occupied;
+  TLabelRoom occupied;
 
   // Each place is labelled in one pass at most: a highlighted one in pass 0, any other in the
   // pass of its importance when that has a size or the place is on the route.
@@ -231,13 +226,19 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
                                   (!place->ShortNote().empty() && place->CertificationId.empty());
       const bool highlightColour = isHighlighted && !(hasSeams && EditMode);
       const TColor otherHalo = hasInformation && ShowMedia ? InformationHalo : LabelBackColour;
-      if (isHighlighted || (hasInformation && ShowMedia) || (LabelBackground && !EditMode)) {
-        const TColor halo = highlightColour ? PlaceColour : otherHalo;
-        Canvas->TextHaloOut(left + label.Indent1, top, label.Line1, halo);
-        if (!label.Line2.empty()) Canvas->TextHaloOut(left + label.Indent2, top + label.Offset, label.Line2, halo);
+      const bool haloed = isHighlighted || (hasInformation && ShowMedia) || (LabelBackground && !EditMode);
+      const TColor halo = highlightColour ? PlaceColour : otherHalo;
+      if (haloed && label.Line2.empty()) {
+        Canvas->HaloedTextOut(left + label.Indent1, top, label.Line1, halo);
+      } else {
+        // Both halos under both lines.
+        if (haloed) {
+          Canvas->TextHaloOut(left + label.Indent1, top, label.Line1, halo);
+          if (!label.Line2.empty()) Canvas->TextHaloOut(left + label.Indent2, top + label.Offset, label.Line2, halo);
+        }
+        Canvas->TextOut(left + label.Indent1, top, label.Line1);
+        if (!label.Line2.empty()) Canvas->TextOut(left + label.Indent2, top + label.Offset, label.Line2);
       }
-      Canvas->TextOut(left + label.Indent1, top, label.Line1);
-      if (!label.Line2.empty()) Canvas->TextOut(left + label.Indent2, top + label.Offset, label.Line2);
 
       if (!altitude) continue;
       Canvas->Font.Size = fontSize(row[5]);
@@ -248,9 +249,11 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
       if (!ReserveLabelRect(occupied, altitudeLeft, altitudeTop, altitudeLeft + width,
                             altitudeTop + Canvas->TextHeight(height)))
         continue;
-      if (isHighlighted || LabelBackground)
-        Canvas->TextHaloOut(altitudeLeft, altitudeTop, height, highlightColour ? PlaceColour : LabelBackColour);
-      Canvas->TextOut(altitudeLeft, altitudeTop, height);
+      if (isHighlighted || LabelBackground) {
+        Canvas->HaloedTextOut(altitudeLeft, altitudeTop, height, highlightColour ? PlaceColour : LabelBackColour);
+      } else {
+        Canvas->TextOut(altitudeLeft, altitudeTop, height);
+      }
     }
   }
 }

@@ -35,6 +35,16 @@ void TCanvas::TextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
   penPos_ = {x + TextWidth(text), y - 1};
 }
 
+void TCanvas::HaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) {
+  DoHaloedTextOut(x, y, text, haloColour);
+  penPos_ = {x + TextWidth(text), y};
+}
+
+void TCanvas::DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) {
+  DoTextHaloOut(x, y, text, haloColour);
+  DoTextOut(x, y, text);
+}
+
 void TCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
   const TColor textColour = Font.Color;
   Font.Color = colour;

@@ -78,6 +78,8 @@ class TCanvas {
   // would write it; Font.Color is left as it was and the pen position moves to the last
   // copy's end, (x + TextWidth, y - 1).
   void TextHaloOut(int x, int y, const AnsiString& text, TColor colour);
+  // A one-line label: TextHaloOut and then TextOut, the pen position as after TextOut.
+  void HaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour);
 
   virtual int TextWidth(const AnsiString& text) = 0;
   virtual int TextHeight(const AnsiString& text) = 0;
@@ -106,6 +108,7 @@ class TCanvas {
   virtual void DoTextOut(int x, int y, const AnsiString& text) = 0;
   // The four copies through DoTextOut; a canvas may draw the same pixels a faster way.
   virtual void DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour);
+  virtual void DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour);
 
  private:
   TPoint penPos_;

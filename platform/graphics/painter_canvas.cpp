@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/qt_bitmap.h"
@@ -244,42 +245,66 @@ void TPainterCanvas::DoTextOut(int x, int y, const AnsiString& text) {
   if (turned) p->restore();
 }
 
-void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
-  QPainter* p = ActivePainter();
-  if (p == nullptr) return;
-  const QImage* target = RasterImage(p);
+bool TPainterCanvas::DrawsHaloPictures(QPainter* painter) const {
+  const QImage* target = RasterImage(painter);
   const bool plain = Brush.Style == bsClear && Font.Orientation == 0 && (Font.Style & (fsUnderline | fsStrikeOut)) == 0;
-  if (target == nullptr || !plain || !p->deviceTransform().isIdentity() ||
-      (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied)) {
-    TCanvas::DoTextHaloOut(x, y, text, colour);
-    return;
-  }
-  TShapedTextCache::TFontEntry& entry = FontEntry(p);
+  return target != nullptr && plain && painter->deviceTransform().isIdentity() &&
+         (target->format() == QImage::Format_RGB32 || target->format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+void TPainterCanvas::DrawHaloPicture(QPainter& painter, int x, int y, const AnsiString& text, TColor haloColour,
+                                     std::optional<TColor> textColour) {
+  TShapedTextCache::TFontEntry& entry = FontEntry(&painter);
   // Room for the copies' shifts and for letters reaching out of their cell.
   const int margin = 2 + entry.Height / 4;
-  const AnsiString key = TShapedTextCache::HaloKey(text, colour);
+  const AnsiString key = TShapedTextCache::HaloKey(text, haloColour, textColour);
   auto found = entry.Halos.find(key);
   if (found == entry.Halos.end()) {
     TShapedTextCache::KeepHalosBounded(entry);
-    QImage halo(TShapedTextCache::Width(entry, text) + 2 * margin, entry.Height + 2 * margin,
-                QImage::Format_ARGB32_Premultiplied);
-    halo.setDotsPerMeterX(target->dotsPerMeterX());
-    halo.setDotsPerMeterY(target->dotsPerMeterY());
-    halo.fill(Qt::transparent);
+    const QImage* target = RasterImage(&painter);
+    QImage picture(TShapedTextCache::Width(entry, text) + 2 * margin, entry.Height + 2 * margin,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDotsPerMeterX(target->dotsPerMeterX());
+    picture.setDotsPerMeterY(target->dotsPerMeterY());
+    picture.fill(Qt::transparent);
     {
-      QPainter painter(&halo);
-      painter.setRenderHints(p->renderHints());
-      painter.setFont(entry.Font);
-      painter.setPen(ToQColor(colour));
+      QPainter inner(&picture);
+      inner.setRenderHints(painter.renderHints());
+      inner.setFont(entry.Font);
+      inner.setPen(ToQColor(haloColour));
       const QStaticText& shaped = TShapedTextCache::Shaped(entry, text);
       const qreal baseline = margin + entry.Ascent - entry.LayoutAscent;
       for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-        painter.drawStaticText(QPointF(margin + shift.x(), baseline + shift.y()), shaped);
+        inner.drawStaticText(QPointF(margin + shift.x(), baseline + shift.y()), shaped);
+      if (textColour) {
+        inner.setPen(ToQColor(*textColour));
+        inner.drawStaticText(QPointF(margin, baseline), shaped);
+      }
     }
-    found = entry.Halos.emplace(key, std::move(halo)).first;
+    found = entry.Halos.emplace(key, std::move(picture)).first;
   }
-  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p->drawImage(QPoint(x - margin, y - margin), found->second);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.drawImage(QPoint(x - margin, y - margin), found->second);
+}
+
+void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr) return;
+  if (!DrawsHaloPictures(p)) {
+    TCanvas::DoTextHaloOut(x, y, text, colour);
+    return;
+  }
+  DrawHaloPicture(*p, x, y, text, colour, std::nullopt);
+}
+
+void TPainterCanvas::DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr) return;
+  if (!DrawsHaloPictures(p)) {
+    TCanvas::DoHaloedTextOut(x, y, text, haloColour);
+    return;
+  }
+  DrawHaloPicture(*p, x, y, text, haloColour, Font.Color);
 }
 
 int TPainterCanvas::TextWidth(const AnsiString& text) { return TShapedTextCache::Width(FontEntry(ActivePainter()), text); }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <optional>
 #include <span>
 
 #include "platform/graphics/canvas.h"
@@ -47,9 +48,11 @@ class TPainterCanvas : public TCanvas {
   void DoFillRect(const TRect& r) override;
   void DoEllipse(const TRect& r) override;
   void DoTextOut(int x, int y, const AnsiString& text) override;
-  // On a picture in memory the four copies are drawn once into a picture of their own, kept
-  // with the font, and laid on the canvas in one go: the same pixels, up to rounding.
+  // On a picture in memory the four copies (and the text) are drawn once into a picture of
+  // their own, kept with the font, and laid on the canvas in one go: the same pixels, up to
+  // rounding.
   void DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) override;
+  void DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) override;
 
  private:
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
@@ -62,6 +65,11 @@ class TPainterCanvas : public TCanvas {
   // The points as a Qt polygon, held for the next call; repeats of a point can be left out.
   const QPolygon& PolygonOf(std::span<const TPoint> points, bool dropRepeats);
   QImage* RasterImage(QPainter* painter) const;
+  // Whether halos in the present font and brush can be laid on from kept pictures.
+  bool DrawsHaloPictures(QPainter* painter) const;
+  // The halo, with the text on top when it has a colour, from its kept picture.
+  void DrawHaloPicture(QPainter& painter, int x, int y, const AnsiString& text, TColor haloColour,
+                       std::optional<TColor> textColour);
   // The measures and shaped texts of Font on the painter's device (null: the screen).
   TShapedTextCache::TFontEntry& FontEntry(QPainter* painter);
 

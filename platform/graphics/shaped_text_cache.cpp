@@ -79,10 +79,13 @@ const QStaticText& TShapedTextCache::Shaped(TFontEntry& entry, const AnsiString&
   return entry.Shaped.emplace(text, std::move(shaped)).first->second;
 }
 
-AnsiString TShapedTextCache::HaloKey(const AnsiString& text, TColor colour) {
+AnsiString TShapedTextCache::HaloKey(const AnsiString& text, TColor haloColour, std::optional<TColor> textColour) {
   AnsiString key = text;
   key.push_back('\0');
-  for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((static_cast<uint32_t>(colour) >> shift) & 0xFF));
+  for (const TColor colour : {haloColour, textColour.value_or(0)}) {
+    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((static_cast<uint32_t>(colour) >> shift) & 0xFF));
+  }
+  key.push_back(textColour ? 't' : 'h');
   return key;
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QStaticText>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -28,7 +29,7 @@ class TShapedTextCache {
     qreal LayoutAscent = 0;
     std::unordered_map<AnsiString, int> Widths;
     std::unordered_map<AnsiString, QStaticText> Shaped;
-    // Halos drawn once into pictures of their own, by text and colour (HaloKey).
+    // Halos drawn once into pictures of their own, by text and colours (HaloKey).
     std::unordered_map<AnsiString, QImage> Halos;
   };
 
@@ -42,8 +43,9 @@ class TShapedTextCache {
   static int Width(TFontEntry& entry, const AnsiString& text);
   // Laid out once; drawn with the entry's font set on the painter.
   static const QStaticText& Shaped(TFontEntry& entry, const AnsiString& text);
-  // The key of a text's halo in a colour; the picture itself is the canvas's to draw.
-  static AnsiString HaloKey(const AnsiString& text, TColor colour);
+  // The key of a text's halo in a colour, with the text itself in its colour when it has one;
+  // the picture itself is the canvas's to draw.
+  static AnsiString HaloKey(const AnsiString& text, TColor haloColour, std::optional<TColor> textColour);
   // Makes room in entry.Halos for one more picture.
   static void KeepHalosBounded(TFontEntry& entry);
 

@@ -1,4 +1,5 @@
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,39 @@ TEST(ReserveLabelRect, RectanglesCollideWhenTheyOverlapEdgesIncluded) {
                        Case{{201, 100, 260, 150}, true},   // one pixel beside
                        Case{{140, 60, 160, 190}, false},   // crossing like a plus sign, no corner inside
                        Case{{100, 151, 200, 170}, true}}) {
-    std::vector<TRect> list = {taken};
+    TLabelRoom list;
+    ASSERT_TRUE(list.Take(taken));
     EXPECT_EQ(TMapa::ReserveLabelRect(list, c.wanted.Left, c.wanted.Top, c.wanted.Right, c.wanted.Bottom), c.free)
         << c.wanted.Left << "," << c.wanted.Top;
-    EXPECT_EQ(list.size(), c.free ? 2u : 1u);
+    EXPECT_EQ(list.Rects().size(), c.free ? 2u : 1u);
     if (c.free) {
-      EXPECT_EQ(list.back(), c.wanted);
+      EXPECT_EQ(list.Rects().back(), c.wanted);
     }
   }
+}
+
+// The grid must decide as a test against every rectangle taken would, wherever the labels
+// lie: off the page's origin, across cells, on the cells' edges, and far larger than a cell.
+TEST(ReserveLabelRect, DecidesAsATestAgainstEveryTakenRectangle) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int32_t> corner(-300, 1300), size(0, 90), huge(0, 2000);
+  TLabelRoom room;
+  std::vector<TRect> all;
+  for (int i = 0; i < 3000; ++i) {
+    const int32_t left = corner(random), top = corner(random);
+    const bool large = i % 50 == 0;
+    const TRect wanted{left, top, left + (large ? huge(random) : size(random)), top + (large ? huge(random) : size(random))};
+    bool free = true;
+    for (const TRect& taken : all) {
+      if (!(wanted.Right < taken.Left || taken.Right < wanted.Left || wanted.Bottom < taken.Top ||
+            taken.Bottom < wanted.Top))
+        free = false;
+    }
+    if (free) all.push_back(wanted);
+    ASSERT_EQ(room.Take(wanted), free) << i;
+  }
+  EXPECT_EQ(room.Rects(), all);
+  EXPECT_GT(all.size(), 100u);
 }
 
 TEST_F(PlaceLabels, LongNamesBreakAtTheBalancedSpaceAndQualifiersGoWhereSpaceIsShort) {

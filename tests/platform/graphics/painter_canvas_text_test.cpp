@@ -178,11 +178,20 @@ TEST(PainterCanvasText, HalosLookAsTheirFourCopies) {
       canvas->Brush.Color = clYellow;
     }
     const TColor haloColour = RGB(255, 250, 200);
-    for (const TPoint at : {TPoint{20, 30}, TPoint{110, 60}, TPoint{20, 30}}) {
-      halo.Canvas().TextHaloOut(at.x, at.y, c.Text, haloColour);
-      EXPECT_EQ(halo.Canvas().Font.Color, c.Font.Color);
-      EXPECT_EQ(halo.Canvas().PenPos(), (TPoint{at.x + halo.Canvas().TextWidth(c.Text), at.y - 1}));
-      halo.Canvas().TextOut(at.x, at.y, c.Text);
+    // The halo alone and then the text, and twice the two in one call, the second time from
+    // the kept picture.
+    for (const TPoint at : {TPoint{20, 30}, TPoint{110, 60}, TPoint{20, 30}, TPoint{60, 100}}) {
+      TCanvas& drawn = halo.Canvas();
+      const int width = drawn.TextWidth(c.Text);
+      if (at.y == 60 || at.y == 100) {
+        drawn.HaloedTextOut(at.x, at.y, c.Text, haloColour);
+        EXPECT_EQ(drawn.PenPos(), (TPoint{at.x + width, at.y}));
+      } else {
+        drawn.TextHaloOut(at.x, at.y, c.Text, haloColour);
+        EXPECT_EQ(drawn.PenPos(), (TPoint{at.x + width, at.y - 1}));
+        drawn.TextOut(at.x, at.y, c.Text);
+      }
+      EXPECT_EQ(drawn.Font.Color, c.Font.Color);
 
       TCanvas& plain = copies.Canvas();
       plain.Font.Color = haloColour;

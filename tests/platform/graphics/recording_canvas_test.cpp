@@ -82,6 +82,18 @@ TEST(RecordingCanvas, AHaloIsFourTextsInItsColourAroundThePosition) {
   EXPECT_EQ(canvas.PenPos(), (TPoint{10 + canvas.TextWidth("Hora"), 19}));
 }
 
+TEST(RecordingCanvas, AHaloedTextIsTheHaloAndThenTheText) {
+  TRecordingCanvas canvas;
+  canvas.Font.Color = clNavy;
+  canvas.HaloedTextOut(10, 20, "Hora", clYellow);
+  const auto texts = canvas.CallsOf(TCanvasOp::TextOut);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[3].Font.Color, clYellow);
+  EXPECT_EQ(texts[4].Points[0], (TPoint{10, 20}));
+  EXPECT_EQ(texts[4].Font.Color, clNavy);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{10 + canvas.TextWidth("Hora"), 20}));
+}
+
 TEST(RecordingCanvas, PixelsReadBackWhatWasWrittenElseTheBackground) {
   TRecordingCanvas canvas(96, clYellow);
   EXPECT_EQ(canvas.Pixel(3, 4), clYellow);
