@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -228,16 +229,13 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
       const TColor otherHalo = hasInformation && ShowMedia ? InformationHalo : LabelBackColour;
       const bool haloed = isHighlighted || (hasInformation && ShowMedia) || (LabelBackground && !EditMode);
       const TColor halo = highlightColour ? PlaceColour : otherHalo;
-      if (haloed && label.Line2.empty()) {
-        Canvas->HaloedTextOut(left + label.Indent1, top, label.Line1, halo);
+      const TPlacedText lines[] = {{left + label.Indent1, top, label.Line1},
+                                   {left + label.Indent2, top + label.Offset, label.Line2}};
+      const std::span<const TPlacedText> shown(lines, label.Line2.empty() ? 1 : 2);
+      if (haloed) {
+        Canvas->HaloedTextOut(shown, halo);
       } else {
-        // Both halos under both lines.
-        if (haloed) {
-          Canvas->TextHaloOut(left + label.Indent1, top, label.Line1, halo);
-          if (!label.Line2.empty()) Canvas->TextHaloOut(left + label.Indent2, top + label.Offset, label.Line2, halo);
-        }
-        Canvas->TextOut(left + label.Indent1, top, label.Line1);
-        if (!label.Line2.empty()) Canvas->TextOut(left + label.Indent2, top + label.Offset, label.Line2);
+        for (const TPlacedText& line : shown) Canvas->TextOut(line.X, line.Y, line.Text);
       }
 
       if (!altitude) continue;

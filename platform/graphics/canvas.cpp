@@ -35,14 +35,15 @@ void TCanvas::TextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
   penPos_ = {x + TextWidth(text), y - 1};
 }
 
-void TCanvas::HaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) {
-  DoHaloedTextOut(x, y, text, haloColour);
-  penPos_ = {x + TextWidth(text), y};
+void TCanvas::HaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour) {
+  if (lines.empty()) return;
+  DoHaloedTextOut(lines, haloColour);
+  penPos_ = {lines.back().X + TextWidth(lines.back().Text), lines.back().Y};
 }
 
-void TCanvas::DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) {
-  DoTextHaloOut(x, y, text, haloColour);
-  DoTextOut(x, y, text);
+void TCanvas::DoHaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour) {
+  for (const TPlacedText& line : lines) DoTextHaloOut(line.X, line.Y, line.Text, haloColour);
+  for (const TPlacedText& line : lines) DoTextOut(line.X, line.Y, line.Text);
 }
 
 void TCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {

@@ -51,6 +51,13 @@ struct TFont {
   bool operator==(const TFont&) const = default;
 };
 
+// A line of text with its top-left corner.
+struct TPlacedText {
+  int X;
+  int Y;
+  const AnsiString& Text;
+};
+
 class TCanvas {
  public:
   virtual ~TCanvas() = default;
@@ -78,8 +85,13 @@ class TCanvas {
   // would write it; Font.Color is left as it was and the pen position moves to the last
   // copy's end, (x + TextWidth, y - 1).
   void TextHaloOut(int x, int y, const AnsiString& text, TColor colour);
-  // A one-line label: TextHaloOut and then TextOut, the pen position as after TextOut.
-  void HaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour);
+  // A label of one or more lines: every line's halo (TextHaloOut), then every line in the
+  // font's colour; the pen position as after the last line's TextOut.
+  void HaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour);
+  void HaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) {
+    const TPlacedText line{x, y, text};
+    HaloedTextOut(std::span(&line, 1), haloColour);
+  }
 
   virtual int TextWidth(const AnsiString& text) = 0;
   virtual int TextHeight(const AnsiString& text) = 0;
@@ -108,7 +120,7 @@ class TCanvas {
   virtual void DoTextOut(int x, int y, const AnsiString& text) = 0;
   // The four copies through DoTextOut; a canvas may draw the same pixels a faster way.
   virtual void DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour);
-  virtual void DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour);
+  virtual void DoHaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour);
 
  private:
   TPoint penPos_;

@@ -252,39 +252,59 @@ bool TPainterCanvas::DrawsHaloPictures(QPainter* painter) const {
          (target->format() == QImage::Format_RGB32 || target->format() == QImage::Format_ARGB32_Premultiplied);
 }
 
-void TPainterCanvas::DrawHaloPicture(QPainter& painter, int x, int y, const AnsiString& text, TColor haloColour,
+void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedText> lines, TColor haloColour,
                                      std::optional<TColor> textColour) {
+  if (lines.empty()) return;
   TShapedTextCache::TFontEntry& entry = FontEntry(&painter);
-  // Room for the copies' shifts and for letters reaching out of their cell.
+  // Room for the copies' shifts and for letters reaching out of their cells.
   const int margin = 2 + entry.Height / 4;
-  const AnsiString key = TShapedTextCache::HaloKey(text, haloColour, textColour);
+  const TPoint origin{lines.front().X, lines.front().Y};
+  const AnsiString key = TShapedTextCache::HaloKey(lines, origin, haloColour, textColour);
   auto found = entry.Halos.find(key);
   if (found == entry.Halos.end()) {
+    // The lines' cells relative to the first line's corner, with the margin around them.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (const TPlacedText& line : lines) {
+      const int x = line.X - origin.x, y = line.Y - origin.y;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + TShapedTextCache::Width(entry, line.Text));
+      bottom = std::max(bottom, y + entry.Height);
+    }
     TShapedTextCache::KeepHalosBounded(entry);
     const QImage* target = RasterImage(&painter);
-    QImage picture(TShapedTextCache::Width(entry, text) + 2 * margin, entry.Height + 2 * margin,
-                   QImage::Format_ARGB32_Premultiplied);
-    picture.setDotsPerMeterX(target->dotsPerMeterX());
-    picture.setDotsPerMeterY(target->dotsPerMeterY());
-    picture.fill(Qt::transparent);
+    TShapedTextCache::THaloPicture halo{
+        QImage(right - left + 2 * margin, bottom - top + 2 * margin, QImage::Format_ARGB32_Premultiplied),
+        QPoint(left - margin, top - margin)};
+    halo.Picture.setDotsPerMeterX(target->dotsPerMeterX());
+    halo.Picture.setDotsPerMeterY(target->dotsPerMeterY());
+    halo.Picture.fill(Qt::transparent);
     {
-      QPainter inner(&picture);
+      QPainter inner(&halo.Picture);
       inner.setRenderHints(painter.renderHints());
       inner.setFont(entry.Font);
+      auto drawLines = [&](QPoint shift) {
+        for (const TPlacedText& line : lines) {
+          const QPointF at(line.X - origin.x - halo.Offset.x() + shift.x(),
+                           line.Y - origin.y - halo.Offset.y() + entry.Ascent - entry.LayoutAscent + shift.y());
+          inner.drawStaticText(at, TShapedTextCache::Shaped(entry, line.Text));
+        }
+      };
+      // Every line's halo before any line's text, as the copies one by one would lie.
       inner.setPen(ToQColor(haloColour));
-      const QStaticText& shaped = TShapedTextCache::Shaped(entry, text);
-      const qreal baseline = margin + entry.Ascent - entry.LayoutAscent;
-      for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-        inner.drawStaticText(QPointF(margin + shift.x(), baseline + shift.y()), shaped);
+      drawLines(QPoint(1, 0));
+      drawLines(QPoint(-1, 0));
+      drawLines(QPoint(0, 1));
+      drawLines(QPoint(0, -1));
       if (textColour) {
         inner.setPen(ToQColor(*textColour));
-        inner.drawStaticText(QPointF(margin, baseline), shaped);
+        drawLines(QPoint(0, 0));
       }
     }
-    found = entry.Halos.emplace(key, std::move(picture)).first;
+    found = entry.Halos.emplace(key, std::move(halo)).first;
   }
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.drawImage(QPoint(x - margin, y - margin), found->second);
+  painter.drawImage(QPoint(origin.x, origin.y) + found->second.Offset, found->second.Picture);
 }
 
 void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
@@ -294,17 +314,18 @@ void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor 
     TCanvas::DoTextHaloOut(x, y, text, colour);
     return;
   }
-  DrawHaloPicture(*p, x, y, text, colour, std::nullopt);
+  const TPlacedText line{x, y, text};
+  DrawHaloPicture(*p, std::span(&line, 1), colour, std::nullopt);
 }
 
-void TPainterCanvas::DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) {
+void TPainterCanvas::DoHaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour) {
   QPainter* p = ActivePainter();
   if (p == nullptr) return;
   if (!DrawsHaloPictures(p)) {
-    TCanvas::DoHaloedTextOut(x, y, text, haloColour);
+    TCanvas::DoHaloedTextOut(lines, haloColour);
     return;
   }
-  DrawHaloPicture(*p, x, y, text, haloColour, Font.Color);
+  DrawHaloPicture(*p, lines, haloColour, Font.Color);
 }
 
 int TPainterCanvas::TextWidth(const AnsiString& text) { return TShapedTextCache::Width(FontEntry(ActivePainter()), text); }

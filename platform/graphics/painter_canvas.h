@@ -52,7 +52,7 @@ class TPainterCanvas : public TCanvas {
   // their own, kept with the font, and laid on the canvas in one go: the same pixels, up to
   // rounding.
   void DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) override;
-  void DoHaloedTextOut(int x, int y, const AnsiString& text, TColor haloColour) override;
+  void DoHaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour) override;
 
  private:
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
@@ -67,8 +67,8 @@ class TPainterCanvas : public TCanvas {
   QImage* RasterImage(QPainter* painter) const;
   // Whether halos in the present font and brush can be laid on from kept pictures.
   bool DrawsHaloPictures(QPainter* painter) const;
-  // The halo, with the text on top when it has a colour, from its kept picture.
-  void DrawHaloPicture(QPainter& painter, int x, int y, const AnsiString& text, TColor haloColour,
+  // The lines' halos, with the lines on top when they have a colour, from their kept picture.
+  void DrawHaloPicture(QPainter& painter, std::span<const TPlacedText> lines, TColor haloColour,
                        std::optional<TColor> textColour);
   // The measures and shaped texts of Font on the painter's device (null: the screen).
   TShapedTextCache::TFontEntry& FontEntry(QPainter* painter);

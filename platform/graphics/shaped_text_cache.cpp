@@ -79,12 +79,20 @@ const QStaticText& TShapedTextCache::Shaped(TFontEntry& entry, const AnsiString&
   return entry.Shaped.emplace(text, std::move(shaped)).first->second;
 }
 
-AnsiString TShapedTextCache::HaloKey(const AnsiString& text, TColor haloColour, std::optional<TColor> textColour) {
-  AnsiString key = text;
-  key.push_back('\0');
-  for (const TColor colour : {haloColour, textColour.value_or(0)}) {
-    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((static_cast<uint32_t>(colour) >> shift) & 0xFF));
+AnsiString TShapedTextCache::HaloKey(std::span<const TPlacedText> lines, TPoint origin, TColor haloColour,
+                                     std::optional<TColor> textColour) {
+  AnsiString key;
+  auto addNumber = [&key](int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((static_cast<uint32_t>(value) >> shift) & 0xFF));
+  };
+  for (const TPlacedText& line : lines) {
+    key += line.Text;
+    key.push_back('\0');
+    addNumber(line.X - origin.x);
+    addNumber(line.Y - origin.y);
   }
+  addNumber(haloColour);
+  addNumber(textColour.value_or(0));
   key.push_back(textColour ? 't' : 'h');
   return key;
 }

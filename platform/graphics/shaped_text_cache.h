@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPoint>
 #include <QStaticText>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -20,6 +22,11 @@ class QPaintDevice;
 class TShapedTextCache {
  public:
   // What a font measures and how its texts look, on one device.
+  // A halo's picture and where its corner lies from the first line's corner.
+  struct THaloPicture {
+    QImage Picture;
+    QPoint Offset;
+  };
   struct TFontEntry {
     QFont Font;
     QFontMetrics Metrics;
@@ -29,8 +36,8 @@ class TShapedTextCache {
     qreal LayoutAscent = 0;
     std::unordered_map<AnsiString, int> Widths;
     std::unordered_map<AnsiString, QStaticText> Shaped;
-    // Halos drawn once into pictures of their own, by text and colours (HaloKey).
-    std::unordered_map<AnsiString, QImage> Halos;
+    // Halos drawn once into pictures of their own, by texts, places and colours (HaloKey).
+    std::unordered_map<AnsiString, THaloPicture> Halos;
   };
 
   static constexpr std::size_t MaxFonts = 32;
@@ -43,9 +50,10 @@ class TShapedTextCache {
   static int Width(TFontEntry& entry, const AnsiString& text);
   // Laid out once; drawn with the entry's font set on the painter.
   static const QStaticText& Shaped(TFontEntry& entry, const AnsiString& text);
-  // The key of a text's halo in a colour, with the text itself in its colour when it has one;
-  // the picture itself is the canvas's to draw.
-  static AnsiString HaloKey(const AnsiString& text, TColor haloColour, std::optional<TColor> textColour);
+  // The key of the halo of lines placed from origin in a colour, with the lines themselves in
+  // their colour when they have one; the picture itself is the canvas's to draw.
+  static AnsiString HaloKey(std::span<const TPlacedText> lines, TPoint origin, TColor haloColour,
+                            std::optional<TColor> textColour);
   // Makes room in entry.Halos for one more picture.
   static void KeepHalosBounded(TFontEntry& entry);
 

@@ -207,3 +207,35 @@ TEST(PainterCanvasText, HalosLookAsTheirFourCopies) {
     EXPECT_LE(LargestChannelDifference(BitmapImage(halo), BitmapImage(copies)), 6);
   }
 }
+
+// A label of two lines close enough for the second line's halo to reach the first line's
+// letters: both halos lie under both lines, from the kept picture as from the copies.
+TEST(PainterCanvasText, ALabelOfTwoLinesHasBothHalosUnderBothLines) {
+  TBitmap halo(240, 160), copies(240, 160);
+  PaintBackground(halo.Canvas());
+  PaintBackground(copies.Canvas());
+  const AnsiString first = "L\xEDpy", second = "Lhota u Jihlavy";
+  const TColor haloColour = RGB(250, 240, 120);
+  for (TCanvas* canvas : {&halo.Canvas(), &copies.Canvas()}) {
+    canvas->Font = MakeFont(14, 0, 0);
+    canvas->Brush.Style = bsClear;
+  }
+  const int offset = halo.Canvas().TextHeight(first) * 9 / 10;
+  for (const TPoint at : {TPoint{40, 20}, TPoint{30, 90}}) {
+    const TPlacedText lines[] = {{at.x + 30, at.y, first}, {at.x, at.y + offset, second}};
+    halo.Canvas().HaloedTextOut(lines, haloColour);
+    EXPECT_EQ(halo.Canvas().PenPos(), (TPoint{at.x + halo.Canvas().TextWidth(second), at.y + offset}));
+
+    TCanvas& plain = copies.Canvas();
+    plain.Font.Color = haloColour;
+    for (const TPlacedText& line : lines) {
+      plain.TextOut(line.X + 1, line.Y, line.Text);
+      plain.TextOut(line.X - 1, line.Y, line.Text);
+      plain.TextOut(line.X, line.Y + 1, line.Text);
+      plain.TextOut(line.X, line.Y - 1, line.Text);
+    }
+    plain.Font.Color = clNavy;
+    for (const TPlacedText& line : lines) plain.TextOut(line.X, line.Y, line.Text);
+  }
+  EXPECT_LE(LargestChannelDifference(BitmapImage(halo), BitmapImage(copies)), 6);
+}
