@@ -76,12 +76,15 @@ std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> p
 
 void TStrokeStamps::Paint(QImage& image, QPoint origin, const std::vector<TRun>& runs, QRgb colour) {
   const int width = image.width(), height = image.height();
+  // One look at the picture's sharing for all the runs, not one per row.
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
   for (const TRun& run : runs) {
     const int y = origin.y() + run.dy;
     if (y < 0 || y >= height) continue;
     const int x0 = std::max(0, origin.x() + run.x0), x1 = std::min(width, origin.x() + run.x1);
     if (x0 >= x1) continue;
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
     std::fill(row + x0, row + x1, colour);
   }
 }
