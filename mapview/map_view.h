@@ -267,6 +267,8 @@ class TMapa {
   // The geographic box of the map area: ViewLon to ViewLon + Right / ScaleX, ViewLat down to
   // ViewLat - Bottom / ScaleY. The layers cull against it.
   TGeoBox ViewBox() const;
+  // The region's map objects that may stand on the canvas's area, in list order.
+  std::vector<TEntita*> ObjectsNearScreen() const;
 
   // ---- The map's area and line objects (object_layer.cpp). Only objects on screen reach the
   // canvas; each one drawn is recorded in ScreenObjects.

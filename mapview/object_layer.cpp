@@ -8,6 +8,7 @@
 #include "mapview/screen_object.h"
 #include "model/map_object.h"
 #include "regions/region.h"
+#include "regions/region_boxes.h"
 
 namespace {
 
@@ -37,13 +38,26 @@ TEntitaMapy* TMapa::AddScreenObject(TEntita& object, std::vector<TPoint>& pixels
   return &ScreenObjects.back();
 }
 
+// The objects that may stand on the canvas's area: those whose vertices' box meets its box,
+// two pixels wider all round than the pixels' truncation needs.
+std::vector<TEntita*> TMapa::ObjectsNearScreen() const {
+  const TGeoBox box{.East = ViewLon + (Right - Left + 2) / ScaleX,
+                    .North = ViewLat + (Top + 2) / ScaleY,
+                    .West = ViewLon - (Left + 2) / ScaleX,
+                    .South = ViewLat - (Bottom - Top + 2) / ScaleY,
+                    .Empty = false};
+  std::vector<TEntita*> objects;
+  TRegionBoxes::Current(*Region)->ObjectsMeeting(box, objects);
+  return objects;
+}
+
 // Every vertex is drawn: a large forest or a long border has more than any fixed buffer
 // would hold, and a polygon cut short closes across the map.
 void TMapa::DrawAreaObjects() {
   if (Region == nullptr || Canvas == nullptr) return;
   const double s = ObjectWidthFactor(ScaleX, DrawsOnPrinter());
   std::vector<TPoint> pixels;
-  ForEachAreaInPaintOrder(*Region->Objects, EditMode && ShowMarkingObjects, [&](TEntita& area) {
+  ForEachAreaInPaintOrder(ObjectsNearScreen(), EditMode && ShowMarkingObjects, [&](TEntita& area) {
     if (AddScreenObject(area, pixels) == nullptr) return;
     DrawAreaObject(*Canvas, area, pixels, Background, s, DpiFactor, Icons);
   });
@@ -54,7 +68,7 @@ void TMapa::DrawLineObjects() {
   if (Region == nullptr || Canvas == nullptr) return;
   const double s = LineWidthFactor(ScaleX, DrawsOnPrinter());
   std::vector<TPoint> pixels;
-  ForEachLineInPaintOrder(*Region->Objects, [&](TEntita& line) {
+  ForEachLineInPaintOrder(ObjectsNearScreen(), [&](TEntita& line) {
     if (AddScreenObject(line, pixels) == nullptr) return;
     DrawLineObject(*Canvas, line, pixels, Background, s, DpiFactor, ScaleX, Antialiasing);
   });

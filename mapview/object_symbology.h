@@ -60,25 +60,28 @@ void DrawLineObject(TCanvas& canvas, const TEntita& line, std::span<const TPoint
 // The vertices of the object or way being edited: red dots with a black rim.
 void DrawVertexMarks(TCanvas& canvas, std::span<const TPoint> points);
 
-// Calls paint(object) for every area the map paints, in paint order: type by type in
-// AreaDrawOrder, within a type in list order; only areas of more than 2 vertices, marking
-// areas only with showMarkingAreas. Walks with the list's own cursor.
-template <class Paint>
-void ForEachAreaInPaintOrder(TUkazateleNaEntity& objects, bool showMarkingAreas, Paint paint) {
+// Calls paint(object) for every area of objects (the map's list, or those of it a view found
+// in its box) that the map paints, in paint order: type by type in AreaDrawOrder, within a type
+// in the order given; only areas of more than 2 vertices, marking areas only with
+// showMarkingAreas.
+template <class Objects, class Paint>
+void ForEachAreaInPaintOrder(const Objects& objects, bool showMarkingAreas, Paint paint) {
   for (const int type : AreaDrawOrder) {
     if (type == MarkingAreaType && !showMarkingAreas) continue;
-    for (TEntita* object = objects.First(); object != nullptr; object = objects.Next()) {
-      if (object->Kind == okArea && object->Type == type && object->Vertices->Count() > 2) paint(*object);
+    for (TEntita* object : objects) {
+      if (object != nullptr && object->Kind == okArea && object->Type == type && object->Vertices->Count() > 2)
+        paint(*object);
     }
   }
 }
 
 // The same for lines of at least 2 vertices in LineDrawOrder.
-template <class Paint>
-void ForEachLineInPaintOrder(TUkazateleNaEntity& objects, Paint paint) {
+template <class Objects, class Paint>
+void ForEachLineInPaintOrder(const Objects& objects, Paint paint) {
   for (const int type : LineDrawOrder) {
-    for (TEntita* object = objects.First(); object != nullptr; object = objects.Next()) {
-      if (object->Kind == okLine && object->Type == type && object->Vertices->Count() >= 2) paint(*object);
+    for (TEntita* object : objects) {
+      if (object != nullptr && object->Kind == okLine && object->Type == type && object->Vertices->Count() >= 2)
+        paint(*object);
     }
   }
 }

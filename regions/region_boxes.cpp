@@ -3,9 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "model/way_polyline.h"
+#include "model/map_object.h"
 #include "model/place.h"
 #include "model/way.h"
+#include "model/way_polyline.h"
 #include "platform/thread/parallel_parts.h"
 #include "regions/region.h"
 
@@ -21,42 +22,82 @@ TGeoBox QueryBox(const TGeoBox& box) {
   return box.West <= box.East && box.South <= box.North ? box : kWholePlane;
 }
 
-}  // namespace
+// The box of the points that forEachPoint(visit) visits: the whole plane when one is not a
+// number, and a box of not-a-numbers, which no comparison admits, when there are none.
+template <class Box, class ForEachPoint>
+Box BoxOf(ForEachPoint forEachPoint) {
+  Box box{kInfinity, kInfinity, -kInfinity, -kInfinity};
+  bool notANumber = false, empty = true;
+  forEachPoint([&](double lon, double lat) {
+    if (std::isnan(lon) || std::isnan(lat)) notANumber = true;
+    empty = false;
+    box.West = std::min(box.West, lon);
+    box.East = std::max(box.East, lon);
+    box.South = std::min(box.South, lat);
+    box.North = std::max(box.North, lat);
+  });
+  if (empty) return {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+  if (notANumber) return {-kInfinity, -kInfinity, kInfinity, kInfinity};
+  return box;
+}
 
-TRegionBoxes::TRegionBoxes(TOblast& map) : state_(TMapState::Of(map)) {
-  ways_.assign(map.Ways->begin(), map.Ways->end());
-  places_.assign(map.Places->begin(), map.Places->end());
-  // Each way's points lie in memory of their own: the parts wait on memory side by side.
-  const auto boxParts = MakeInParts(ways_.size(), 4096, [this](size_t first, size_t last) {
-    std::vector<TBox> boxes;
+// The boxes of the elements, worked out on several threads: each element's points lie in
+// memory of their own, and the parts wait on memory side by side.
+template <class Box, class Element, class ForEachPoint>
+std::vector<Box> BoxesOf(const std::vector<Element*>& elements, ForEachPoint forEachPoint) {
+  const auto parts = MakeInParts(elements.size(), 4096, [&](size_t first, size_t last) {
+    std::vector<Box> boxes;
     boxes.reserve(last - first);
     for (size_t i = first; i < last; ++i) {
-      TBox box{kInfinity, kInfinity, -kInfinity, -kInfinity};
-      bool notANumber = false, empty = true;
-      if (ways_[i] != nullptr) {
-        ForEachWayPoint(*ways_[i], [&](double lon, double lat) {
-          if (std::isnan(lon) || std::isnan(lat)) notANumber = true;
-          empty = false;
-          box.West = std::min(box.West, lon);
-          box.East = std::max(box.East, lon);
-          box.South = std::min(box.South, lat);
-          box.North = std::max(box.North, lat);
-        });
-      }
-      // No comparison with a box of not-a-numbers holds: a way without points never meets.
-      if (empty) box = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
-      if (notANumber) box = {-kInfinity, -kInfinity, kInfinity, kInfinity};
-      boxes.push_back(box);
+      const Element* element = elements[i];
+      boxes.push_back(BoxOf<Box>([&](auto visit) {
+        if (element != nullptr) forEachPoint(*element, visit);
+      }));
     }
     return boxes;
   });
-  wayBoxes_.reserve(ways_.size());
-  for (const auto& part : boxParts) wayBoxes_.insert(wayBoxes_.end(), part.begin(), part.end());
+  std::vector<Box> boxes;
+  boxes.reserve(elements.size());
+  for (const auto& part : parts) boxes.insert(boxes.end(), part.begin(), part.end());
+  return boxes;
+}
+
+template <class Box, class Element>
+void ListMeeting(const TGeoBox& box, const std::vector<Element*>& elements, const std::vector<Box>& boxes,
+                 std::vector<Element*>& meeting) {
+  meeting.clear();
+  const TGeoBox query = QueryBox(box);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const Box& b = boxes[i];
+    if (b.West <= query.East && query.West <= b.East && b.South <= query.North && query.South <= b.North &&
+        elements[i] != nullptr)
+      meeting.push_back(elements[i]);
+  }
+}
+
+}  // namespace
+
+TRegionBoxes::TRegionBoxes(TOblast& map)
+    : state_(TMapState::Of(map)), objectList_(map.Objects.get()), objectStamp_(map.Objects->Stamp()) {
+  ways_.assign(map.Ways->begin(), map.Ways->end());
+  places_.assign(map.Places->begin(), map.Places->end());
+  objects_.assign(map.Objects->begin(), map.Objects->end());
+  wayBoxes_ = BoxesOf<TBox>(ways_, [](const THrana& way, auto visit) { ForEachWayPoint(way, visit); });
+  objectBoxes_ = BoxesOf<TBox>(objects_, [](const TEntita& object, auto visit) {
+    for (int32_t i = 0; i < object.Vertices->Count(); ++i) {
+      const TBod* vertex = object.Vertices->Item(i);
+      visit(vertex->x, vertex->y);
+    }
+  });
   positions_.reserve(places_.size());
   for (const TUzel* place : places_) {
     positions_.push_back(place != nullptr ? TPosition{place->Longitude, place->Latitude}
                                           : TPosition{std::nan(""), std::nan("")});
   }
+}
+
+bool TRegionBoxes::IsCurrentFor(const TOblast& map) const {
+  return state_ == TMapState::Of(map) && objectList_ == map.Objects.get() && objectStamp_ == map.Objects->Stamp();
 }
 
 std::shared_ptr<const TRegionBoxes> TRegionBoxes::Current(TOblast& map) {
@@ -65,14 +106,11 @@ std::shared_ptr<const TRegionBoxes> TRegionBoxes::Current(TOblast& map) {
 }
 
 void TRegionBoxes::WaysMeeting(const TGeoBox& box, std::vector<THrana*>& ways) const {
-  ways.clear();
-  const TGeoBox query = QueryBox(box);
-  for (size_t i = 0; i < ways_.size(); ++i) {
-    const TBox& b = wayBoxes_[i];
-    if (b.West <= query.East && query.West <= b.East && b.South <= query.North && query.South <= b.North &&
-        ways_[i] != nullptr)
-      ways.push_back(ways_[i]);
-  }
+  ListMeeting(box, ways_, wayBoxes_, ways);
+}
+
+void TRegionBoxes::ObjectsMeeting(const TGeoBox& box, std::vector<TEntita*>& objects) const {
+  ListMeeting(box, objects_, objectBoxes_, objects);
 }
 
 void TRegionBoxes::PlacesWithin(const TGeoBox& box, std::vector<TUzel*>& places) const {

@@ -15,6 +15,7 @@
 #include "model/geo_box.h"
 #include "regions/map_state.h"
 
+class TEntita;
 class THrana;
 class TUzel;
 
@@ -24,7 +25,7 @@ class TRegionBoxes {
 
   // The map's copy, made now when it has none or its copy is out of date.
   static std::shared_ptr<const TRegionBoxes> Current(TOblast& map);
-  bool IsCurrentFor(const TOblast& map) const { return state_ == TMapState::Of(map); }
+  bool IsCurrentFor(const TOblast& map) const;
 
   // The ways whose line may cross the box (edges included), in list order: every way with a
   // point in it or points on both sides of it, and every way with a coordinate that is not a
@@ -35,9 +36,13 @@ class TRegionBoxes {
   // The places within the box (edges included) and every place with a coordinate that is
   // not a number, in list order.
   void PlacesWithin(const TGeoBox& box, std::vector<TUzel*>& places) const;
+  // The map objects whose vertices' box meets the box (edges included) and every object with
+  // a coordinate that is not a number, in list order; objects without vertices never.
+  void ObjectsMeeting(const TGeoBox& box, std::vector<TEntita*>& objects) const;
 
   int32_t WayCount() const { return static_cast<int32_t>(ways_.size()); }
   int32_t PlaceCount() const { return static_cast<int32_t>(places_.size()); }
+  int32_t ObjectCount() const { return static_cast<int32_t>(objects_.size()); }
 
  private:
   // A way's box; a way with a coordinate that is not a number gets the whole plane.
@@ -47,9 +52,14 @@ class TRegionBoxes {
   struct TPosition {
     double Longitude, Latitude;
   };
+  // Objects are no part of TMapState: the route search, which shares it, has no use for them.
   TMapState state_;
+  const void* objectList_;
+  uint64_t objectStamp_;
   std::vector<THrana*> ways_;
   std::vector<TBox> wayBoxes_;
   std::vector<TUzel*> places_;
   std::vector<TPosition> positions_;
+  std::vector<TEntita*> objects_;
+  std::vector<TBox> objectBoxes_;
 };

@@ -122,6 +122,32 @@ TEST_F(ObjectLayer, ObjectsOffScreenOrUndrawableReachNeitherTheCanvasNorTheList)
   EXPECT_FALSE(view.ScreenObjects[1].outline[0].inside);
 }
 
+// The layer finds its objects by their boxes: an area set off on the canvas (a printed map's
+// margins) still shows what lies in the margins, and a moved or deleted object is seen as it
+// now is.
+TEST_F(ObjectLayer, ObjectsAreFoundWhereTheyNowLieAroundAnAreaSetOff) {
+  view.Left = 100;
+  view.Top = 50;
+  // Canvas pixels, with the area's corner at (100, 50).
+  auto onCanvas = [&](double x, double y) { return std::pair{x - 100, y - 50}; };
+  TEntita* margin = AddObject(okArea, 0, {onCanvas(20, 10), onCanvas(60, 10), onCanvas(60, 40)});
+  AddObject(okArea, 0, {onCanvas(-60, 10), onCanvas(-3, 10), onCanvas(-3, 40)});  // left of the canvas
+  TEntita* edge = AddObject(okArea, 0, {onCanvas(-60, 10), onCanvas(-0.5, 10), onCanvas(-0.5, 40)});
+  view.DrawAreaObjects();
+  EXPECT_EQ(Recorded(), (std::vector<const TEntita*>{margin, edge})) << "a vertex within a pixel of the edge counts";
+
+  for (int32_t i = 0; i < margin->Vertices->Count(); ++i) margin->Vertices->Item(i)->x -= 1;  // a degree west
+  region->NoteChange();
+  view.ClearScreenObjects();
+  view.DrawAreaObjects();
+  EXPECT_EQ(Recorded(), (std::vector<const TEntita*>{edge}));
+
+  region->Objects->Delete(edge);
+  view.ClearScreenObjects();
+  view.DrawAreaObjects();
+  EXPECT_TRUE(Recorded().empty());
+}
+
 TEST_F(ObjectLayer, LinesAreDrawnOnlyBeyond800PixelsPerDegreeOfPlainZoom) {
   // In degrees, so that the objects stay in view at every scale of the table.
   const TEntita* area = AddGeoObject(okArea, 0, {{16.01, 49.09}, {16.05, 49.09}, {16.05, 49.06}});
