@@ -3,7 +3,8 @@
 // time, with pictograms and place labels. Targets: under 150 ms and 30 ms per drawing.
 //
 // The same drawings on a new bitmap each time show the first drawing at a zoom, before the
-// canvas has shaped the labels' texts and stamped the lines once.
+// canvas has shaped the labels' texts and stamped the lines once; a drawing at a new scale each
+// time shows zooming, where the lines are new and the labels' texts are not.
 //
 // The way layer alone (clipping and the three passes) at one detail level for both views shows
 // what culling saves; the whole drawings differ in detail too, the tenth showing more ways and
@@ -95,6 +96,23 @@ void DrawRegionFirstTime(benchmark::State& state, double zoomedFraction) {
   }
 }
 
+// Zooming: every drawing at a scale a little larger than the last, so that no line has the
+// shape on screen it had before, while the labels keep their sizes.
+void DrawRegionZooming(benchmark::State& state, double zoomedFraction) {
+  TBitmap bitmap(kWidth, kHeight);
+  TMapa view;
+  ShowRegion(view, bitmap, zoomedFraction);
+  const double lon = view.ViewLon + kWidth / view.ScaleX / 2, lat = view.ViewLat - kHeight / view.ScaleY / 2;
+  for (auto _ : state) {
+    view.ScaleX *= 1.003;
+    view.ScaleY = 1.5 * view.ScaleX;
+    view.ViewLon = lon - kWidth / view.ScaleX / 2;
+    view.ViewLat = lat + kHeight / view.ScaleY / 2;
+    view.Draw(nullptr, nullptr, true, 2);
+    benchmark::DoNotOptimize(view.ScreenPlaces.size());
+  }
+}
+
 void DrawWayLayer(benchmark::State& state, double zoomedFraction) {
   TBitmap bitmap(kWidth, kHeight);
   TMapa view;
@@ -116,6 +134,7 @@ void BM_DrawWholeRegion(benchmark::State& state) { DrawRegion(state, 1); }
 void BM_DrawTenthOfRegion(benchmark::State& state) { DrawRegion(state, 0.1); }
 void BM_DrawWholeRegionFirstTime(benchmark::State& state) { DrawRegionFirstTime(state, 1); }
 void BM_DrawTenthOfRegionFirstTime(benchmark::State& state) { DrawRegionFirstTime(state, 0.1); }
+void BM_DrawTenthOfRegionZooming(benchmark::State& state) { DrawRegionZooming(state, 0.1); }
 void BM_WayLayerWholeRegion(benchmark::State& state) { DrawWayLayer(state, 1); }
 void BM_WayLayerTenthOfRegion(benchmark::State& state) { DrawWayLayer(state, 0.1); }
 
@@ -123,6 +142,7 @@ BENCHMARK(BM_DrawWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawWholeRegionFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawTenthOfRegionFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawTenthOfRegionZooming)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
