@@ -20,28 +20,8 @@ class GpsLayers : public LayerTest {
  protected:
   GpsLayers() { view.Catalogue = &catalogue; }
 
-  TTrack* AddTrack(std::initializer_list<std::pair<double, double>> pixels) {
-    auto* track = new TTrack;
-    for (const auto& [x, y] : pixels) {
-      auto* point = new TPlt;
-      const TBod at = GeoOf(x, y);
-      point->Longitude = at.x;
-      point->Latitude = at.y;
-      track->Add(point);
-    }
-    catalogue.Tracks->Add(track);
-    return track;
-  }
-
-  TWpt* AddWaypoint(double x, double y, int kind) {
-    auto* waypoint = new TWpt;
-    const TBod at = GeoOf(x, y);
-    waypoint->Longitude = at.x;
-    waypoint->Latitude = at.y;
-    waypoint->CacheKind = kind;
-    catalogue.Waypoints->Add(waypoint);
-    return waypoint;
-  }
+  TTrack* AddTrack(std::initializer_list<std::pair<double, double>> pixels) { return AddTrackAt(catalogue, pixels); }
+  TWpt* AddWaypoint(double x, double y, int kind) { return AddWaypointAt(catalogue, x, y, kind); }
 
   TStat catalogue;
 };

@@ -48,3 +48,26 @@ std::vector<TCanvasCall> LayerTest::CallsIn(TCanvasOp op, TColor colour) const {
   }
   return calls;
 }
+
+TTrack* AddTrackAt(TStat& catalogue, std::initializer_list<std::pair<double, double>> pixels) {
+  auto* track = new TTrack;
+  for (const auto& [x, y] : pixels) {
+    auto* point = new TPlt;
+    const TBod at = GeoOf(x, y);
+    point->Longitude = at.x;
+    point->Latitude = at.y;
+    track->Add(point);
+  }
+  catalogue.Tracks->Add(track);
+  return track;
+}
+
+TWpt* AddWaypointAt(TStat& catalogue, double x, double y, int kind) {
+  auto* waypoint = new TWpt;
+  const TBod at = GeoOf(x, y);
+  waypoint->Longitude = at.x;
+  waypoint->Latitude = at.y;
+  waypoint->CacheKind = kind;
+  catalogue.Waypoints->Add(waypoint);
+  return waypoint;
+}

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "gps/gps_data.h"
 #include "mapview/map_view.h"
 #include "platform/graphics/recording_canvas.h"
+#include "regions/catalogue.h"
 #include "regions/region.h"
 
 class LayerTest : public ::testing::Test {
@@ -34,3 +36,8 @@ class LayerTest : public ::testing::Test {
 
 // The longitude and latitude of a pixel of the fixture's view.
 TBod GeoOf(double x, double y);
+
+// A GPS track through pixels of the fixture's view, and a waypoint at one, added to the
+// catalogue.
+TTrack* AddTrackAt(TStat& catalogue, std::initializer_list<std::pair<double, double>> pixels);
+TWpt* AddWaypointAt(TStat& catalogue, double x, double y, int kind);
