@@ -271,11 +271,11 @@ void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedT
       right = std::max(right, x + TShapedTextCache::Width(entry, line.Text));
       bottom = std::max(bottom, y + entry.Height);
     }
-    TShapedTextCache::KeepHalosBounded(entry);
     const QImage* target = RasterImage(&painter);
     TShapedTextCache::THaloPicture halo{
         QImage(right - left + 2 * margin, bottom - top + 2 * margin, QImage::Format_ARGB32_Premultiplied),
         QPoint(left - margin, top - margin)};
+    texts_.KeepHalosBounded(entry, static_cast<std::size_t>(halo.Picture.sizeInBytes()));
     halo.Picture.setDotsPerMeterX(target->dotsPerMeterX());
     halo.Picture.setDotsPerMeterY(target->dotsPerMeterY());
     halo.Picture.fill(Qt::transparent);

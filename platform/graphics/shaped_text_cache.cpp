@@ -53,7 +53,8 @@ TShapedTextCache::TFontEntry& TShapedTextCache::Entry(const TFont& font, int pix
                      .LayoutAscent = (device != nullptr ? QFontMetricsF(qfont, device) : QFontMetricsF(qfont)).ascent(),
                      .Widths = {},
                      .Shaped = {},
-                     .Halos = {}};
+                     .Halos = {},
+                     .HaloBytes = 0};
     found = fonts_.emplace(key, std::move(entry)).first;
   }
   last_ = &found->second;
@@ -97,4 +98,18 @@ AnsiString TShapedTextCache::HaloKey(std::span<const TPlacedText> lines, TPoint 
   return key;
 }
 
-void TShapedTextCache::KeepHalosBounded(TFontEntry& entry) { KeepBounded(entry.Halos, MaxTextsPerFont); }
+void TShapedTextCache::KeepHalosBounded(TFontEntry& entry, std::size_t bytes) {
+  if (entry.Halos.size() >= MaxTextsPerFont) {
+    entry.Halos.clear();
+    entry.HaloBytes = 0;
+  }
+  std::size_t total = bytes;
+  for (const auto& [key, font] : fonts_) total += font.HaloBytes;
+  if (total > MaxHaloBytes) {
+    for (auto& [key, font] : fonts_) {
+      font.Halos.clear();
+      font.HaloBytes = 0;
+    }
+  }
+  entry.HaloBytes += bytes;
+}

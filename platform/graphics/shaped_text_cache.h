@@ -38,10 +38,13 @@ class TShapedTextCache {
     std::unordered_map<AnsiString, QStaticText> Shaped;
     // Halos drawn once into pictures of their own, by texts, places and colours (HaloKey).
     std::unordered_map<AnsiString, THaloPicture> Halos;
+    std::size_t HaloBytes = 0;
   };
 
   static constexpr std::size_t MaxFonts = 32;
   static constexpr std::size_t MaxTextsPerFont = 4096;
+  // The halo pictures of all fonts together; a map's labels take a few megabytes.
+  static constexpr std::size_t MaxHaloBytes = std::size_t{32} << 20;
 
   // The entry of a canvas font at a resolution, measured on the device (null: the screen).
   // Colour and orientation play no part; the entry stays valid until the next call.
@@ -54,8 +57,10 @@ class TShapedTextCache {
   // their colour when they have one; the picture itself is the canvas's to draw.
   static AnsiString HaloKey(std::span<const TPlacedText> lines, TPoint origin, TColor haloColour,
                             std::optional<TColor> textColour);
-  // Makes room in entry.Halos for one more picture.
-  static void KeepHalosBounded(TFontEntry& entry);
+  // Makes room in entry.Halos for one more picture of that many bytes: the font's halos start
+  // afresh when it holds MaxTextsPerFont of them, every font's when all of them would take
+  // more than MaxHaloBytes.
+  void KeepHalosBounded(TFontEntry& entry, std::size_t bytes);
 
  private:
   const QPaintDevice* device_ = nullptr;

@@ -239,3 +239,43 @@ TEST(PainterCanvasText, ALabelOfTwoLinesHasBothHalosUnderBothLines) {
   }
   EXPECT_LE(LargestChannelDifference(BitmapImage(halo), BitmapImage(copies)), 6);
 }
+
+// More halos than the pictures kept, by count in one font and by bytes in large ones: each
+// still looks as its copies.
+TEST(PainterCanvasText, MoreHalosThanAreKeptStayRight) {
+  struct TCase {
+    int Size;
+    std::size_t Texts;
+    const char* Prefix;
+  };
+  // 40 pictures of about a megabyte each in the large font.
+  for (const TCase c : {TCase{8, TShapedTextCache::MaxTextsPerFont + 5, ""}, TCase{120, 40, "WWWWWWWW"}}) {
+    SCOPED_TRACE(c.Size);
+    TBitmap halo(400, 200), copies(400, 200);
+    for (TCanvas* canvas : {&halo.Canvas(), &copies.Canvas()}) {
+      canvas->Font = MakeFont(c.Size, 0, 0);
+      canvas->Brush.Style = bsClear;
+    }
+    for (std::size_t i = 0; i < c.Texts; ++i) halo.Canvas().HaloedTextOut(0, 0, c.Prefix + std::to_string(i), clYellow);
+    halo.Canvas().Brush = TBrush{};
+    halo.Canvas().Brush.Color = clWhite;
+    halo.Canvas().FillRect(TRect{0, 0, 400, 200});
+    PaintBackground(halo.Canvas());
+    PaintBackground(copies.Canvas());
+    for (TCanvas* canvas : {&halo.Canvas(), &copies.Canvas()}) {
+      canvas->Font = MakeFont(c.Size, 0, 0);
+      canvas->Brush.Style = bsClear;
+    }
+    const std::string text = c.Prefix + std::to_string(c.Texts - 1);
+    halo.Canvas().HaloedTextOut(10, 10, text, clYellow);
+    TCanvas& plain = copies.Canvas();
+    plain.Font.Color = clYellow;
+    plain.TextOut(11, 10, text);
+    plain.TextOut(9, 10, text);
+    plain.TextOut(10, 11, text);
+    plain.TextOut(10, 9, text);
+    plain.Font.Color = clNavy;
+    plain.TextOut(10, 10, text);
+    EXPECT_LE(LargestChannelDifference(BitmapImage(halo), BitmapImage(copies)), 6);
+  }
+}
