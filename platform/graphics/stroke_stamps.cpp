@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/graphics/painter_canvas.h"
 
@@ -27,8 +28,14 @@ const std::vector<TStrokeStamps::TRun>& TStrokeStamps::Runs(std::span<const QPoi
     AppendInt(key_, p.y() - first.y());
   }
   if (auto found = stamps_.find(key_); found != stamps_.end()) return found->second;
-  if (stamps_.size() >= MaxStamps) stamps_.clear();
-  return stamps_.emplace(key_, Stroke(points, width)).first->second;
+  std::vector<TRun> runs = Stroke(points, width);
+  const std::size_t bytes = runs.size() * sizeof(TRun) + key_.size();
+  if (stamps_.size() >= MaxStamps || stampBytes_ + bytes > MaxStampBytes) {
+    stamps_.clear();
+    stampBytes_ = 0;
+  }
+  stampBytes_ += bytes;
+  return stamps_.emplace(key_, std::move(runs)).first->second;
 }
 
 std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> points, int width) {

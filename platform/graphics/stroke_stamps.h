@@ -23,6 +23,8 @@ class TStrokeStamps {
   };
 
   static constexpr std::size_t MaxStamps = 65536;
+  // The runs and keys of all stamps together.
+  static constexpr std::size_t MaxStampBytes = std::size_t{32} << 20;
   // Points in a line beyond which lines are stroked as they come: long lines rarely repeat.
   static constexpr std::size_t MaxPoints = 64;
 
@@ -37,6 +39,7 @@ class TStrokeStamps {
   std::vector<TRun> Stroke(std::span<const QPoint> points, int width);
 
   std::unordered_map<std::string, std::vector<TRun>> stamps_;
+  std::size_t stampBytes_ = 0;
   QImage scratch_;
   std::string key_;
 };
