@@ -148,7 +148,8 @@ class TOblast : public THlavickaOblasti {
 
   // ---- Copies kept for speed (regions/region_boxes.h): made afresh after a change.
 
-  // The boxes of the ways and the places' positions that views find their elements by.
+  // The boxes of the ways and map objects and the places' positions that views find their
+  // elements by.
   std::shared_ptr<const TRegionBoxes> Boxes;
   // Code that moves places or reshapes ways, other than by adding or removing list entries or
   // journal lines, calls this so that no copy made before is used again. The map's own
