@@ -30,7 +30,7 @@ bool CrossesLine(TPointKm a, TPointKm b, const std::vector<TPointKm>& line) {
 // Places a road keeps away from: summits, sights and springs are reached on foot.
 bool IsOffRoad(int32_t placeType) {
   switch (placeType) {
-    case 2: case 14: case 24: case 29: case 30: case 39: case 41: case 42: case 53: case 77: return true;
+    case 2: case 14: case 24: case 29: case 30: case 39: case 41: case 42: case 53: case 76: return true;
     default: return false;
   }
 }
@@ -65,6 +65,14 @@ void TSampleRegionBuilder::ConnectSites() {
       const int32_t e = AddEdge(i, j);
       edges_[e].CrossesRiver = CrossesLine(sites_[i].At, sites_[j].At, terrain_->River());
     }
+  }
+  // A lookout tower is also reached round its summit, not only up the stairs from the top.
+  for (int32_t tower : towers_) {
+    if (sites_[tower].Edges.size() >= 2) continue;
+    const int32_t next = NearestSite(sites_[tower].At, [&](int32_t s) {
+      return s != tower && sites_[s].Place->PlaceType != 39 && !CrossesLine(sites_[tower].At, sites_[s].At, terrain_->River());
+    });
+    if (next >= 0) AddEdge(tower, next);
   }
 }
 
@@ -177,8 +185,9 @@ void TSampleRegionBuilder::TypeWays() {
     int32_t type = 0;
     if (static_cast<int32_t>(e) == cableCar_) {
       type = CableCarWayType;
-    } else if ((typeA == 30 && typeB == 39) || (typeA == 39 && typeB == 30)) {
-      type = 11;
+    } else if (((typeA == 30 && typeB == 39) || (typeA == 39 && typeB == 30)) && Connected(static_cast<int32_t>(e))) {
+      // Stairs up the tower, where a skier can get round them.
+      type = StairsWayType;
     } else if (edge.RoadClass > 0) {
       type = edge.RoadClass;
     } else if (a.Village >= 0 && a.Village == b.Village) {
@@ -213,7 +222,7 @@ void TSampleRegionBuilder::ShapeWays() {
         options.Wiggle = 0.12;
         options.ShapeSpacingKm = 0.08;
         break;
-      case 11:
+      case StairsWayType:
         options.Wiggle = 0.02;
         options.ShapeSpacingKm = 0.03;
         options.SpeedKmh = 2;

@@ -47,8 +47,8 @@ enum : int32_t {
   ptMuseum = 48,
   ptHillFort = 53,
   ptShelter = 55,
-  ptSaddle = 77,
-  ptSkiArea = 92,
+  ptSaddle = 76,
+  ptSkiArea = 91,
 };
 
 double RiverY(double x, double a, double b) { return 5.8 + 1.3 * std::sin(x / 2.7 + a) + 0.45 * std::sin(x / 1.05 + b) - 0.05 * x; }
@@ -286,6 +286,19 @@ void TSampleRegionBuilder::PlaceFeatures() {
       if (FreePointNear(sites_[dam].At, 0.12, 0.2, 0.08, at) && !InPond(at, 0.03)) {
         AddSite(at, ptRestaurant, TakeName(TNamePool::Restaurant), 4);
       }
+    }
+  }
+
+  // Mountain huts on the flanks of the highest summits, where the ski trails call in.
+  std::vector<size_t> byHeight(hills);
+  for (size_t h = 0; h < hills; ++h) byHeight[h] = h;
+  std::stable_sort(byHeight.begin(), byHeight.end(), [&](size_t a, size_t b) {
+    return sites_[peaks_[a]].Place->Altitude > sites_[peaks_[b]].Place->Altitude;
+  });
+  for (size_t k = 0; k < std::min<size_t>(3, hills); ++k) {
+    const size_t h = byHeight[k];
+    for (const TPeakName& name : PeakNames()) {
+      if (name.Name == sites_[peaks_[h]].Place->Name) AddOnHill(h, 0.25, 0.5, ptLodging, Ansi("Horská chata ") + name.Short);
     }
   }
 

@@ -6,10 +6,17 @@
 #include <queue>
 #include <utility>
 
+#include "routing/route_way_rules.h"
 #include "tools/place_order.h"
 #include "tools/region_generator.h"
 #include "tools/sample_region_builder.h"
 #include "tools/way_geometry.h"
+
+bool IsOpenBothWays(const THrana& way) {
+  if (way.WayType == CableCarWayType) return true;
+  return way.WayType != StairsWayType && !way.CycleCodes->Contains(NoCycleEntryCycleCode) &&
+         !way.CycleCodes->Contains(CycleOneWayCycleCode) && !way.HikingCodes->Contains(OneWayHikingCode);
+}
 
 namespace {
 
@@ -26,7 +33,8 @@ std::unique_ptr<TOblast> TSampleRegionBuilder::Build() {
   map_->SetFileName(std::to_string(SampleRegionNumber));
   map_->CountryCode = 1;
   map_->Name = Ansi("Podhůří");
-  map_->Note = Ansi("Ukázková mapa vymyšlené pahorkatiny s údolím Jedlovky. Místa, cesty i jména jsou smyšlené.");
+  map_->Note = Ansi("Ukázková zimní mapa vymyšlené pahorkatiny s údolím Jedlovky a sítí běžeckých tras. "
+                    "Místa, cesty i jména jsou smyšlené.");
   map_->KeywordText = Ansi("ukázka");
   map_->BackupMap = false;
   map_->KeepJournal = false;
@@ -143,18 +151,29 @@ int32_t TSampleRegionBuilder::AddEdge(int32_t a, int32_t b) {
 }
 
 TWalk TSampleRegionBuilder::Cheapest(int32_t from, int32_t to, const TEdgeCost& cost) const {
+  return CheapestToAny({from}, [to](int32_t site) { return site == to; }, cost);
+}
+
+TWalk TSampleRegionBuilder::CheapestToAny(const std::vector<int32_t>& from, const std::function<bool(int32_t)>& isGoal,
+                                          const TEdgeCost& cost) const {
   const double infinite = std::numeric_limits<double>::infinity();
   std::vector<double> best(sites_.size(), infinite);
   std::vector<int32_t> via(sites_.size(), -1);
   using TEntry = std::pair<double, int32_t>;
   std::priority_queue<TEntry, std::vector<TEntry>, std::greater<TEntry>> queue;
-  best[from] = 0;
-  queue.push({0, from});
+  for (int32_t site : from) {
+    best[site] = 0;
+    queue.push({0, site});
+  }
+  int32_t reachedGoal = -1;
   while (!queue.empty()) {
     const auto [reached, site] = queue.top();
     queue.pop();
     if (reached > best[site]) continue;
-    if (site == to) break;
+    if (isGoal(site)) {
+      reachedGoal = site;
+      break;
+    }
     for (int32_t e : sites_[site].Edges) {
       const TEdge& edge = edges_[e];
       if (edge.Dropped) continue;
@@ -169,12 +188,13 @@ TWalk TSampleRegionBuilder::Cheapest(int32_t from, int32_t to, const TEdgeCost& 
     }
   }
   TWalk walk;
-  if (!(best[to] < infinite)) return walk;
-  for (int32_t site = to; site != from; site = Other(edges_[via[site]], site)) {
+  if (reachedGoal < 0) return walk;
+  int32_t site = reachedGoal;
+  for (; via[site] >= 0; site = Other(edges_[via[site]], site)) {
     walk.Sites.push_back(site);
     walk.Edges.push_back(via[site]);
   }
-  walk.Sites.push_back(from);
+  walk.Sites.push_back(site);
   std::reverse(walk.Sites.begin(), walk.Sites.end());
   std::reverse(walk.Edges.begin(), walk.Edges.end());
   return walk;
@@ -193,6 +213,21 @@ TWalk TSampleRegionBuilder::Through(const std::vector<int32_t>& waypoints, const
   return walk;
 }
 
+TWalk TSampleRegionBuilder::Loop(const std::vector<int32_t>& waypoints, const TEdgeCost& cost) const {
+  std::vector<bool> taken(edges_.size(), false);
+  TWalk walk;
+  for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
+    const TWalk leg = Cheapest(waypoints[i], waypoints[i + 1],
+                               [&](const TEdge& edge) { return cost(edge) * (taken[&edge - edges_.data()] ? 8 : 1); });
+    if (leg.Sites.empty()) return TWalk{};
+    for (int32_t e : leg.Edges) taken[e] = true;
+    if (walk.Sites.empty()) walk.Sites.push_back(leg.Sites.front());
+    walk.Sites.insert(walk.Sites.end(), leg.Sites.begin() + 1, leg.Sites.end());
+    walk.Edges.insert(walk.Edges.end(), leg.Edges.begin(), leg.Edges.end());
+  }
+  return walk;
+}
+
 bool TSampleRegionBuilder::Connected(int32_t withoutEdge) const {
   std::vector<bool> seen(sites_.size(), false);
   std::vector<int32_t> stack{0};
@@ -202,7 +237,7 @@ bool TSampleRegionBuilder::Connected(int32_t withoutEdge) const {
     const int32_t site = stack.back();
     stack.pop_back();
     for (int32_t e : sites_[site].Edges) {
-      if (e == withoutEdge || edges_[e].Dropped) continue;
+      if (e == withoutEdge || edges_[e].Dropped || (edges_[e].Way != nullptr && !IsOpenBothWays(*edges_[e].Way))) continue;
       const int32_t next = Other(edges_[e], site);
       if (!seen[next]) {
         seen[next] = true;

@@ -38,6 +38,12 @@ struct TWalk {
   std::vector<int32_t> Edges;
 };
 
+inline constexpr int32_t StairsWayType = 11;  // "Schody"
+
+// Whether a skier's route may take the way both ways under the default settings: a cable car,
+// or a way that is no stairs, not closed to bikes and not one-way.
+bool IsOpenBothWays(const THrana& way);
+
 class TSampleRegionBuilder {
  public:
   explicit TSampleRegionBuilder(uint64_t seed);
@@ -65,6 +71,7 @@ class TSampleRegionBuilder {
   void MarkHikingTrails();
   void MarkCycleRoutes();
   void MarkSkiTrails();
+  void LinkSkiNetwork();
   void NameWays();
   // sample_objects.cpp
   void DrawObjects();
@@ -94,8 +101,17 @@ class TSampleRegionBuilder {
   int32_t AddEdge(int32_t a, int32_t b);
   // The cheapest walk from one site to another; empty when none.
   TWalk Cheapest(int32_t from, int32_t to, const TEdgeCost& cost) const;
+  // The cheapest walk from any of the sites from to the nearest site that isGoal accepts;
+  // empty when none is reached.
+  TWalk CheapestToAny(const std::vector<int32_t>& from, const std::function<bool(int32_t)>& isGoal,
+                      const TEdgeCost& cost) const;
+  // A walk through the waypoints that keeps off the edges it has already taken where it can,
+  // so that a walk back to where it began comes back another way.
+  TWalk Loop(const std::vector<int32_t>& waypoints, const TEdgeCost& cost) const;
   // Cheapest walks joined through the waypoints in order.
   TWalk Through(const std::vector<int32_t>& waypoints, const TEdgeCost& cost) const;
+  // Whether every site is reached from every other without the edge (-1: none) over the
+  // edges a skier's route may take both ways (any edge that is no way yet counts).
   bool Connected(int32_t withoutEdge) const;
   int32_t WayType(const TEdge& edge) const { return edge.Way->WayType; }
 

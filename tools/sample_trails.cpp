@@ -1,9 +1,11 @@
 // The trails over the sample region's network: hiking trails of the four colours with local
-// and educational trails, cycle routes, cross-country ski trails; way names and notes.
+// and educational trails, cycle routes, cross-country ski trails that reach every named place;
+// way names and notes.
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "tools/generated_elements.h"
 #include "tools/sample_region_builder.h"
@@ -21,6 +23,9 @@ bool IsSight(int32_t placeType) {
 
 bool IsJunction(int32_t placeType) { return placeType == 0 || placeType == 1 || placeType == 21; }
 
+// A way a ski trail may be marked on: one the route search takes both ways, no cable car.
+bool IsSkiTrailWay(const THrana& way) { return way.WayType != CableCarWayType && IsOpenBothWays(way); }
+
 double HikingCost(const TEdge& edge) {
   switch (edge.Way->WayType) {
     case CableCarWayType: return kInfinite;
@@ -32,7 +37,7 @@ double HikingCost(const TEdge& edge) {
 
 double CycleCost(const TEdge& edge) {
   switch (edge.Way->WayType) {
-    case CableCarWayType: case 11: return kInfinite;
+    case CableCarWayType: case StairsWayType: return kInfinite;
     case 1: return edge.Way->Length * 4;
     case 0: return edge.Way->Length * 2;
     case 6: return edge.Way->Length * 1.5;
@@ -107,22 +112,6 @@ void TSampleRegionBuilder::MarkHikingTrails() {
     mark(Cheapest(from, sight, HikingCost), 4, yellowNumbers[3 + spurs++]);
   }
 
-  // A loop walks out on the cheapest way and back on another where there is one.
-  const auto loop = [&](const std::vector<int32_t>& waypoints) {
-    std::vector<bool> taken(edges_.size(), false);
-    TWalk walk;
-    for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
-      const TWalk leg = Cheapest(waypoints[i], waypoints[i + 1],
-                                 [&](const TEdge& edge) { return HikingCost(edge) * (taken[&edge - edges_.data()] ? 8 : 1); });
-      if (leg.Sites.empty()) return TWalk{};
-      for (int32_t e : leg.Edges) taken[e] = true;
-      if (walk.Sites.empty()) walk.Sites.push_back(leg.Sites.front());
-      walk.Sites.insert(walk.Sites.end(), leg.Sites.begin() + 1, leg.Sites.end());
-      walk.Edges.insert(walk.Edges.end(), leg.Edges.begin(), leg.Edges.end());
-    }
-    return walk;
-  };
-
   // Local trails about the two biggest villages.
   for (size_t k = 0; k < 2 && k < villages_.size(); ++k) {
     const int32_t village = villages_[k];
@@ -130,7 +119,7 @@ void TSampleRegionBuilder::MarkHikingTrails() {
       const int32_t type = sites_[s].Place->PlaceType;
       return (type == 55 || type == 35 || type == 42 || IsSight(type)) && DistanceBetween(sites_[s].At, sites_[village].At) > 0.8;
     });
-    if (goal >= 0) mark(k == 0 ? loop({village, goal, village}) : Cheapest(village, goal, HikingCost), k == 0 ? 6 : 8, "");
+    if (goal >= 0) mark(k == 0 ? Loop({village, goal, village}, HikingCost) : Cheapest(village, goal, HikingCost), k == 0 ? 6 : 8, "");
   }
 
   // The educational trail round the castle, with its one-way stretch.
@@ -141,19 +130,29 @@ void TSampleRegionBuilder::MarkHikingTrails() {
   const int32_t second = first < 0 ? -1 : NearestSite(sites_[first].At, [&](int32_t s) {
     return s != start && s != first && (IsSight(sites_[s].Place->PlaceType) || sites_[s].Place->PlaceType == 32);
   });
-  if (second >= 0) {
-    educationalTrail_ = loop({start, first, second, start});
-    mark(educationalTrail_, 9, "");
-    for (size_t i = 0; i < educationalTrail_.Edges.size(); ++i) {
-      const int32_t e = educationalTrail_.Edges[i];
+  // The one-way stretch: a way the trail walks once, from its end place 1, that the network
+  // can do without.
+  const auto oneWayStretch = [&](const TWalk& trail) {
+    for (size_t i = 0; i < trail.Edges.size(); ++i) {
+      const int32_t e = trail.Edges[i];
       const TEdge& edge = edges_[e];
-      const bool forward = educationalTrail_.Sites[i] == edge.A;
-      const auto walked = std::count(educationalTrail_.Edges.begin(), educationalTrail_.Edges.end(), e);
-      if (forward && walked == 1 && edge.Way->Special == 0 && edge.Way->WayType <= 3 && Connected(e)) {
-        MarkWay(*edge.Way, mkHiking, OneWayHikingCode, "");
-        edge.Way->BriefNote = Ansi("naučná stezka jen jedním směrem");
-        break;
-      }
+      const bool forward = trail.Sites[i] == edge.A;
+      const auto walked = std::count(trail.Edges.begin(), trail.Edges.end(), e);
+      if (forward && walked == 1 && edge.Way->Special == 0 && edge.Way->WayType <= 3 && Connected(e)) return e;
+    }
+    return -1;
+  };
+  if (second >= 0) {
+    educationalTrail_ = Loop({start, first, second, start}, HikingCost);
+    if (oneWayStretch(educationalTrail_) < 0) {
+      TWalk reversed = Loop({start, second, first, start}, HikingCost);
+      if (oneWayStretch(reversed) >= 0) educationalTrail_ = std::move(reversed);
+    }
+    mark(educationalTrail_, 9, "");
+    const int32_t e = oneWayStretch(educationalTrail_);
+    if (e >= 0) {
+      MarkWay(*edges_[e].Way, mkHiking, OneWayHikingCode, "");
+      edges_[e].Way->BriefNote = Ansi("naučná stezka jen jedním směrem");
     }
   }
 
@@ -161,7 +160,7 @@ void TSampleRegionBuilder::MarkHikingTrails() {
   for (int32_t rocks : SitesOfType(41)) {
     for (int32_t e : sites_[rocks].Edges) {
       THrana* way = edges_[e].Way;
-      if (way == nullptr || way->HikingCodes->IsEmpty()) continue;
+      if (way == nullptr || way->HikingCodes->IsEmpty() || !Connected(e)) continue;
       MarkWay(*way, mkHiking, 11, "");
       MarkWay(*way, mkCycle, 8, "");
       way->BriefNote = NamePool(TNamePool::WayNote)[3];
@@ -224,13 +223,13 @@ void TSampleRegionBuilder::MarkCycleRoutes() {
   });
   if (foot >= 0) {
     const TWalk track = Cheapest(peak, foot, [&](const TEdge& edge) {
-      if (edge.Way->WayType == CableCarWayType || edge.Way->WayType == 11) return kInfinite;
+      if (edge.Way->WayType == CableCarWayType || edge.Way->WayType == StairsWayType) return kInfinite;
       return edge.Way->Length * (edge.Way->WayType == 1 ? 0.5 : 2);
     });
     mark(track, 10, "");
     // Ridden downhill only.
     for (size_t i = 0; i < track.Edges.size(); ++i) {
-      if (track.Sites[i] == edges_[track.Edges[i]].A) {
+      if (track.Sites[i] == edges_[track.Edges[i]].A && Connected(track.Edges[i])) {
         MarkWay(*edges_[track.Edges[i]].Way, mkCycle, 11, "");
         break;
       }
@@ -238,51 +237,81 @@ void TSampleRegionBuilder::MarkCycleRoutes() {
   }
   // No bikes on the stairs.
   for (const TEdge& edge : edges_) {
-    if (edge.Way != nullptr && edge.Way->WayType == 11) MarkWay(*edge.Way, mkCycle, 8, "");
+    if (edge.Way != nullptr && edge.Way->WayType == StairsWayType) MarkWay(*edge.Way, mkCycle, 8, "");
   }
 }
 
 void TSampleRegionBuilder::MarkSkiTrails() {
-  if (skiPeak_ < 0 || skiArea_ < 0) return;
+  if (villages_.empty()) return;
   std::vector<double> heights;
   for (const TSite& site : sites_) heights.push_back(site.Place->Altitude);
   std::sort(heights.begin(), heights.end());
   const double high = heights[heights.size() * 55 / 100];
+  // Trails keep to forest tracks and the snowier high ground, off the ploughed roads.
   const auto skiCost = [&](const TEdge& edge) {
+    if (!IsSkiTrailWay(*edge.Way)) return kInfinite;
     const int32_t type = edge.Way->WayType;
-    if (type == CableCarWayType || type == 11) return kInfinite;
-    double cost = edge.Way->Length * (type >= 4 && type <= 6 ? 5 : 1);
-    if ((sites_[edge.A].Place->Altitude + sites_[edge.B].Place->Altitude) / 2 < high) cost *= 4;
+    double cost = edge.Way->Length * (type == 5 || type == 6 ? 6 : type == 4 ? 2.5 : 1);
+    if ((sites_[edge.A].Place->Altitude + sites_[edge.B].Place->Altitude) / 2 < high) cost *= 1.6;
     return cost;
   };
-  const auto mark = [&](const TWalk& walk, int32_t code) {
-    for (int32_t e : walk.Edges) MarkWay(*edges_[e].Way, mkSki, code, "");
+  const auto mark = [&](const TWalk& walk, int32_t code, const char* number) {
+    for (int32_t e : walk.Edges) MarkWay(*edges_[e].Way, mkSki, code, number);
   };
-
-  // The groomed loop round the ski hill, and the blue trail from it to the highest village.
-  std::vector<int32_t> loop{skiArea_};
-  for (int k = 0; k < 3; ++k) {
-    const double angle = k * 2 * 3.14159265358979323846 / 3;
-    const TPointKm at{sites_[skiPeak_].At.x + 2 * std::cos(angle), sites_[skiPeak_].At.y + 2 * std::sin(angle)};
-    const int32_t waypoint = NearestSite(at, [&](int32_t s) {
-      return IsJunction(sites_[s].Place->PlaceType) && std::find(loop.begin(), loop.end(), s) == loop.end();
-    });
-    if (waypoint >= 0) loop.push_back(waypoint);
-  }
-  loop.push_back(skiArea_);
-  mark(Through(loop, skiCost), 6);
-  int32_t highestVillage = -1;
+  // The red ski highway: a loop through the villages off the valley, round the middle of the
+  // region.
+  const TPointKm centre{WidthKm / 2, HeightKm / 2};
+  std::vector<int32_t> ring;
   for (int32_t v : villages_) {
-    if (highestVillage < 0 || sites_[v].Place->Altitude > sites_[highestVillage].Place->Altitude) highestVillage = v;
+    if (std::find(riverVillages_.begin(), riverVillages_.end(), v) == riverVillages_.end()) ring.push_back(v);
   }
-  if (loop.size() > 2 && highestVillage >= 0) mark(Cheapest(loop[2], highestVillage, skiCost), 2);
+  const auto bearing = [&](int32_t s) { return std::atan2(sites_[s].At.y - centre.y, sites_[s].At.x - centre.x); };
+  std::stable_sort(ring.begin(), ring.end(), [&](int32_t a, int32_t b) { return bearing(a) < bearing(b); });
+  if (ring.size() >= 3) {
+    ring.push_back(ring.front());
+    mark(Loop(ring, skiCost), 1, "B1");
+  }
 
-  // The ski-touring ascent beside the cable car.
-  mark(Cheapest(skiArea_, skiPeak_, [&](const TEdge& edge) {
-         const int32_t type = edge.Way->WayType;
-         return type == CableCarWayType || type >= 4 ? kInfinite : edge.Way->Length;
-       }),
-       9);
+  // The blue valley trail from village to village along the river.
+  std::vector<int32_t> valley = riverVillages_;
+  std::stable_sort(valley.begin(), valley.end(), [&](int32_t a, int32_t b) { return sites_[a].At.x < sites_[b].At.x; });
+  mark(Through(valley, skiCost), 2, "B2");
+
+  // Green loops from the villages out to their nearest viewpoint or peak and back another way.
+  const char* greenNumbers[] = {"B31", "B32", "B33", "B34", "B35", "B36"};
+  size_t greens = 0;
+  std::vector<bool> visited(sites_.size(), false);
+  for (size_t i = 0; i < villages_.size() && greens < std::size(greenNumbers); i += 2) {
+    const int32_t village = villages_[i];
+    const int32_t goal = NearestSite(sites_[village].At, [&](int32_t s) {
+      const int32_t type = sites_[s].Place->PlaceType;
+      const double d = DistanceBetween(sites_[s].At, sites_[village].At);
+      return !visited[s] && (type == 2 || type == 39) && d > 1.0 && d < 3.5;
+    });
+    if (goal < 0) continue;
+    visited[goal] = true;
+    mark(Loop({village, goal, village}, skiCost), 3, greenNumbers[greens++]);
+  }
+
+  if (skiPeak_ >= 0 && skiArea_ >= 0) {
+    // The groomed loop round the ski hill.
+    std::vector<int32_t> loop{skiArea_};
+    for (int k = 0; k < 3; ++k) {
+      const double angle = k * 2 * 3.14159265358979323846 / 3;
+      const TPointKm at{sites_[skiPeak_].At.x + 2 * std::cos(angle), sites_[skiPeak_].At.y + 2 * std::sin(angle)};
+      const int32_t waypoint = NearestSite(at, [&](int32_t s) {
+        return IsJunction(sites_[s].Place->PlaceType) && std::find(loop.begin(), loop.end(), s) == loop.end();
+      });
+      if (waypoint >= 0) loop.push_back(waypoint);
+    }
+    loop.push_back(skiArea_);
+    mark(Loop(loop, skiCost), 6, "");
+    // The ski-touring ascent beside the cable car.
+    mark(Cheapest(skiArea_, skiPeak_, [&](const TEdge& edge) {
+           return IsSkiTrailWay(*edge.Way) && edge.Way->WayType < 4 ? edge.Way->Length : kInfinite;
+         }),
+         9, "");
+  }
 
   // Poles over the highest stretch of the ridge trail.
   std::vector<int32_t> ridge = redTrail_.Edges;
@@ -296,16 +325,72 @@ void TSampleRegionBuilder::MarkSkiTrails() {
     if (edges_[e].Way->Special == 0) edges_[e].Way->Special = PoleMarkedSpecial;
   }
 
+  LinkSkiNetwork();
+
   // Junctions where ski trails meet get the cross-country signpost.
   int converted = 0;
   for (TSite& site : sites_) {
-    if (converted == 3 || !IsJunction(site.Place->PlaceType) || site.Edges.size() < 3) continue;
+    if (converted == 6 || !IsJunction(site.Place->PlaceType) || site.Edges.size() < 3) continue;
     const auto skiWays = std::count_if(site.Edges.begin(), site.Edges.end(), [&](int32_t e) {
       return edges_[e].Way != nullptr && !edges_[e].Way->SkiCodes->IsEmpty();
     });
-    if (skiWays < 2) continue;
+    if (skiWays < 3) continue;
     site.Place->PlaceType = 82;
     ++converted;
+  }
+}
+
+void TSampleRegionBuilder::LinkSkiNetwork() {
+  // On a ski-marked way the route search of a fresh installation may take both ways.
+  const auto onTrail = [&](const TEdge& edge) {
+    return edge.Way != nullptr && !edge.Dropped && IsSkiTrailWay(*edge.Way) && !edge.Way->SkiCodes->IsEmpty();
+  };
+  const auto onNetwork = [&](int32_t site) {
+    return std::any_of(sites_[site].Edges.begin(), sites_[site].Edges.end(), [&](int32_t e) { return onTrail(edges_[e]); });
+  };
+  const auto linkCost = [&](const TEdge& edge) {
+    if (edge.Way == nullptr || !IsSkiTrailWay(*edge.Way)) return kInfinite;
+    const int32_t type = edge.Way->WayType;
+    return edge.Way->Length * (type == 5 || type == 6 ? 6 : type == 4 ? 2 : 1);
+  };
+  // Every named place is reached by a touring trail from the nearest point of the network.
+  for (size_t s = 0; s < sites_.size(); ++s) {
+    const auto site = static_cast<int32_t>(s);
+    if (sites_[s].Place->Name.empty() || onNetwork(site)) continue;
+    for (int32_t e : CheapestToAny({site}, onNetwork, linkCost).Edges) MarkWay(*edges_[e].Way, mkSki, 7, "");
+  }
+  // Pieces of the network apart from the main one are joined to it the cheapest way.
+  for (int round = 0; round < 100; ++round) {
+    std::vector<int32_t> piece(sites_.size(), -1);
+    int32_t pieces = 0;
+    for (size_t s = 0; s < sites_.size(); ++s) {
+      if (piece[s] >= 0 || !onNetwork(static_cast<int32_t>(s))) continue;
+      std::vector<int32_t> stack{static_cast<int32_t>(s)};
+      piece[s] = pieces;
+      while (!stack.empty()) {
+        const int32_t site = stack.back();
+        stack.pop_back();
+        for (int32_t e : sites_[site].Edges) {
+          const int32_t next = Other(edges_[e], site);
+          const bool joined = onTrail(edges_[e]) || (edges_[e].Way != nullptr && edges_[e].Way->WayType == CableCarWayType);
+          if (joined && piece[next] < 0) {
+            piece[next] = pieces;
+            stack.push_back(next);
+          }
+        }
+      }
+      ++pieces;
+    }
+    if (pieces <= 1) return;
+    const int32_t main = piece[villages_.front()];
+    const int32_t apart = main == 0 ? 1 : 0;
+    std::vector<int32_t> from;
+    for (size_t s = 0; s < sites_.size(); ++s) {
+      if (piece[s] == apart) from.push_back(static_cast<int32_t>(s));
+    }
+    const TWalk link = CheapestToAny(from, [&](int32_t site) { return piece[site] >= 0 && piece[site] != apart; }, linkCost);
+    if (link.Edges.empty()) return;
+    for (int32_t e : link.Edges) MarkWay(*edges_[e].Way, mkSki, 7, "");
   }
 }
 

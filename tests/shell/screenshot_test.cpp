@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
 #include <iostream>
 #include <set>
 
 #include "platform/ui/qt_list_view.h"
+#include "routing/list_entries.h"
 #include "shell/bitmap_view.h"
 #include "tests/shell/planning_fixture.h"
 #include "tools/region_generator.h"
@@ -87,6 +89,30 @@ TEST_F(Screenshot, TheMainWindowShowsAPlannedRoute) {
   EXPECT_GT(profileDrawn, static_cast<long long>(profile.width()) * profile.height() / 4) << "the profile is blank";
   EXPECT_GT(profileColours, 10u);
   EXPECT_GT(form.LVPruchoziMista->List().Count(), 2);
+}
+
+// The settings of a fresh installation plan on the ski trails (and the cable car): the two
+// villages farthest apart of those drawn are the stops themselves, and the route joins them.
+TEST_F(Screenshot, TheMainWindowShowsASkiRouteBetweenTwoVillages) {
+  preferences.TrasaPouzeZnaceneCesty = true;  // as a fresh installation has it
+  TForm1& form = Shown();
+  std::vector<TUzel*> villages;
+  for (const TUzelMapy& drawn : form.MapView->ScreenPlaces) {
+    if (drawn.place->PlaceType == 3) villages.push_back(drawn.place);
+  }
+  ASSERT_GE(villages.size(), 2u);
+  std::sort(villages.begin(), villages.end(),
+            [](const TUzel* a, const TUzel* b) { return a->Longitude < b->Longitude; });
+  const std::vector<TUzel*> ends{villages.front(), villages.back()};
+  for (TUzel* village : ends) DoubleClick(form.PBMapa, PixelOf(village));
+  ASSERT_NE(form.Route, nullptr);
+  EXPECT_EQ(Stops(), ends);
+  EXPECT_TRUE(form.Route->Complete);
+  for (const THrana* way : EntriesOf(*form.Route->Ways)) {
+    EXPECT_TRUE(!way->SkiCodes->IsEmpty() || way->WayType == CableCarWayType) << way->ID;
+  }
+  form.BZoomTrasaClick();
+  Shot("main_window_ski_route.png");
 }
 
 }  // namespace

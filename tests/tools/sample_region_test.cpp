@@ -167,6 +167,9 @@ TEST_F(SampleRegionTest, TrailsContinueAcrossWays) {
   EXPECT_LE(Pieces(marked(3)), 3);
   EXPECT_LE(Pieces(marked(4)), 6);
   EXPECT_LE(Pieces([](const THrana& way) { return way.CycleCodes->Contains(6); }), 2);
+  // The red ski trail is one loop, and the ski trails make one network with the cable car.
+  EXPECT_EQ(Pieces([](const THrana& way) { return way.SkiCodes->Contains(1); }), 1);
+  EXPECT_EQ(Pieces([](const THrana& way) { return !way.SkiCodes->IsEmpty() || way.WayType == CableCarWayType; }), 1);
 }
 
 TEST_F(SampleRegionTest, HasObjectsAndMedia) {
