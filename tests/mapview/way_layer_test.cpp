@@ -131,6 +131,19 @@ TEST_F(WayLayer, EveryBaseLineLiesUnderEveryInnerLineAndTheTypesStackInTheirOrde
   EXPECT_EQ(RowsInOrder(canvas.Calls()).front(), 550);
 }
 
+TEST_F(WayLayer, StairsArePaintedBetweenTheForestRoadsAndTheCartTracks) {
+  // Drawn in the reverse of that order, one row each: cart track, stairs, forest road.
+  const std::vector<std::pair<int32_t, int>> rows = {{3, 100}, {11, 200}, {2, 300}};
+  int32_t id = 0;
+  for (const auto& [type, y] : rows) {
+    WayBetween(id + 1, type, PlaceAt(2 * id + 1, 100, y), PlaceAt(2 * id + 2, 700, y));
+    ++id;
+  }
+  view.ClipWays(0, nullptr);
+  view.DrawWays(100);
+  EXPECT_EQ(RowsInOrder(canvas.Calls()), (std::vector<int>{300, 200, 100}));
+}
+
 TEST_F(WayLayer, ASolidWayIsOnePolylineForEachStretchOnScreenAndATinyOneADot) {
   // Out past the right edge and back: two stretches; the piece beyond the edge is not drawn.
   WayBetween(1, 4, PlaceAt(1, 100, 100), PlaceAt(2, 500, 300), {{400, 100}, {900, 100}, {900, 300}, {700, 300}});
@@ -246,6 +259,22 @@ TEST_F(WayLayer, ALongBridgeGetsParapetsAndEveryBridgeItsInnerLineOnTop) {
     view.DrawBridges(level);
     EXPECT_TRUE(CallsIn(TCanvasOp::Line, clGray).empty()) << level;
     EXPECT_FALSE(CallsIn(TCanvasOp::Line, clWhite).empty()) << level;
+  }
+}
+
+TEST_F(WayLayer, BridgesGetParapetsOnlyAboveScaleX2000) {
+  THrana* bridge = WayBetween(1, 4, PlaceAt(1, 100, 200), PlaceAt(2, 700, 200));
+  bridge->Special = 1;
+  view.ClipWays(0, nullptr);
+  struct Case {
+    double scaleX;
+    size_t parapets;
+  };
+  for (const Case c : {Case{2000, 0}, Case{2000.5, 6}, Case{1500, 0}}) {
+    view.ScaleX = c.scaleX;  // the pieces stay where they were clipped
+    canvas.ClearCalls();
+    view.DrawBridges(0);
+    EXPECT_EQ(CallsIn(TCanvasOp::Line, clGray).size(), c.parapets) << c.scaleX;
   }
 }
 
@@ -374,6 +403,28 @@ TEST_F(MarkingStripes, PoleMarkingsAreCrossesWithoutJoints) {
     EXPECT_EQ(line.Pen.Color, clBlack);
     // Small crosses about the stripe 3 below the line: no joint, no long stroke.
     for (const TPoint& p : line.Points) EXPECT_NEAR(p.y, 303, 3);
+  }
+}
+
+TEST_F(MarkingStripes, AWayGetsAtMost39StripesHikingAndSkiTogether) {
+  const TColor blue = MarkingStyle(mkHiking, 2, true).Colour;
+  const TColor purple = MarkingStyle(mkSki, 5, true).Colour;  // solid, as the hiking stripes
+  struct Case {
+    int32_t hikingCodes, skiCodes;
+    size_t hikingStripes, skiStripes;
+  };
+  view.ClipWays(0, nullptr);
+  for (const Case c : {Case{41, 0, 39, 0}, Case{38, 3, 38, 1}, Case{39, 1, 39, 0}}) {
+    way->HikingCodes->Clear();
+    way->SkiCodes->Clear();
+    for (int32_t i = 0; i < c.hikingCodes; ++i) way->HikingCodes->Add(2);
+    for (int32_t i = 0; i < c.skiCodes; ++i) way->SkiCodes->Add(5);
+    way->HikingCode = way->HikingCodes->FirstCode();
+    way->SkiCode = way->SkiCodes->FirstCode();
+    watching.ClearCalls();
+    view.DrawMarkings(3, true, true);
+    EXPECT_EQ(Eastward(blue).size(), c.hikingStripes) << c.hikingCodes;
+    EXPECT_EQ(Eastward(purple).size(), c.skiStripes) << c.hikingCodes;
   }
 }
 
