@@ -298,9 +298,10 @@ class TMapa {
   // Tunnels as two dashed lines on either side of the way.
   void DrawTunnels();
   // The way lines in three passes (base, inner, centre) by way type; progressShare is the
-  // part of the progress bar the passes fill. Then the shape points of EditedWay.
+  // part of the progress bar the first two passes fill (the third shows it full). Then the
+  // shape points of EditedWay.
   void DrawWays(int32_t progressShare);
-  // Bridges: grey parapets, and their inner and centre lines drawn again on top.
+  // Bridges: grey parapets along each piece, and their inner and centre lines drawn again on top.
   void DrawBridges(int32_t detailLevel);
 
   // ---- The route and the GPS records (gps_layers.cpp).

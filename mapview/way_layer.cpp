@@ -111,12 +111,10 @@ void TMapa::ClipWays(int32_t detailLevel, const TTrasa* route) {
 }
 
 void TMapa::DrawWays(int32_t progressShare) {
-  TProgressShare progress(Progress, progressShare);
+  const int start = Progress != nullptr ? Progress->Position() : 0;
   Canvas->Brush.Style = bsClear;
   const double zoom = ScaleX / 10000;
   const auto byType = PiecesByPaintOrder(ScreenWays);
-  constexpr int steps = 3 * static_cast<int>(WayTypePaintOrder.size());
-  int done = 0;
   std::vector<TPoint> run;
   for (int pass = 1; pass <= 3; ++pass) {
     for (std::size_t k = 0; k < WayTypePaintOrder.size(); ++k) {
@@ -150,9 +148,12 @@ void TMapa::DrawWays(int32_t progressShare) {
         }
         i = end;
       }
-      // Only anti-aliased drawing is slow enough to show its progress.
-      ++done;
-      if (Antialiasing) progress.Step(done, steps);
+      // Only anti-aliased drawing is slow enough to show its progress. The steps count in 24ths
+      // of the share, so the third pass runs on at a full bar.
+      if (Progress != nullptr && Antialiasing) {
+        const int step = (pass - 1) * static_cast<int>(WayTypePaintOrder.size()) + static_cast<int>(k);
+        Progress->SetPosition(start + step * progressShare / 24);
+      }
     }
   }
   if (EditedWay == nullptr) return;
@@ -195,8 +196,7 @@ void TMapa::DrawTunnels() {
   }
 }
 
-// A bridge way of several pieces gets one parapet on each side: the ticks and the gaps before
-// them only where the bridge begins and ends, and joints across its bends.
+// Each piece of a bridge gets its own parapets, ticks and gaps at both of its ends.
 void TMapa::DrawBridges(int32_t detailLevel) {
   Canvas->Brush.Style = bsClear;
   const double d = DpiFactor;
@@ -207,27 +207,15 @@ void TMapa::DrawBridges(int32_t detailLevel) {
   auto line = [&](double x1, double y1, double x2, double y2) {
     DrawThickLine(*Canvas, x1, y1, x2, y2, clGray, t, Antialiasing);
   };
-  struct TParapet {
-    double ax, ay, bx, by, ux, uy;  // start, end, the ticks' outward step
-  };
-  std::array<TParapet, 2> previousParapets{};
-  bool previousDrawn = false;
   const THrana* previous = nullptr;
   int32_t phase = 0;
-  for (std::size_t i = 0; i < ScreenWays.size(); ++i) {
-    const THranaMapy& piece = ScreenWays[i];
+  for (const THranaMapy& piece : ScreenWays) {
     const THrana& way = *piece.way;
     if (&way != previous) {
       phase = 0;
       previous = &way;
     }
     if (way.Special != BridgeSpecial) continue;
-    auto continues = [&](const THranaMapy& from, const THranaMapy& to) {
-      return from.way == to.way && from.x2 == to.x1 && from.y2 == to.y1;
-    };
-    const bool fromPrevious = i > 0 && continues(ScreenWays[i - 1], piece);
-    const bool intoNext = i + 1 < ScreenWays.size() && continues(piece, ScreenWays[i + 1]);
-    if (!fromPrevious) previousDrawn = false;
     for (int pass = 1; pass <= 3; ++pass) {
       int32_t w = 0, dash = 0;
       TColor colour = clBlack;
@@ -237,11 +225,7 @@ void TMapa::DrawBridges(int32_t detailLevel) {
         continue;
       }
       const double dx = piece.x2 - piece.x1, dy = piece.y2 - piece.y1;
-      const bool endsBridge = !fromPrevious || !intoNext;
-      if (!parapetsShown || (endsBridge && !(3 * k * d < PixelSize(std::sqrt(dx * dx + dy * dy))))) {
-        previousDrawn = false;
-        continue;
-      }
+      if (!parapetsShown || !(3 * k * d < PixelSize(std::sqrt(dx * dx + dy * dy)))) continue;
       // The parapets stand clear of the marking stripes the way carries.
       int32_t across = w + t;
       const bool striped = (ShowCycleMarkings && way.MarkingCode(mkSki) != 0) ||
@@ -249,31 +233,24 @@ void TMapa::DrawBridges(int32_t detailLevel) {
       if (striped) across = PixelSize(across + 7 * d);
       const double h = across / 2 + 1;
       const double s = k * d;
-      const double startGap = fromPrevious ? 0 : s, endGap = intoNext ? 0 : s;
       const double angle = VectorAngle(dx, dy);
       const double ex = std::cos(angle), ey = std::sin(angle);  // along the piece
       const double fx = -ey, fy = ex;                           // across it
-      std::array<TParapet, 2> parapets{};
-      for (std::size_t side = 0; side < 2; ++side) {
-        const double offset = side == 0 ? h : -h;
-        const double out = side == 0 ? s : -s;  // the ticks turn outward at 45 degrees
-        parapets[side] = {piece.x1 + offset * fx + startGap * ex, piece.y1 + offset * fy + startGap * ey,
-                          piece.x2 + offset * fx - endGap * ex,   piece.y2 + offset * fy - endGap * ey,
-                          (offset + out) * fx,                    (offset + out) * fy};
+      for (const double offset : {h, -h}) {
+        line(piece.x1 + offset * fx + s * ex, piece.y1 + offset * fy + s * ey, piece.x2 + offset * fx - s * ex,
+             piece.y2 + offset * fy - s * ey);
       }
-      for (const TParapet& p : parapets) line(p.ax, p.ay, p.bx, p.by);
-      if (fromPrevious && previousDrawn) {
-        for (std::size_t side = 0; side < 2; ++side)
-          line(previousParapets[side].bx, previousParapets[side].by, parapets[side].ax, parapets[side].ay);
+      // The ticks at both ends, turned outward at 45 degrees.
+      struct TEnd {
+        double x, y, along;
+      };
+      for (const TEnd end : {TEnd{piece.x1, piece.y1, s}, TEnd{piece.x2, piece.y2, -s}}) {
+        for (const double offset : {h, -h}) {
+          const double out = offset + (offset > 0 ? s : -s);
+          line(end.x + offset * fx + end.along * ex, end.y + offset * fy + end.along * ey, end.x + out * fx,
+               end.y + out * fy);
+        }
       }
-      if (!fromPrevious) {
-        for (const TParapet& p : parapets) line(p.ax, p.ay, piece.x1 + p.ux, piece.y1 + p.uy);
-      }
-      if (!intoNext) {
-        for (const TParapet& p : parapets) line(p.bx, p.by, piece.x2 + p.ux, piece.y2 + p.uy);
-      }
-      previousParapets = parapets;
-      previousDrawn = true;
     }
   }
 }

@@ -229,6 +229,19 @@ TEST_F(ObjectHits, LinesAndLabelsCountByTheirOutlinesButOnlyLinesAreHitAlone) {
   EXPECT_EQ(view.ObjectsAt(100, 50, 5, 1)->Count(), 1);
 }
 
+TEST_F(ObjectHits, AnOutlineIsHitByAnyOfItsSegmentsNotOnlyTheFirst) {
+  // Two segments well away from the pixel, the one through it, and one more away again.
+  const TObrysyEntityMapy outline = {{300, 300, 0, 200, true},
+                                     {200, 400, 300, 300, true},
+                                     {50, 50, 0, 200, true},
+                                     {400, 500, 300, 300, true}};
+  for (TEntita* object : {&label, &line}) view.ScreenObjects.push_back({0, 0, 0, 0, outline, object});
+  const auto found = view.ObjectsAt(100, 50, 5, 0);
+  ASSERT_EQ(found->Count(), 2);
+  EXPECT_EQ(found->Item(0), &label);
+  EXPECT_EQ(found->Item(1), &line);
+}
+
 TEST_F(ObjectHits, ObjectAtTakesTheNearestLine) {
   TEntita second;
   second.Kind = okLine;

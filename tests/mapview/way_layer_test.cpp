@@ -131,6 +131,19 @@ TEST_F(WayLayer, EveryBaseLineLiesUnderEveryInnerLineAndTheTypesStackInTheirOrde
   EXPECT_EQ(RowsInOrder(canvas.Calls()).front(), 550);
 }
 
+TEST_F(WayLayer, StairsArePaintedBetweenTheForestRoadsAndTheCartTracks) {
+  // Drawn in the reverse of that order, one row each: cart track, stairs, forest road.
+  const std::vector<std::pair<int32_t, int>> rows = {{3, 100}, {11, 200}, {2, 300}};
+  int32_t id = 0;
+  for (const auto& [type, y] : rows) {
+    WayBetween(id + 1, type, PlaceAt(2 * id + 1, 100, y), PlaceAt(2 * id + 2, 700, y));
+    ++id;
+  }
+  view.ClipWays(0, nullptr);
+  view.DrawWays(100);
+  EXPECT_EQ(RowsInOrder(canvas.Calls()), (std::vector<int>{300, 200, 100}));
+}
+
 TEST_F(WayLayer, ASolidWayIsOnePolylineForEachStretchOnScreenAndATinyOneADot) {
   // Out past the right edge and back: two stretches; the piece beyond the edge is not drawn.
   WayBetween(1, 4, PlaceAt(1, 100, 100), PlaceAt(2, 500, 300), {{400, 100}, {900, 100}, {900, 300}, {700, 300}});
@@ -199,8 +212,8 @@ TEST_F(WayLayer, ALongBridgeGetsParapetsAndEveryBridgeItsInnerLineOnTop) {
   view.DrawBridges(0);
   EXPECT_EQ(CallsIn(TCanvasOp::Line, clGray).front().Points.front(), (TPoint{105, 209}));
 
-  // A bridge of two pieces: one parapet each side, bent at the shape point with a joint, the
-  // ticks only at the bridge's ends.
+  // A bridge of two pieces: each piece its own parapets, short of both its ends, with its own
+  // ticks; nothing joins them across the bend.
   longBridge->HikingCodes->Clear();
   longBridge->HikingCode = 0;
   longBridge->Place2 = PlaceAt(5, 700, 400);
@@ -210,12 +223,35 @@ TEST_F(WayLayer, ALongBridgeGetsParapetsAndEveryBridgeItsInnerLineOnTop) {
   canvas.ClearCalls();
   view.DrawBridges(0);
   const auto bent = CallsIn(TCanvasOp::Line, clGray);
-  // The first piece's parallels and start ticks, the second's parallels, joints and end ticks.
-  ASSERT_EQ(bent.size(), 10u);
-  EXPECT_EQ(bent[0].Points, (std::vector<TPoint>{{105, 205}, {400, 205}}));
-  EXPECT_EQ(bent[2].Points.front(), (TPoint{105, 205}));  // the start's ticks
-  EXPECT_EQ(bent[6].Points.front(), (TPoint{400, 205}));  // the joint from the first parapet's end
-  EXPECT_EQ(bent[6].Points.back(), bent[4].Points.front());
+  ASSERT_EQ(bent.size(), 12u);
+  const std::vector<std::vector<TPoint>> firstPiece = {
+      {{105, 205}, {395, 205}}, {{105, 195}, {395, 195}}, {{105, 205}, {100, 210}},
+      {{105, 195}, {100, 190}}, {{395, 205}, {400, 210}}, {{395, 195}, {400, 190}}};
+  for (size_t i = 0; i < firstPiece.size(); ++i) EXPECT_EQ(bent[i].Points, firstPiece[i]) << i;
+  EXPECT_EQ(bent[8].Points.front(), bent[6].Points.front());  // the second piece's start ticks
+  EXPECT_EQ(bent[10].Points.front(), bent[6].Points.back());  // and its end ticks
+
+  // Each piece is tested for shortness: a short piece in the middle of a bridge gets none.
+  struct ShortPiece {
+    double from, to;  // the short piece's x along row 200
+    size_t parapets;
+  };
+  longBridge->Place2 = PlaceAt(6, 700, 200);
+  for (const ShortPiece c : {ShortPiece{400, 408, 12}, ShortPiece{100, 108, 6}, ShortPiece{692, 700, 6}}) {
+    longBridge->Shape->DeleteAll();
+    for (const double x : {c.from, c.to}) {
+      if (x != 100 && x != 700) longBridge->Shape->Add(GeoOf(x, 200).x, GeoOf(x, 200).y);
+    }
+    view.ClearScreenWays();
+    view.ClipWays(0, nullptr);
+    canvas.ClearCalls();
+    view.DrawBridges(0);
+    const auto lines = CallsIn(TCanvasOp::Line, clGray);
+    EXPECT_EQ(lines.size(), c.parapets) << c.from;
+    for (const TCanvasCall& line : lines) {
+      for (const TPoint& p : line.Points) EXPECT_FALSE(p.x > c.from && p.x < c.to) << c.from << " " << p.x;
+    }
+  }
 
   // Zoomed out, no parapets at all.
   for (const int32_t level : {2, 5}) {
@@ -223,6 +259,22 @@ TEST_F(WayLayer, ALongBridgeGetsParapetsAndEveryBridgeItsInnerLineOnTop) {
     view.DrawBridges(level);
     EXPECT_TRUE(CallsIn(TCanvasOp::Line, clGray).empty()) << level;
     EXPECT_FALSE(CallsIn(TCanvasOp::Line, clWhite).empty()) << level;
+  }
+}
+
+TEST_F(WayLayer, BridgesGetParapetsOnlyAboveScaleX2000) {
+  THrana* bridge = WayBetween(1, 4, PlaceAt(1, 100, 200), PlaceAt(2, 700, 200));
+  bridge->Special = 1;
+  view.ClipWays(0, nullptr);
+  struct Case {
+    double scaleX;
+    size_t parapets;
+  };
+  for (const Case c : {Case{2000, 0}, Case{2000.5, 6}, Case{1500, 0}}) {
+    view.ScaleX = c.scaleX;  // the pieces stay where they were clipped
+    canvas.ClearCalls();
+    view.DrawBridges(0);
+    EXPECT_EQ(CallsIn(TCanvasOp::Line, clGray).size(), c.parapets) << c.scaleX;
   }
 }
 
@@ -354,6 +406,28 @@ TEST_F(MarkingStripes, PoleMarkingsAreCrossesWithoutJoints) {
   }
 }
 
+TEST_F(MarkingStripes, AWayGetsAtMost39StripesHikingAndSkiTogether) {
+  const TColor blue = MarkingStyle(mkHiking, 2, true).Colour;
+  const TColor purple = MarkingStyle(mkSki, 5, true).Colour;  // solid, as the hiking stripes
+  struct Case {
+    int32_t hikingCodes, skiCodes;
+    size_t hikingStripes, skiStripes;
+  };
+  view.ClipWays(0, nullptr);
+  for (const Case c : {Case{41, 0, 39, 0}, Case{38, 3, 38, 1}, Case{39, 1, 39, 0}}) {
+    way->HikingCodes->Clear();
+    way->SkiCodes->Clear();
+    for (int32_t i = 0; i < c.hikingCodes; ++i) way->HikingCodes->Add(2);
+    for (int32_t i = 0; i < c.skiCodes; ++i) way->SkiCodes->Add(5);
+    way->HikingCode = way->HikingCodes->FirstCode();
+    way->SkiCode = way->SkiCodes->FirstCode();
+    watching.ClearCalls();
+    view.DrawMarkings(3, true, true);
+    EXPECT_EQ(Eastward(blue).size(), c.hikingStripes) << c.hikingCodes;
+    EXPECT_EQ(Eastward(purple).size(), c.skiStripes) << c.hikingCodes;
+  }
+}
+
 TEST_F(WayLayer, AntialiasedWaysFillTheirShareOfTheProgressBarAndTheDrawingResetsIt) {
   WayBetween(1, 4, PlaceAt(1, 100, 100), PlaceAt(2, 700, 100));
   TProgressBar bar;
@@ -364,13 +438,10 @@ TEST_F(WayLayer, AntialiasedWaysFillTheirShareOfTheProgressBarAndTheDrawingReset
   view.Antialiasing = true;
   positions.clear();
   view.Draw(nullptr, nullptr, true, 2);
-  ASSERT_GE(positions.size(), 3u);
-  for (size_t i = 1; i + 1 < positions.size(); ++i) {
-    EXPECT_GE(positions[i], positions[i - 1]);
-    EXPECT_LE(positions[i], 100);
-  }
-  EXPECT_EQ(positions[positions.size() - 2], 100);
-  EXPECT_EQ(positions.back(), 0);
+  // The share of 60 in 24ths, one step after each way type: the first two passes fill it and
+  // the third pass, past the bar's end, keeps it full. Then the drawing's reset.
+  EXPECT_EQ(positions, (std::vector<int>{42, 45, 47, 50, 52, 55, 57, 60, 62, 65, 67, 70, 72, 75, 77, 80, 82, 85, 87,
+                                         90, 92, 95, 97, 100, 0}));
 
   view.Antialiasing = false;  // fast: only the reset
   positions.clear();

@@ -111,6 +111,23 @@ TEST_F(WayFixture, BestInsertIndexChoosesTheSegmentThatGrowsLeast) {
   EXPECT_EQ(way_.BestInsertIndex(16.25, 49.0), 1);
 }
 
+// A point on a shape point adds nothing to either segment beside it: the earlier one wins.
+TEST_F(WayFixture, BestInsertIndexGivesATieToTheEarlierSegment) {
+  end1_.Longitude = 16.0;
+  end1_.Latitude = 49.0;
+  end2_.Longitude = 16.3;
+  end2_.Latitude = 49.0;
+  way_.Shape->Add(16.1, 49.1);
+  way_.Shape->Add(16.2, 48.9);
+  struct Case {
+    double longitude, latitude;
+    int32_t index;
+  };
+  for (const Case c : {Case{16.1, 49.1, 1}, Case{16.2, 48.9, 2}}) {
+    EXPECT_EQ(way_.BestInsertIndex(c.longitude, c.latitude), c.index) << c.longitude;
+  }
+}
+
 TEST_F(WayFixture, NamesAndMarkingCodes) {
   end1_.Name = "Brno";
   end2_.ID = 8;

@@ -150,6 +150,31 @@ TEST(JournalReplay, TheHikingAndCycleListsAreMergedEachByItsOwnField) {
   EXPECT_EQ(way->CycleCode, 7);
 }
 
+// Where the map still has the user's old list, each code list takes the journal's new one,
+// also when its main code (the first) stays as it was.
+TEST(JournalReplay, EachCodeListFollowsTheJournalWhereTheMapStillHasTheOldList) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<TZnaceni> THrana::*list;
+    int32_t THrana::*main;
+  };
+  for (const Case& c : {Case{"hiking", &THrana::HikingCodes, &THrana::HikingCode},
+                        Case{"cycle", &THrana::CycleCodes, &THrana::CycleCode},
+                        Case{"ski", &THrana::SkiCodes, &THrana::SkiCode}}) {
+    TScratchFolder folder;
+    std::unique_ptr<TOblast> map = JournalFixture(folder);
+    THrana* way = map->Ways->FindById(3);
+    (way->*c.list)->Clear();
+    (way->*c.list)->Add(2);
+    way->*c.main = 2;
+    WriteJournalFile(
+        folder, {ChangeLine(way->ToText(), EditedRecord(*way, [&](THrana& w) { (w.*c.list)->Add(4); }))});
+    EXPECT_TRUE(map->ApplyEditJournalFile(folder.Path(), nullptr, nullptr, 0)) << c.name;
+    EXPECT_EQ((way->*c.list)->ToText(), "2;4;") << c.name;
+    EXPECT_EQ(way->*c.main, 2) << c.name;
+  }
+}
+
 TEST(JournalReplay, PlacesAreMatchedByPositionStampsIncludedAndNotFarAway) {
   TScratchFolder folder;
   std::unique_ptr<TOblast> map = JournalFixture(folder);

@@ -77,6 +77,16 @@ TEST_F(ItineraryTest, WithoutTheSpeedModelEveryLaterValueMovesOneColumnLeft) {
   EXPECT_EQ(itinerary.Item(2)->SubItems.Count(), 7);
 }
 
+TEST_F(ItineraryTest, TheFirstRowShowsItsPlacesHeightTheOthersTheirProfilePoints) {
+  auto route = Forward();
+  for (int32_t i = 0; i < route->ProfilePoints->Count(); ++i) route->ProfilePoints->Item(i)->y += 7;
+  Fill(*route, true, false);
+  ASSERT_EQ(itinerary.Count(), 3);
+  const std::vector<std::string> heights = {"100 m n.m.", "207 m n.m.", "157 m n.m."};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(itinerary.Item(row)->SubItems[1], heights[static_cast<size_t>(row)]) << row;
+}
+
 TEST_F(ItineraryTest, HiddenJunctionsLeaveTheWayColumnsEmptyAndJoinTheirStretches) {
   auto route = Forward();
   Fill(*route, true, true, false);

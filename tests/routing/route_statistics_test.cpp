@@ -96,6 +96,18 @@ TEST_F(ItineraryTest, WalkedBackwardTheSteepestSegmentsAreNamedFromTheEndEntered
   EXPECT_EQ(ValueOf(statistics, "Celkový čas"), "0:17");
 }
 
+// An unnamed junction of three named ways: the steepest climb calls it by its ways, the
+// steepest descent by its number.
+TEST_F(ItineraryTest, TheSteepestClimbNamesAJunctionByItsWaysTheDescentByItsNumber) {
+  w2->Name = Ansi("Polní");
+  map.AddWay(12, j, map.AddPlace(4, "Dora", 250), 1.0);
+  auto route = Forward();
+  Fill(*route, true, true);
+  EXPECT_EQ(ValueOf(statistics, "Maximální sklon do kopce"),
+            Ansi("10 % (v úseku 1000 m, Alfa -> Lesní x Polní)"));
+  EXPECT_EQ(ValueOf(statistics, "Maximální sklon z kopce"), Ansi("5 % (v úseku 1000 m, (2) -> Cyril)"));
+}
+
 TEST_F(ItineraryTest, RouteWithoutClimbingShowsZeroClimbAndSlope) {
   a->Altitude = 300;
   w1->Profile->DeleteAll();
