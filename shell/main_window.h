@@ -21,6 +21,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -72,6 +73,7 @@ class TQtListView;
 class TQtProgressBinding;
 class TQtScrollBinding;
 class TQtShapeWidget;
+class TListItem;
 class TListView;
 class TRouteDriver;
 
@@ -225,6 +227,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* PopUpItinerar;
   QAction* MOznacitVMape2;
   QAction* MZakazanyUzel4;
+  QAction* MNepojmenovane;  // check marks of the itinerary settings
+  QAction* MAutoNazev;
   // The hidden language-file generator and its save dialog.
   QMenu* MFunkce;
   QAction* MJazyk;
@@ -459,6 +463,16 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void PopUpMapaPridejHranuClick(int index);
   void PopUpMapaZakazClick(int index);
 
+  // ---- The itinerary and statistics lists (main_window_itinerary.cpp).
+
+  void MNepojmenovaneClick();
+  void MAutoNazevClick();
+  // The check marks of the itinerary's pop-up from the settings.
+  void ShowItineraryChecks();
+  void LVStatistikaSelectItem(TListItem* item, bool selected);
+  // The mouse over any of the window's lists.
+  void LVStatistikaMouseMove();
+
   // ---- The profile (main_window_profile.cpp); pixels of the profile image IProfil.
 
   void IProfilMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -553,6 +567,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void CreatePopUpMenus();
   void ConnectRouteCommands();
   void ConnectStopLists();
+  void ConnectItineraryLists();
+  // Both lists of the route filled anew after a switch of the itinerary's pop-up.
+  void RefillItinerary();
+  // The lists whose mouse moves count as the lists' hover surface.
+  std::array<TQtListView*, 5> HoverLists() const;
   void ConnectMouseSurfaces();
   void ConnectZoomControls();
   // The window's part of dropping the route, once it is gone.

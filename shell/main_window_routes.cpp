@@ -39,6 +39,12 @@ bool EndsWithCaseless(const AnsiString& text, const AnsiString& end) {
 
 QString NativeFolder(const AnsiString& folder) { return QString::fromStdString(NativePath(folder)); }
 
+// Where a file dialog starts: its saved folder while it exists, else the maps folder, never
+// the folder the program was started from.
+QString StartFolder(const AnsiString& saved) {
+  return NativeFolder(!saved.empty() && DirectoryExists(saved) ? saved : Preferences->ProstrediSlozkaMap);
+}
+
 // The folder of a chosen file, as the dialog's next initial folder.
 AnsiString FolderOf(const AnsiString& fileName) { return ExtractFilePath(fileName); }
 
@@ -79,7 +85,11 @@ void TForm1::ClearRoute(bool clearLists) {
 void TForm1::ShowRouteGone(bool zoomToRegion) {
   Profile.reset();
   PuntikProfil.SetVisible(false);
-  PTrasa->hide();
+  if (!PTrasa->isHidden()) {
+    // The map takes the panel's room back before it is fitted and drawn again.
+    PTrasa->hide();
+    LayOutNow();
+  }
   if (MapView != nullptr)
     ResizeMap();
   else
@@ -153,8 +163,8 @@ bool TForm1::SaveRouteFileAs() {
   const AnsiString routeFolder = ExtractFilePath(RouteFileName);
   if (!routeFolder.empty() && DirectoryExists(routeFolder))
     SD->setDirectory(NativeFolder(routeFolder));
-  else if (!SaveFolder.empty())
-    SD->setDirectory(NativeFolder(SaveFolder));
+  else
+    SD->setDirectory(StartFolder(SaveFolder));
   SD->setWindowTitle(QString::fromUtf8("Uložit trasu do souboru"));
   SD->setNameFilter(QString::fromUtf8("Samostatné trasy (*.t)"));
   SD->selectFile(ToQString(StripFileNameChars(Route->DisplayName(RouteFileName))));
@@ -192,7 +202,7 @@ bool TForm1::SaveRouteToMapList(const TTrasa* replaced, std::unique_ptr<TTrasa> 
 
 void TForm1::MImportTrasyClick() {
   if (!ConfirmSaveRoute()) return;
-  if (!OpenFolder.empty()) OD->setDirectory(NativeFolder(OpenFolder));
+  OD->setDirectory(StartFolder(OpenFolder));
   OD->setWindowTitle(QString::fromUtf8("Otevřít trasu ze souboru"));
   OD->setNameFilter(QString::fromUtf8("Samostatné trasy (*.t??? *.t)"));
   AnsiString fileName;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +16,7 @@
 #include "model/number_functions.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
@@ -104,6 +107,46 @@ TEST_F(RouteDocuments, ACancelledFileDialogSavesNothing) {
   EXPECT_TRUE(form.RouteModified);
   EXPECT_TRUE(form.RouteFileName.empty());
   EXPECT_TRUE(form.MUlozitTrasu->isEnabled());
+}
+
+TEST_F(RouteDocuments, TheFileDialogsStartInTheirSavedFolderOrElseTheMapsFolder) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  const AnsiString saved = dir_ / "trasy/";
+  ASSERT_TRUE(ForceDirectories(saved));
+  const struct {
+    AnsiString Saved;
+    AnsiString Expected;
+  } cases[] = {{"", maps}, {saved, saved}, {dir_ / "zmizela/", maps}};
+  auto folderOf = [](QDialog& dialog) {
+    return QDir(static_cast<QFileDialog&>(dialog).directory()).canonicalPath().toStdString();
+  };
+  auto canonical = [](const AnsiString& folder) {
+    return QDir(QString::fromStdString(NativePath(folder))).canonicalPath().toStdString();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Saved);
+    std::string opened;
+    form.OpenFolder = c.Saved;
+    AnswerDialog([&](QDialog& dialog) {
+      opened = folderOf(dialog);
+      dialog.reject();
+    });
+    form.MImportTrasyClick();
+    EXPECT_EQ(opened, canonical(c.Expected));
+
+    std::string saving;
+    PlanRoute();
+    form.SaveFolder = c.Saved;
+    AnswerDialog([&](QDialog& dialog) {
+      saving = folderOf(dialog);
+      dialog.reject();
+    });
+    EXPECT_FALSE(form.SaveRouteFileAs());
+    EXPECT_EQ(saving, canonical(c.Expected));
+    form.RouteModified = false;
+    form.ClearRoute(true);
+  }
 }
 
 TEST_F(RouteDocuments, ARouteFileOfTheOpenMapReopensOverItWithItsStops) {
