@@ -396,6 +396,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportTrasyClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
+  // A route file read in part: the places read become the stops, without a route, and the
+  // message names the file and what was wrong with it.
+  void ShowDamagedRouteStops(const AnsiString& fileName, TRegionFileState state, std::unique_ptr<TTrasa> partial);
+  // Rows of the via list for the places, in order; missing places get none.
+  void AddViaRows(TUkazateleNaUzly& places);
 
   // ---- The route driver (main_window_route_driver.cpp): thin forwards to the headless
   // driver, which works on the lists, the working map, the preferences and the route.
