@@ -82,7 +82,8 @@ class TStat : public TRozsireneInfo {
   // Loading takes 50 of the bar's range, linking 50; the bar may be null.
   // problems, when given, receives each region file read that was not whole.
   std::unique_ptr<TOblast> BuildJoinedMap(const AnsiString& folder, std::unique_ptr<TOblast> previousMap,
-                                          TProgressBar* progress, std::vector<TRegionFileProblem>* problems = nullptr);
+                                          TProgressBar* progress,
+                                          std::vector<TRegionFileProblem>* problems = nullptr);
   // The route of a route file ("*.t"; any other name is an older route file whose last three
   // characters are its map number), read into the working map after the maps it belongs to
   // have been opened in place of the working map when it is not made of them already. Null,

@@ -48,7 +48,9 @@ void TForm1::LVStatistikaMouseMove() { HoverSurface = 2; }
 void TForm1::ConnectItineraryLists() {
   connect(MNepojmenovane, &QAction::triggered, this, &TForm1::MNepojmenovaneClick);
   connect(MAutoNazev, &QAction::triggered, this, &TForm1::MAutoNazevClick);
-  LVStatistika->List().OnSelectItem = [this](TListItem* item, bool selected) { LVStatistikaSelectItem(item, selected); };
+  LVStatistika->List().OnSelectItem = [this](TListItem* item, bool selected) {
+    LVStatistikaSelectItem(item, selected);
+  };
   for (TQtListView* list : HoverLists()) {
     list->viewport()->setMouseTracking(true);
     list->viewport()->installEventFilter(this);

@@ -282,7 +282,8 @@ TEST(RegionFile, ARouteFileKeepsTheMapsHeaderAndMaySkipPlacesAndWays) {
     map.ID = -1;
     // The route record is no route's: what was read of it comes back, and the state says so.
     TRegionFileState state{};
-    const std::unique_ptr<TTrasa> route = map.Load(folder.Path(), true, placesAndWays, folder / "trasa.t", nullptr, 100, &state);
+    const std::unique_ptr<TTrasa> route =
+        map.Load(folder.Path(), true, placesAndWays, folder / "trasa.t", nullptr, 100, &state);
     ASSERT_NE(route, nullptr);
     EXPECT_EQ(route->Places->Count(), 0);
     EXPECT_EQ(state, TRegionFileState::Damaged);
