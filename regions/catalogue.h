@@ -21,6 +21,12 @@
 
 class TProgressBar;
 
+// A region file that a build of the working map could not read whole.
+struct TRegionFileProblem {
+  AnsiString FileName;
+  TRegionFileState State = TRegionFileState::Whole;
+};
+
 // The world outline's file in the program folder.
 inline constexpr const char* WorldOutlineFileName = "svet.map";
 
@@ -74,8 +80,10 @@ class TStat : public TRozsireneInfo {
   // of them, freed otherwise. One open map is read from its files and keeps its own IDs and
   // header; several (or none) give a new map with the ID -1 and the stems joined by ";".
   // Loading takes 50 of the bar's range, linking 50; the bar may be null.
+  // problems, when given, receives each region file read that was not whole.
   std::unique_ptr<TOblast> BuildJoinedMap(const AnsiString& folder, std::unique_ptr<TOblast> previousMap,
-                                          TProgressBar* progress);
+                                          TProgressBar* progress,
+                                          std::vector<TRegionFileProblem>* problems = nullptr);
   // The route of a route file ("*.t"; any other name is an older route file whose last three
   // characters are its map number), read into the working map after the maps it belongs to
   // have been opened in place of the working map when it is not made of them already. Null,

@@ -7,20 +7,24 @@
 #include "platform/text/numbers.h"
 #include "regions/catalogue.h"
 #include "regions/joined_map_parts.h"
+#include "regions/region_files.h"
 
 namespace {
 
 // A map read from its files, unlinked. A file that cannot be read leaves the map as the
-// reader left it, and building goes on with it.
+// reader left it, and building goes on with it; problems hears of it.
 std::unique_ptr<TOblast> LoadSourceMap(const AnsiString& folder, const AnsiString& stem, TProgressBar* progress,
-                                       int share) {
+                                       int share, std::vector<TRegionFileProblem>* problems) {
   auto map = std::make_unique<TOblast>();
   map->SetFileName(stem);
+  TRegionFileState state = TRegionFileState::Whole;
   try {
-    map->Load(folder, false, true, "", progress, share);
+    map->Load(folder, false, true, "", progress, share, &state);
   } catch (const EConvertError&) {
     // The records before the damaged one are kept; the map is whole.
   }
+  if (problems != nullptr && state != TRegionFileState::Whole)
+    problems->push_back({MapFilePath(folder, stem, RegionFileExtension), state});
   return map;
 }
 
@@ -52,9 +56,9 @@ void DescribeJoinedMap(const TOpenHeaders& open, TOblast& joined) {
 }  // namespace
 
 std::unique_ptr<TOblast> TStat::BuildJoinedMap(const AnsiString& folder, std::unique_ptr<TOblast> previousMap,
-                                               TProgressBar* progress) {
+                                               TProgressBar* progress, std::vector<TRegionFileProblem>* problems) {
   if (OpenHeaders->Count() == 1) {
-    std::unique_ptr<TOblast> map = LoadSourceMap(folder, OpenHeaders->Item(0)->FileStem, progress, 50);
+    std::unique_ptr<TOblast> map = LoadSourceMap(folder, OpenHeaders->Item(0)->FileStem, progress, 50, problems);
     map->LinkReferences(progress, 50);
     return map;  // the previous map goes here
   }
@@ -67,7 +71,7 @@ std::unique_ptr<TOblast> TStat::BuildJoinedMap(const AnsiString& folder, std::un
       previousMap->UnlinkReferences();
       source.Map = std::move(previousMap);
     } else {
-      source.Map = LoadSourceMap(folder, header->FileStem, progress, 50 / OpenHeaders->Count());
+      source.Map = LoadSourceMap(folder, header->FileStem, progress, 50 / OpenHeaders->Count(), problems);
     }
     source.StoredId = source.Map->ID;
     if (source.Map->ID == 0) source.Map->ID = 1;

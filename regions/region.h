@@ -29,6 +29,11 @@ class TRegionBoxes;
 class TRouteSearchGraph;
 class TUkazateleNaTrasy;
 struct TNazvyKonstant;
+enum class TRouteDataState;
+
+// What the full reader found in a file: read whole, not read at all, ending inside a record
+// (or, for a route file, before its route), or holding a number that does not convert.
+enum class TRegionFileState { Whole, Unreadable, CutShort, Damaged };
 
 class TOblast : public THlavickaOblasti {
  public:
@@ -72,9 +77,12 @@ class TOblast : public THlavickaOblasti {
   // the place and way sections; link asks for linking after reading; the media file is read
   // after a region file. A file that cannot be read leaves the map unchanged. A number that
   // does not convert raises EConvertError after the records read before it have been kept
-  // (and linked when asked), so the map is whole and the caller can report the file.
+  // (and linked when asked), so the map is whole and the caller can report the file. state,
+  // when given, tells what was found; a route cut short or damaged comes back as far as it
+  // was read when the file holds no whole one.
   std::unique_ptr<TTrasa> Load(const AnsiString& folder, bool link, bool placesAndWays,
-                               const AnsiString& routeFileName, TProgressBar* progress, int share);
+                               const AnsiString& routeFileName, TProgressBar* progress, int share,
+                               TRegionFileState* state = nullptr);
   // Adds the elements of folder + mapNumber + ".obl" to this map under new IDs above this
   // map's highest ones, copies their media bytes into this map's media stream, and links the
   // whole map afresh. Nothing happens when the file cannot be read.
@@ -89,8 +97,9 @@ class TOblast : public THlavickaOblasti {
   // folder + stem + ".snt" and gives null. File mode: the one route of an older route file,
   // owned by the caller, or null when it cannot be read or holds no whole record. A record cut
   // short or damaged ends the reading; the routes before it are kept.
+  // state, when given, tells how far the file was read.
   std::unique_ptr<TTrasa> LoadRoutes(const AnsiString& fileName, const AnsiString& folder, TProgressBar* progress,
-                                     int share);
+                                     int share, TRouteDataState* state = nullptr);
   // The stand-alone route file: this map's stem, the route's places and ways, its record.
   bool SaveRouteFile(const AnsiString& fileName, TTrasa& route);
 

@@ -64,12 +64,21 @@ void TakeMergedMedia(TOblast& map, const AnsiString& otherMediaFile, int32_t fir
 }  // namespace
 
 std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool placesAndWays,
-                                      const AnsiString& routeFileName, TProgressBar* progress, int share) {
+                                      const AnsiString& routeFileName, TProgressBar* progress, int share,
+                                      TRegionFileState* state) {
   const TChangeNote changing(*this);
+  TRegionFileState found = TRegionFileState::Whole;
+  auto report = [state, &found] {
+    if (state != nullptr) *state = found;
+  };
   const bool regionFile = routeFileName.empty();
   const std::optional<std::string> bytes =
       ReadFileBytes(regionFile ? MapFilePath(folder, FileStem, RegionFileExtension) : routeFileName);
-  if (!bytes) return nullptr;
+  if (!bytes) {
+    found = TRegionFileState::Unreadable;
+    report();
+    return nullptr;
+  }
 
   TRegionReadRules rules;
   rules.Header = regionFile;
@@ -77,17 +86,28 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
   const int readShare = share * 3 / 6;
   size_t routeAt = std::string_view::npos;
   std::exception_ptr failure;
+  TRegionRecordReader reader(*this, rules);
   try {
-    routeAt = TRegionRecordReader(*this, rules).Read(*bytes, TProgressShare(progress, readShare));
+    routeAt = reader.Read(*bytes, TProgressShare(progress, readShare));
   } catch (const EConvertError&) {
     failure = std::current_exception();  // what was read before it is kept and made whole
+    found = TRegionFileState::Damaged;
   }
+  if (!failure && reader.CutShort()) found = TRegionFileState::CutShort;
   if (routeAt != std::string_view::npos) {
     // The map part of a stand-alone route file ends here; its route record follows at routeAt.
     if (link && placesAndWays) LinkReferences(progress, share / 2);
     TRouteElementLookup lookup(*Places, *Ways);
-    return ReadRouteRecord(std::string_view(*bytes).substr(routeAt), lookup);
+    TRouteDataState route = TRouteDataState::Whole;
+    std::unique_ptr<TTrasa> read = ReadRouteRecord(std::string_view(*bytes).substr(routeAt), lookup, &route);
+    if (route == TRouteDataState::Truncated) found = TRegionFileState::CutShort;
+    if (route == TRouteDataState::Damaged) found = TRegionFileState::Damaged;
+    report();
+    return read;
   }
+  // A route file without its route section ended before its route.
+  if (!regionFile && found == TRegionFileState::Whole) found = TRegionFileState::CutShort;
+  report();
   if (link) LinkReferences(progress, readShare);
   // Only a region file comes with a media file; a route file that ended before its route
   // keeps the map's own media, edited bytes included.

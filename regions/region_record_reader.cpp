@@ -104,6 +104,7 @@ size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress
         break;
     }
   }
+  cutShort_ = splitter.InsideRecord();
   if (section) ReadSection(bytes, *section, progress);
   return std::string_view::npos;
 }

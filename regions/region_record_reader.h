@@ -26,6 +26,8 @@ class TRegionRecordReader {
   // A number that does not convert raises EConvertError; the records before it stay in the
   // map, the one that raised it is dropped and nothing after it is read.
   size_t Read(std::string_view bytes, TProgressShare progress);
+  // Whether the last Read met the end of the data inside a record.
+  bool CutShort() const { return cutShort_; }
 
  private:
   struct TSection;  // a section byte and where its records lie
@@ -46,4 +48,5 @@ class TRegionRecordReader {
   const TRegionReadRules rules_;
   bool placesOwnOnly_;  // whether every place of the list came from this reader
   AnsiString lastPlaceName_;
+  bool cutShort_ = false;
 };

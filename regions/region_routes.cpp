@@ -32,10 +32,10 @@ bool TOblast::SaveRoutes(const AnsiString& folder, TProgressBar* progress, int s
 }
 
 std::unique_ptr<TTrasa> TOblast::LoadRoutes(const AnsiString& fileName, const AnsiString& folder,
-                                            TProgressBar* progress, int share) {
+                                            TProgressBar* progress, int share, TRouteDataState* state) {
   TProgressShare part(progress, share);
   TRouteElementLookup lookup(*Places, *Ways);
-  if (!fileName.empty()) return LoadRouteRecordFile(fileName, lookup, nullptr, StepOf(part));
+  if (!fileName.empty()) return LoadRouteRecordFile(fileName, lookup, state, StepOf(part));
   if (!SavedRoutes) SavedRoutes = std::make_unique<TUkazateleNaTrasy>();
   LoadRouteList(MapFilePath(folder, FileStem, RouteListExtension), lookup, *SavedRoutes, nullptr, StepOf(part));
   return nullptr;

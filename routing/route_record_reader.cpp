@@ -56,9 +56,10 @@ void StoreField(TTrasa& route, TWalkReader& walk, uint8_t tag, std::string_view 
   }
 }
 
+// partial, when given, takes the record that the end of the data or a bad number broke off.
 template <class OnRoute>
 TRouteDataState ReadRecords(std::string_view data, TRouteElementLookup& lookup, const TProgressStep& progress,
-                            OnRoute onRoute) {
+                            OnRoute onRoute, std::unique_ptr<TTrasa>* partial = nullptr) {
   TTaggedFieldSplitter splitter(data, TTaggedFieldSplitter::TStart::Tag);
   std::unique_ptr<TTrasa> route;
   TWalkReader walk;
@@ -84,9 +85,12 @@ TRouteDataState ReadRecords(std::string_view data, TRouteElementLookup& lookup, 
       }
     }
   } catch (const EConvertError&) {
+    if (partial != nullptr) *partial = std::move(route);
     return TRouteDataState::Damaged;
   }
-  return splitter.InsideRecord() ? TRouteDataState::Truncated : TRouteDataState::Whole;
+  if (!splitter.InsideRecord()) return TRouteDataState::Whole;
+  if (partial != nullptr) *partial = std::move(route);
+  return TRouteDataState::Truncated;
 }
 
 }  // namespace
@@ -99,8 +103,10 @@ TRouteDataState ReadRouteRecords(std::string_view data, TRouteElementLookup& loo
 std::unique_ptr<TTrasa> ReadRouteRecord(std::string_view data, TRouteElementLookup& lookup, TRouteDataState* state,
                                         const TProgressStep& progress) {
   std::unique_ptr<TTrasa> kept;
-  const TRouteDataState reached =
-      ReadRecords(data, lookup, progress, [&](std::unique_ptr<TTrasa> route) { kept = std::move(route); });
+  std::unique_ptr<TTrasa> partial;
+  const TRouteDataState reached = ReadRecords(
+      data, lookup, progress, [&](std::unique_ptr<TTrasa> route) { kept = std::move(route); }, &partial);
   if (state != nullptr) *state = reached;
-  return kept;
+  // Without a whole record, what was read of the broken one still names the route's stops.
+  return kept != nullptr ? std::move(kept) : std::move(partial);
 }

@@ -4,8 +4,8 @@
 // becomes a gap or a missing place.
 //
 // Nothing here throws on bad data: a record cut short by the end of the data, or one with a
-// number that does not convert, is dropped, reading stops there and the state says so;
-// everything read before it is kept.
+// number that does not convert, is dropped from a list (a lone route keeps it), reading stops
+// there and the state says so; everything read before it is kept.
 
 #include <memory>
 #include <string_view>
@@ -27,7 +27,8 @@ TRouteDataState ReadRouteRecords(std::string_view data, TRouteElementLookup& loo
                                  const TProgressStep& progress = {});
 
 // Data that holds one route: an older route file, or what follows the route section byte of
-// a stand-alone route file. Of several records the last complete one counts. Null when no
-// record is complete.
+// a stand-alone route file. Of several records the last complete one counts; without one, the
+// record cut short or damaged as far as it was read (state then says which). Null when no
+// record was begun.
 std::unique_ptr<TTrasa> ReadRouteRecord(std::string_view data, TRouteElementLookup& lookup,
                                         TRouteDataState* state = nullptr, const TProgressStep& progress = {});

@@ -21,6 +21,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -72,6 +73,7 @@ class TQtListView;
 class TQtProgressBinding;
 class TQtScrollBinding;
 class TQtShapeWidget;
+class TListItem;
 class TListView;
 class TRouteDriver;
 
@@ -225,6 +227,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* PopUpItinerar;
   QAction* MOznacitVMape2;
   QAction* MZakazanyUzel4;
+  QAction* MNepojmenovane;  // check marks of the itinerary settings
+  QAction* MAutoNazev;
   // The hidden language-file generator and its save dialog.
   QMenu* MFunkce;
   QAction* MJazyk;
@@ -392,6 +396,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportTrasyClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
+  // A route file read in part: the places read become the stops, without a route, and the
+  // message names the file and what was wrong with it.
+  void ShowDamagedRouteStops(const AnsiString& fileName, TRegionFileState state, std::unique_ptr<TTrasa> partial);
+  // Rows of the via list for the places, in order; missing places get none.
+  void AddViaRows(TUkazateleNaUzly& places);
 
   // ---- The route driver (main_window_route_driver.cpp): thin forwards to the headless
   // driver, which works on the lists, the working map, the preferences and the route.
@@ -458,6 +467,16 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void PopUpMapaPridejUzelClick(int index);
   void PopUpMapaPridejHranuClick(int index);
   void PopUpMapaZakazClick(int index);
+
+  // ---- The itinerary and statistics lists (main_window_itinerary.cpp).
+
+  void MNepojmenovaneClick();
+  void MAutoNazevClick();
+  // The check marks of the itinerary's pop-up from the settings.
+  void ShowItineraryChecks();
+  void LVStatistikaSelectItem(TListItem* item, bool selected);
+  // The mouse over any of the window's lists.
+  void LVStatistikaMouseMove();
 
   // ---- The profile (main_window_profile.cpp); pixels of the profile image IProfil.
 
@@ -553,6 +572,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void CreatePopUpMenus();
   void ConnectRouteCommands();
   void ConnectStopLists();
+  void ConnectItineraryLists();
+  // Both lists of the route filled anew after a switch of the itinerary's pop-up.
+  void RefillItinerary();
+  // The lists whose mouse moves count as the lists' hover surface.
+  std::array<TQtListView*, 5> HoverLists() const;
   void ConnectMouseSurfaces();
   void ConnectZoomControls();
   // The window's part of dropping the route, once it is gone.

@@ -154,6 +154,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) return PlaceDrop(watched, event);
+  if (type == QEvent::MouseMove) {
+    for (const TQtListView* list : HoverLists()) {
+      if (watched == list->viewport()) LVStatistikaMouseMove();
+    }
+  }
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove) return PlaceDrag(watched, event);
   return QMainWindow::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "platform/graphics/qt_string.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/language/language_commands.h"
+#include "shell/language/qt_translations.h"
 #include "shell/main_window.h"
 #include "shell/program_settings.h"
 
@@ -29,6 +30,8 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
 void TForm1::LoadLanguage() {
   const std::vector<QWidget*> forms = ProgramForms(this);
   LoadCurrentLanguage(forms, IgnoreSelection, *Preferences, Names);
+  // Qt's own dialogs speak the program's language too.
+  LoadQtTranslations(Preferences->ProstrediJazyk);
 }
 
 void TForm1::MJazykClick() {

@@ -20,6 +20,7 @@
 #include "routing/route_list.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
+#include "shell/file_problem_texts.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/program_settings.h"
@@ -113,7 +114,9 @@ void TForm1::BuildWorkingMap(bool draw) {
     WorkingMap.reset();
     return;
   }
-  WorkingMap = Catalogue->BuildJoinedMap(Preferences->ProstrediSlozkaMap, std::move(WorkingMap), &Progress);
+  std::vector<TRegionFileProblem> problems;
+  WorkingMap =
+      Catalogue->BuildJoinedMap(Preferences->ProstrediSlozkaMap, std::move(WorkingMap), &Progress, &problems);
   WorkingMap->KeepJournal = Preferences->ProstrediUkladatReport;
   WorkingMap->BackupMap = Preferences->ProstrediZalohovatOblast;
   WorkingMap->BackupRoutes = Preferences->ProstrediZalohovatTrasy;
@@ -151,6 +154,9 @@ void TForm1::BuildWorkingMap(bool draw) {
   BuildDetachMenu();
   const bool joining = !IsChecked(MRezimUprav);
   SetEnabledAll(joining, MPripojitOblast, MPripojitRychleOblast);
+  // A map file read in part opens as far as it was read, and the user hears which.
+  for (const TRegionFileProblem& problem : problems)
+    Ask(FileProblemText(*Messages, problem.FileName, problem.State, "MapaCast"), 1, 0);
 }
 
 void TForm1::CloseMap() {

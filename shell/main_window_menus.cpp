@@ -171,6 +171,7 @@ void TForm1::ConnectCommands() {
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   ConnectRouteCommands();
   ConnectStopLists();
+  ConnectItineraryLists();
   ConnectMouseSurfaces();
   ConnectZoomControls();
 }

@@ -96,6 +96,9 @@ void TForm1::CreatePopUpMenus() {
   PopUpItinerar = Named(new QMenu(this), "PopUpItinerar");
   MOznacitVMape2 = Item(PopUpItinerar, "MOznacitVMape2", "Označit v mapě");
   MZakazanyUzel4 = Item(PopUpItinerar, "MZakazanyUzel4", "Nevést trasu přes");
+  MNepojmenovane = Item(PopUpItinerar, "MNepojmenovane", "Bezejmenné křižovatky");
+  MAutoNazev = Item(PopUpItinerar, "MAutoNazev", "Pojmenovávat křižovatky");
+  for (QAction* item : {MNepojmenovane, MAutoNazev}) item->setCheckable(true);
 }
 
 void TForm1::ClearPopUpSubmenus() {

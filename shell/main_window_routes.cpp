@@ -25,6 +25,7 @@
 #include "routing/route_list.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
+#include "shell/file_problem_texts.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/program_settings.h"
@@ -38,6 +39,12 @@ bool EndsWithCaseless(const AnsiString& text, const AnsiString& end) {
 }
 
 QString NativeFolder(const AnsiString& folder) { return QString::fromStdString(NativePath(folder)); }
+
+// Where a file dialog starts: its saved folder while it exists, else the maps folder, never
+// the folder the program was started from.
+QString StartFolder(const AnsiString& saved) {
+  return NativeFolder(!saved.empty() && DirectoryExists(saved) ? saved : Preferences->ProstrediSlozkaMap);
+}
 
 // The folder of a chosen file, as the dialog's next initial folder.
 AnsiString FolderOf(const AnsiString& fileName) { return ExtractFilePath(fileName); }
@@ -79,7 +86,11 @@ void TForm1::ClearRoute(bool clearLists) {
 void TForm1::ShowRouteGone(bool zoomToRegion) {
   Profile.reset();
   PuntikProfil.SetVisible(false);
-  PTrasa->hide();
+  if (!PTrasa->isHidden()) {
+    // The map takes the panel's room back before it is fitted and drawn again.
+    PTrasa->hide();
+    LayOutNow();
+  }
   if (MapView != nullptr)
     ResizeMap();
   else
@@ -153,8 +164,8 @@ bool TForm1::SaveRouteFileAs() {
   const AnsiString routeFolder = ExtractFilePath(RouteFileName);
   if (!routeFolder.empty() && DirectoryExists(routeFolder))
     SD->setDirectory(NativeFolder(routeFolder));
-  else if (!SaveFolder.empty())
-    SD->setDirectory(NativeFolder(SaveFolder));
+  else
+    SD->setDirectory(StartFolder(SaveFolder));
   SD->setWindowTitle(QString::fromUtf8("Uložit trasu do souboru"));
   SD->setNameFilter(QString::fromUtf8("Samostatné trasy (*.t)"));
   SD->selectFile(ToQString(StripFileNameChars(Route->DisplayName(RouteFileName))));
@@ -192,7 +203,7 @@ bool TForm1::SaveRouteToMapList(const TTrasa* replaced, std::unique_ptr<TTrasa> 
 
 void TForm1::MImportTrasyClick() {
   if (!ConfirmSaveRoute()) return;
-  if (!OpenFolder.empty()) OD->setDirectory(NativeFolder(OpenFolder));
+  OD->setDirectory(StartFolder(OpenFolder));
   OD->setWindowTitle(QString::fromUtf8("Otevřít trasu ze souboru"));
   OD->setNameFilter(QString::fromUtf8("Samostatné trasy (*.t??? *.t)"));
   AnsiString fileName;
@@ -202,13 +213,22 @@ void TForm1::MImportTrasyClick() {
 }
 
 void TForm1::OpenRouteFile(const AnsiString& fileName, bool temporary) {
+  // A file that is not there, or not a route's, names no map: it is said so, not that its
+  // map is missing.
+  if (!FileExists(fileName)) {
+    Ask(fileName + ": " + Messages->Text("SouborNeexistuje"), 2, 0);
+    return;
+  }
   const bool currentFormat = LowerCase(ExtractFileExt(fileName)) == RouteFileExtension;
   const AnsiString mapList = currentFormat ? TStat::ReadRouteFileMapList(fileName)
                                            : fileName.substr(fileName.size() >= 3 ? fileName.size() - 3 : 0);
   const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
-  // A file that cannot be read names no map; like a map that is missing, or one the catalogue
-  // leaves out, it changes nothing.
-  AnsiString missing = mapList.empty() ? ExtractFileName(fileName) : TStat::FirstMissingMap(mapsFolder, mapList);
+  if (mapList.empty()) {
+    Ask(fileName + ": " + Messages->Text("NeniTrasa"), 2, 0);
+    return;
+  }
+  // A map that is missing, or one the catalogue leaves out, changes nothing.
+  AnsiString missing = TStat::FirstMissingMap(mapsFolder, mapList);
   std::vector<THlavickaOblasti*> headers;
   for (const AnsiString& number : SplitMapList(mapList)) {
     if (!missing.empty()) break;
@@ -235,16 +255,24 @@ void TForm1::OpenRouteFile(const AnsiString& fileName, bool temporary) {
 
   ClearRoute(false);
   LVPruchoziMista->List().Clear();
+  TRegionFileState state = TRegionFileState::Whole;
   try {
     if (currentFormat) {
-      Route = WorkingMap->Load(mapsFolder, false, false, fileName, &Progress, 1);
+      Route = WorkingMap->Load(mapsFolder, false, false, fileName, &Progress, 1, &state);
       RouteFileName = temporary ? AnsiString() : fileName;
     } else {
-      Route = WorkingMap->LoadRoutes(fileName, mapsFolder, &Progress, 1);
+      TRouteDataState read = TRouteDataState::Whole;
+      Route = WorkingMap->LoadRoutes(fileName, mapsFolder, &Progress, 1, &read);
+      state = FileStateOf(read);
       RouteFileName.clear();
     }
   } catch (const EConvertError&) {
     Route.reset();
+    state = TRegionFileState::Damaged;
+  }
+  if (state != TRegionFileState::Whole) {
+    ShowDamagedRouteStops(fileName, state, std::move(Route));
+    return;
   }
   if (Route == nullptr) {
     // Nothing of the file could be read as a route.
@@ -255,6 +283,30 @@ void TForm1::OpenRouteFile(const AnsiString& fileName, bool temporary) {
   }
   ShowLoadedRoute();
   RouteInMapList = false;
+}
+
+void TForm1::ShowDamagedRouteStops(const AnsiString& fileName, TRegionFileState state,
+                                   std::unique_ptr<TTrasa> partial) {
+  RouteFileName.clear();
+  Progress.SetPosition(0);
+  // The places read stay as stops, for the search to plan the route anew; no route is shown
+  // that the file does not hold whole.
+  if (partial != nullptr) AddViaRows(*partial->Places);
+  const bool kept = LVPruchoziMista->List().Count() > 0;
+  Ask(FileProblemText(*Messages, fileName, state, kept ? "TrasaMista" : ""), 1, 0);
+  if (kept) SetVisibleAll(true, MNovaTrasa, BNovaTrasa);
+  ViaListChanged(-1);
+}
+
+void TForm1::AddViaRows(TUkazateleNaUzly& places) {
+  TListView& via = LVPruchoziMista->List();
+  for (TUzel* place : EntriesOf(places)) {
+    if (place == nullptr) continue;
+    TListItem* item = via.Add();
+    item->Caption = place->DisplayName();
+    item->ImageIndex = place->PlaceType;
+    item->Data = place;
+  }
 }
 
 void TForm1::ShowLoadedRoute() {
@@ -272,14 +324,7 @@ void TForm1::ShowLoadedRoute() {
 
   SetCaption(WithCaptionPart(MapCaption(), RouteFileName.empty() ? Route->Name : ExtractFileName(RouteFileName)));
 
-  TListView& via = LVPruchoziMista->List();
-  for (TUzel* place : EntriesOf(*Route->Places)) {
-    if (place == nullptr) continue;
-    TListItem* item = via.Add();
-    item->Caption = place->DisplayName();
-    item->ImageIndex = place->PlaceType;
-    item->Data = place;
-  }
+  AddViaRows(*Route->Places);
   ViaListChanged(-1);
   Progress.SetPosition(0);
   if (!Route->Complete) AskMessage("ChybaTrasy", 3, 0);

@@ -46,6 +46,7 @@ void TForm1::FormShow() {
   Catalogue->ScanMapFolder(mapsFolder);
   if (FileExists(ProgramFolder() + WorldOutlineFileName)) Catalogue->LoadWorldOutline();
   ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *Preferences);
+  ShowItineraryChecks();
   LoadLanguage();
   LoadFormSettings();
   repaint();

@@ -47,6 +47,15 @@ constexpr TSourceKey Form1Keys[] = {
      "trasy."},
     {"NalezenyAktualizace", "Byly zjištěny aktualizace map. Přejete si je nainstalovat?"},
     {"SouborNeulozen", "Chyba zápisu na disk, soubor se nepodařilo uložit."},
+    // What was wrong with a map or route file that was opened, and what became of it.
+    {"SouborNeexistuje", "Soubor neexistuje."},
+    {"NeniTrasa", "Soubor není souborem trasy."},
+    {"SouborNecitelny", "Soubor se nepodařilo přečíst."},
+    {"SouborNeuplny", "Soubor je neúplný, končí uprostřed záznamu."},
+    {"SouborPoskozeny", "Soubor je poškozený, obsahuje neplatné číslo."},
+    {"MapaCast", "Otevřena je jen ta část mapy, která se ze souboru přečetla."},
+    {"TrasaMista", "Místa trasy, která se ze souboru přečetla, jsou mezi průchozími místy; trasu naplánujete "
+                   "tlačítkem 'Hledat'."},
 };
 
 constexpr TSourceKey FMistoKeys[] = {

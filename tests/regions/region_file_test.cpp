@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,7 +280,13 @@ TEST(RegionFile, ARouteFileKeepsTheMapsHeaderAndMaySkipPlacesAndWays) {
   for (const bool placesAndWays : {true, false}) {
     TOblast map;
     map.ID = -1;
-    EXPECT_EQ(map.Load(folder.Path(), true, placesAndWays, folder / "trasa.t", nullptr, 100), nullptr);
+    // The route record is no route's: what was read of it comes back, and the state says so.
+    TRegionFileState state{};
+    const std::unique_ptr<TTrasa> route =
+        map.Load(folder.Path(), true, placesAndWays, folder / "trasa.t", nullptr, 100, &state);
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->Places->Count(), 0);
+    EXPECT_EQ(state, TRegionFileState::Damaged);
     EXPECT_EQ(map.ID, -1);
     EXPECT_EQ(map.Places->Count(), placesAndWays ? 2 : 0);
     EXPECT_EQ(map.Ways->Count(), placesAndWays ? 1 : 0);
@@ -325,6 +332,35 @@ TEST(RegionFile, EveryCutOfAFileLoadsWhatIsWholeAndWritesNothing) {
       EXPECT_EQ(map->Objects->Count(), 1);
       EXPECT_EQ(map->Joins->ToText(), "4S1;");
     }
+  }
+}
+
+TEST(RegionFile, TheStateTellsWhetherTheFileWasReadWholeCutShortDamagedOrNotAtAll) {
+  TScratchFolder source;
+  ASSERT_TRUE(SmallMap()->Save(source.Path()));
+  const std::string whole = ReadNative(source / "5.obl");
+  const std::string damaged = "\x00\x00" "1\x02\x11\x00" "\x01\x00" "1\x02\x01" "A\x02\x04" "16,x\x02\x07" "5\x00"s;
+  const struct {
+    const char* Name;
+    std::optional<std::string> Bytes;
+    TRegionFileState State;
+  } cases[] = {{"whole", whole, TRegionFileState::Whole},
+               {"cut inside a record", whole.substr(0, whole.size() - 2), TRegionFileState::CutShort},
+               {"a number that does not convert", damaged, TRegionFileState::Damaged},
+               {"missing", std::nullopt, TRegionFileState::Unreadable}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScratchFolder folder;
+    if (c.Bytes) WriteNative(folder / "5.obl", *c.Bytes);
+    TOblast map;
+    map.SetFileName("5");
+    TRegionFileState state{};
+    try {
+      map.Load(folder.Path(), true, true, "", nullptr, 100, &state);
+    } catch (const EConvertError&) {
+      EXPECT_EQ(c.State, TRegionFileState::Damaged);
+    }
+    EXPECT_EQ(state, c.State);
   }
 }
 

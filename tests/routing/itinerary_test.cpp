@@ -153,6 +153,22 @@ TEST_F(ItineraryTest, MissingPlaceRowCarriesTheErrorText) {
   EXPECT_EQ(row.SubItems.Count(), 22);
 }
 
+TEST_F(ItineraryTest, MissingPlaceKeepsItsRowWithJunctionsHidden) {
+  auto route = NewWalk({a, nullptr, c}, {w1, w2});
+  Fill(*route, true, true, false);
+  ASSERT_EQ(itinerary.Count(), 3);
+  const TListItem& row = *itinerary.Item(1);
+  EXPECT_EQ(row.Caption, Ansi("#Chyba: místo neexistuje"));
+  EXPECT_EQ(row.Data, nullptr);
+  EXPECT_EQ(row.SubItems[7], Ansi("#Chyba: místo neexistuje"));
+  // Hidden junctions leave the way columns empty; each row's stretch ends at the next row.
+  EXPECT_EQ(row.SubItems.Count(), 22);
+  EXPECT_EQ(row.SubItems[8], "");
+  EXPECT_EQ(itinerary.Item(0)->SubItems.Count(), 22);
+  EXPECT_EQ(itinerary.Item(0)->SubItems[14], "100 m");
+  EXPECT_EQ(itinerary.Item(2)->Caption, "Cyril");
+}
+
 TEST_F(ItineraryTest, MissingFirstPlaceStillStartsTheItinerary) {
   auto route = NewWalk({nullptr, j, c}, {w1, w2});
   Fill(*route, true, false, false);

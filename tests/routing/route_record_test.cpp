@@ -198,6 +198,26 @@ TEST_F(RouteRecordTest, DataCutShortKeepsTheWholeRecordsOnly) {
   }
 }
 
+// A lone record broken off keeps what was read of it, so that its stops can be planned anew.
+TEST_F(RouteRecordTest, ALoneRecordCutShortOrDamagedComesBackAsFarAsItWasRead) {
+  const std::string whole = RecordBytes(*NamedWalk());
+  TRouteDataState state{};
+  // The last place's value lost its end with the last byte.
+  EXPECT_EQ(Read(whole.substr(0, whole.size() - 1), &state)->Places->Count(), 2);
+  EXPECT_EQ(state, TRouteDataState::Truncated);
+  const std::string head = HeadFields("2", "Pokus", "0", "0", "0", "", "0", "0");
+  auto cut = Read(head + Walk({"1", "10", "2", "11"}).substr(0, 9), &state);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->Name, "Pokus");
+  EXPECT_EQ(state, TRouteDataState::Truncated);
+  auto damaged = Read(head + Walk({"1", "10", "2", "11", "3x"}), &state);
+  ASSERT_NE(damaged, nullptr);
+  EXPECT_EQ(state, TRouteDataState::Damaged);
+  EXPECT_EQ(EntriesOf(*damaged->Places), (std::vector<TUzel*>{a, b}));
+  EXPECT_EQ(Read("", &state), nullptr);
+  EXPECT_EQ(state, TRouteDataState::Whole);
+}
+
 TEST_F(RouteRecordTest, NumberThatDoesNotConvertStopsTheReadingAndKeepsWhatCameBefore) {
   const std::string good = HeadFields("1", "", "0", "0", "0", "", "0", "0") + Walk({"1", "10", "2"});
   const std::string badCases[] = {

@@ -48,7 +48,8 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
         "BPriblizitMapu", "BOddalitMapu", "BZoomTrasa", "BPriblizitProfil", "BOddalitProfil", "BZoomProfilu",
         "BNajdiTrasu", "BPruchoziPred", "BPruchoziZa", "BPruchoziSmaz", "PopUpMapa", "MPridejDoTrasy", "MZakazatUzel",
         "MOtevritRychleOblast", "MPripojitRychleOblast", "MMnozstviCest", "MHodneCest", "PopUpPruchozi",
-        "MStartOkruhu", "MZakazanyUzel3", "PopUpZakazana", "PopUpMista", "PopUpItinerar", "TMapaClick",
+        "MStartOkruhu", "MZakazanyUzel3", "PopUpZakazana", "PopUpMista", "PopUpItinerar", "MNepojmenovane",
+        "MAutoNazev", "TMapaClick",
         "TProfilClick", "TPuntik", "TZoomMapa", "MFunkce", "SDJazyk"}) {
     const QObject* component = form.objectName() == name ? &form : form.findChild<QObject*>(name);
     ASSERT_NE(component, nullptr) << name;

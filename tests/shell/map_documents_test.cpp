@@ -19,6 +19,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "routing/route.h"
 #include "shell/component_state.h"
+#include "tests/platform/files/scratch_folder.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -248,6 +249,47 @@ TEST_F(MapDocuments, AMapIdThatIsNotInstalledAddsNothing) {
   ASSERT_EQ(form.Catalogue->OpenHeaders->Count(), 1);
   EXPECT_EQ(form.Catalogue->OpenHeaders->Item(0)->ID, 105);
   EXPECT_NE(form.MapView, nullptr);
+}
+
+// A map file that the catalogue took in but that cannot be read whole opens as far as it was
+// read, joined or alone, and the message names the file and what was wrong with it.
+TEST_F(MapDocuments, AMapFileReadInPartOpensWhatWasReadAndSaysSo) {
+  InstallSeamMaps();
+  const AnsiString file = maps + "105.obl";
+  const std::string whole = *ReadFileBytes(file);
+  const struct {
+    const char* Name;
+    std::optional<std::string> Bytes;
+    const char* Key;
+    std::vector<int> Open;
+  } cases[] = {{"cut short", whole.substr(0, whole.size() - 2), "SouborNeuplny", {105}},
+               {"cut short, joined", whole.substr(0, whole.size() - 2), "SouborNeuplny", {106, 105}},
+               {"gone", std::nullopt, "SouborNecitelny", {105}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteNative(file, whole);
+    window.reset();
+    asked.clear();
+    TForm1& form = Window();
+    form.Catalogue->ScanMapFolder(maps);
+    if (c.Bytes) {
+      WriteNative(file, *c.Bytes);
+    } else {
+      ASSERT_TRUE(DeleteFile(file));
+    }
+    AnswerButton(0);
+    form.Catalogue->OpenHeaders->Clear();
+    for (int id : c.Open) form.Catalogue->OpenHeaders->Add(form.Catalogue->Headers->FindById(id));
+    form.BuildWorkingMap(true);
+    EXPECT_EQ(asked, std::vector<AnsiString>{file + ": " + Message(c.Key) + "\n" + Message("MapaCast")});
+    ASSERT_NE(form.WorkingMap, nullptr);
+    EXPECT_NE(form.MapView, nullptr);
+  }
+  WriteNative(file, whole);
+  window.reset();
+  asked.clear();
+  OpenMaps({105});
+  EXPECT_TRUE(asked.empty()) << "a whole file is opened without a word";
 }
 
 }  // namespace

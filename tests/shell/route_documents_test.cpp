@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -12,14 +15,17 @@
 #include <vector>
 
 #include "model/number_functions.h"
+#include "model/constants.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
 #include "routing/route_list.h"
 #include "shell/command_line.h"
 #include "shell/component_state.h"
+#include "tests/platform/files/scratch_folder.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -106,6 +112,46 @@ TEST_F(RouteDocuments, ACancelledFileDialogSavesNothing) {
   EXPECT_TRUE(form.MUlozitTrasu->isEnabled());
 }
 
+TEST_F(RouteDocuments, TheFileDialogsStartInTheirSavedFolderOrElseTheMapsFolder) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  const AnsiString saved = dir_ / "trasy/";
+  ASSERT_TRUE(ForceDirectories(saved));
+  const struct {
+    AnsiString Saved;
+    AnsiString Expected;
+  } cases[] = {{"", maps}, {saved, saved}, {dir_ / "zmizela/", maps}};
+  auto folderOf = [](QDialog& dialog) {
+    return QDir(static_cast<QFileDialog&>(dialog).directory()).canonicalPath().toStdString();
+  };
+  auto canonical = [](const AnsiString& folder) {
+    return QDir(QString::fromStdString(NativePath(folder))).canonicalPath().toStdString();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Saved);
+    std::string opened;
+    form.OpenFolder = c.Saved;
+    AnswerDialog([&](QDialog& dialog) {
+      opened = folderOf(dialog);
+      dialog.reject();
+    });
+    form.MImportTrasyClick();
+    EXPECT_EQ(opened, canonical(c.Expected));
+
+    std::string saving;
+    PlanRoute();
+    form.SaveFolder = c.Saved;
+    AnswerDialog([&](QDialog& dialog) {
+      saving = folderOf(dialog);
+      dialog.reject();
+    });
+    EXPECT_FALSE(form.SaveRouteFileAs());
+    EXPECT_EQ(saving, canonical(c.Expected));
+    form.RouteModified = false;
+    form.ClearRoute(true);
+  }
+}
+
 TEST_F(RouteDocuments, ARouteFileOfTheOpenMapReopensOverItWithItsStops) {
   OpenMaps({105});
   TForm1& form = Window();
@@ -172,11 +218,95 @@ TEST_F(RouteDocuments, ARouteFileOfAMapThatIsNotInstalledChangesNothing) {
   EXPECT_EQ(form.WorkingMap.get(), map);
   EXPECT_EQ(form.Route, nullptr);
 
-  // A file that is not a route file names no map at all.
+}
+
+TEST_F(RouteDocuments, AFileThatIsMissingOrNoRouteFileIsToldSoAndChangesNothing) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  const TOblast* map = form.WorkingMap.get();
+  WriteNative(dir_ / "text.t", "\x01not a route file");
+  WriteNative(dir_ / "empty.t", "");
+  const struct {
+    AnsiString File;
+    const char* Key;
+  } cases[] = {{dir_ / "chybi.t", "SouborNeexistuje"},
+               {dir_ / "stara.t105", "SouborNeexistuje"},
+               {dir_ / "text.t", "NeniTrasa"},
+               {dir_ / "empty.t", "NeniTrasa"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    AnswerButton(0);
+    form.OpenRouteFile(c.File, false);
+    EXPECT_EQ(asked.back(), c.File + ": " + Message(c.Key));
+    EXPECT_EQ(form.WorkingMap.get(), map);
+    EXPECT_EQ(form.Route, nullptr);
+  }
+}
+
+TEST_F(RouteDocuments, AMissingRouteFileOnTheCommandLineIsToldSoAndTheLastMapsOpen) {
+  {
+    TRegIniFile registry(RegistryKeyPath);
+    registry.WriteString("Form1", "OtevrenaOblast", "105");
+  }
+  const AnsiString file = dir_ / "neni.t";
+  SetCommandLine({"snehostopy", file});
   AnswerButton(0);
-  form.OpenRouteFile(dir_ / "chybi.t", false);
-  EXPECT_EQ(asked.back(), "chybi.t: " + Message("OblastNenainstalovana"));
-  EXPECT_EQ(form.WorkingMap.get(), map);
+  TForm1& form = Window();
+  form.show();
+  form.TUvod->stop();
+  EXPECT_EQ(asked, std::vector<AnsiString>{file + ": " + Message("SouborNeexistuje")});
+  EXPECT_EQ(form.Route, nullptr);
+  SetCommandLine({"snehostopy"});
+}
+
+// A route file broken off in its route record: the places read become the stops, no route
+// is shown, and the search plans them anew.
+TEST_F(RouteDocuments, ARouteFileCutShortOrDamagedKeepsItsStopsForTheSearch) {
+  preferences.TrasaPouzeZnaceneCesty = false;  // the search may take any way of the map
+  OpenMaps({105});
+  TForm1& form = Window();
+  const AnsiString file = WriteRouteFile("cela.t", 3);
+  const std::string whole = *ReadFileBytes(file);
+  std::string damaged = whole;
+  damaged[damaged.find_last_of("0123456789")] = 'x';
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Key;
+    int Stops;
+  } cases[] = {{"cut", whole.substr(0, whole.size() - 3), "SouborNeuplny", 3},
+               {"damaged", damaged, "SouborPoskozeny", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const AnsiString broken = dir_ / (std::string(c.Name) + ".t");
+    WriteNative(broken, c.Bytes);
+    AnswerButton(0);
+    form.OpenRouteFile(broken, false);
+    EXPECT_EQ(asked.back(), broken + ": " + Message(c.Key) + "\n" + Message("TrasaMista"));
+    EXPECT_EQ(form.Route, nullptr);
+    EXPECT_TRUE(form.RouteFileName.empty());
+    EXPECT_EQ(form.LVPruchoziMista->List().Count(), c.Stops);
+    EXPECT_TRUE(form.BNajdiTrasu->isEnabled());
+    form.BNajdiTrasuClick();
+    ASSERT_NE(form.Route, nullptr);
+    EXPECT_EQ(form.Route->Places->Count(), c.Stops);
+    form.RouteModified = false;
+    form.ClearRoute(true);
+  }
+}
+
+TEST_F(RouteDocuments, ARouteFileBrokenBeforeItsRouteIsToldSoWithoutStops) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  const AnsiString file = WriteRouteFile("cela.t", 3);
+  const std::string whole = *ReadFileBytes(file);
+  const AnsiString broken = dir_ / "kratka.t";
+  WriteNative(broken, whole.substr(0, whole.size() / 3));
+  AnswerButton(0);
+  form.OpenRouteFile(broken, false);
+  EXPECT_EQ(asked.back(), broken + ": " + Message("SouborNeuplny"));
+  EXPECT_EQ(form.Route, nullptr);
+  EXPECT_EQ(form.LVPruchoziMista->List().Count(), 0);
 }
 
 TEST_F(RouteDocuments, AnOlderRouteFileOpensTheMapOfItsLastThreeCharacters) {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSplitter>
 #include <algorithm>
 #include <iostream>
 #include <set>
@@ -113,6 +115,42 @@ TEST_F(Screenshot, TheMainWindowShowsASkiRouteBetweenTwoVillages) {
   }
   form.BZoomTrasaClick();
   Shot("main_window_ski_route.png");
+}
+
+TEST_F(Screenshot, TheMainWindowAfterTheRouteIsDropped) {
+  TForm1& form = Shown();
+  for (TUzel* place : DrawnPlaces(3)) DoubleClick(form.PBMapa, PixelOf(place));
+  ASSERT_NE(form.Route, nullptr);
+  AnswerButton(1);
+  form.MNovaTrasaClick();
+  ASSERT_FALSE(form.PTrasa->isVisible());
+  const QImage shot = Shot("main_window_route_dropped.png");
+
+  // The map reaches the bottom of its splitter again, drawn there too.
+  const QRect map = AreaOf(form.IMapa);
+  EXPECT_EQ(map.bottom(), AreaOf(form.SDolni).bottom());
+  const QRect bottom(map.left(), map.bottom() - 60, map.width(), 60);
+  EXPECT_GT(Drawn(shot, bottom).second, 20u) << "the panel's old room is blank";
+}
+
+TEST_F(Screenshot, QtsFileDialogSpeaksCzech) {
+  TForm1& form = Shown();
+  ASSERT_EQ(preferences.ProstrediJazyk, "\xC8" "esky");
+  std::set<QString> buttons;
+  AnswerDialog([&](QDialog& dialog) {
+    dialog.resize(800, 500);
+    dialog.show();
+    QApplication::processEvents();
+    const QImage shot = dialog.grab().toImage();
+    const QString file = QDir::current().absoluteFilePath("file_dialog_czech.png");
+    EXPECT_TRUE(shot.save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons.insert(button->text());
+    dialog.reject();
+  });
+  form.MImportTrasyClick();
+  EXPECT_TRUE(buttons.count(QString::fromUtf8("Zrušit"))) << "Qt's own buttons are not in Czech";
+  EXPECT_FALSE(buttons.count(QString::fromLatin1("Cancel")));
 }
 
 }  // namespace
