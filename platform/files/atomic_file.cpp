@@ -49,7 +49,8 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
-TAtomicFile::TAtomicFile(const AnsiString& target, int mode) : TAtomicFile(TNativeTarget{NativePath(target)}, mode) {}
+TAtomicFile::TAtomicFile(const AnsiString& target, int mode)
+    : TAtomicFile(TNativeTarget{NativePath(target)}, mode) {}
 
 TAtomicFile::TAtomicFile(TNativeTarget target, int mode) : target_(ResolveLinks(target.Path)) {
   if (target_.empty() || target_.back() == '/') return;

@@ -83,7 +83,8 @@ std::string MarkerText(std::span<TAtomicFile* const> files, const std::string& f
 
 // The entries of a marker of the writer, or nothing when the text is not one: every
 // temporary file must be the writer's own beside its target.
-std::optional<std::vector<TEntry>> ParseMarker(std::string_view text, const std::string& folder, pid_t writer) {
+std::optional<std::vector<TEntry>> ParseMarker(std::string_view text, const std::string& folder,
+                                               pid_t writer) {
   std::vector<std::string> fields;
   while (!text.empty()) {
     const size_t end = text.find('\0');
@@ -98,7 +99,7 @@ std::optional<std::vector<TEntry>> ParseMarker(std::string_view text, const std:
     TEntry entry{fields[i], fields[i + 1]};
     const std::optional<TOwnFileName> own = ParseOwnFileName(NameOf(entry.Temporary));
     if (!own || own->Kind != TOwnFileKind::Temporary || own->Writer != writer ||
-        own->Name != NameOf(entry.Target).substr(0, own->Name.size()) || own->Name.empty() ||
+        own->Name != OwnFileNamePart(NameOf(entry.Target)) ||
         FolderOf(entry.Temporary) != FolderOf(entry.Target)) {
       return std::nullopt;
     }
@@ -136,7 +137,8 @@ bool Settle(const std::string& marker, pid_t writer) {
   if (forward) {
     for (size_t i = 0; i < entries->size(); ++i) {
       const TEntry& entry = (*entries)[i];
-      if (present[i] && rename(entry.Temporary.c_str(), entry.Target.c_str()) != 0 && Exists(entry.Temporary)) {
+      if (present[i] && rename(entry.Temporary.c_str(), entry.Target.c_str()) != 0 &&
+          Exists(entry.Temporary)) {
         return false;
       }
     }
@@ -175,7 +177,8 @@ bool CommitTogether(std::span<TAtomicFile* const> files) {
     }
   }
   const std::string folder = FolderOf(files.back()->Target());
-  const std::string marker = folder + "/" + OwnFileName(TOwnFileKind::CommitMarker, NameOf(files.back()->Target()));
+  const std::string marker =
+      folder + "/" + OwnFileName(TOwnFileKind::CommitMarker, NameOf(files.back()->Target()));
   const TCommitting committing(marker);
   TAtomicFile markerFile(TNativeTarget{marker});
   if (!markerFile.Write(MarkerText(files, folder)) || !markerFile.Commit()) {
@@ -207,8 +210,7 @@ bool CompleteInterruptedCommits(const AnsiString& lastTarget) {
   bool settled = true;
   for (const std::string& entry : NamesIn(folder)) {
     const std::optional<TOwnFileName> own = ParseOwnFileName(entry);
-    if (own && own->Kind == TOwnFileKind::CommitMarker && own->Name == name.substr(0, own->Name.size()) &&
-        !own->Name.empty()) {
+    if (own && own->Kind == TOwnFileKind::CommitMarker && own->Name == OwnFileNamePart(name)) {
       settled = Settle(folder + "/" + entry, own->Writer) && settled;
     }
   }
@@ -230,7 +232,8 @@ void RemoveInterruptedWrites(const AnsiString& folderName) {
   }
   for (const std::string& entry : names) {
     const std::optional<TOwnFileName> own = ParseOwnFileName(entry);
-    if (!own || own->Kind != TOwnFileKind::Temporary || own->Writer == getpid() || ProcessAlive(own->Writer)) continue;
+    if (!own || own->Kind != TOwnFileKind::Temporary || own->Writer == getpid() || ProcessAlive(own->Writer))
+      continue;
     const std::string path = folder + "/" + entry;
     struct stat st;
     if (!named.contains(path) && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());

@@ -66,21 +66,24 @@ std::vector<std::string> TempParents() {
 // The owner's ID in "snehostopy-" + pid + "-" + six letters or digits, the name
 // MakePrivateFolderIn gives; nothing for any other name.
 std::optional<pid_t> PrivateFolderOwner(std::string_view name) {
-  if (!name.starts_with(kPrivatePrefix) || name.size() < kPrivatePrefix.size() + 2 + kMkdtempSuffix) return std::nullopt;
+  if (!name.starts_with(kPrivatePrefix) || name.size() < kPrivatePrefix.size() + 2 + kMkdtempSuffix)
+    return std::nullopt;
   const std::string_view suffix = name.substr(name.size() - kMkdtempSuffix);
   const auto alphanumeric = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-  if (!std::all_of(suffix.begin(), suffix.end(), alphanumeric) || name[name.size() - kMkdtempSuffix - 1] != '-') {
+  if (!std::all_of(suffix.begin(), suffix.end(), alphanumeric) ||
+      name[name.size() - kMkdtempSuffix - 1] != '-') {
     return std::nullopt;
   }
-  return ParseProcessId(name.substr(kPrivatePrefix.size(), name.size() - kPrivatePrefix.size() - kMkdtempSuffix - 1));
+  return ParseProcessId(
+      name.substr(kPrivatePrefix.size(), name.size() - kPrivatePrefix.size() - kMkdtempSuffix - 1));
 }
 
 std::string MakePrivateFolderIn(std::string parent) {
   if (parent.empty() || parent.front() != '/') return std::string();
   while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
   // The process ID tells a later run whether the folder's owner is gone (RemoveAbandonedTempFolders).
-  std::string templ =
-      (parent == "/" ? "" : parent) + "/" + std::string(kPrivatePrefix) + std::to_string(getpid()) + "-XXXXXX";
+  std::string templ = (parent == "/" ? "" : parent) + "/" + std::string(kPrivatePrefix) +
+                      std::to_string(getpid()) + "-XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) return std::string();
   return templ;
 }
@@ -136,7 +139,8 @@ void RemoveAbandonedTempFolders() {
       const std::string path = parent + "/" + entry->d_name;
       struct stat st;
       // Only a real folder of this user: never through a link, never another user's.
-      if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) abandoned.push_back(path);
+      if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid())
+        abandoned.push_back(path);
     }
     closedir(dir);
     for (const std::string& path : abandoned) {

@@ -32,13 +32,16 @@ std::optional<pid_t> ParseProcessId(std::string_view text) {
   if (text.empty() || text.size() > 10 || text.front() == '0') return std::nullopt;
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0 || value > INT32_MAX) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0 || value > INT32_MAX)
+    return std::nullopt;
   return static_cast<pid_t>(value);
 }
 
+std::string_view OwnFileNamePart(std::string_view name) { return name.substr(0, kMaxName); }
+
 std::string OwnFileName(TOwnFileKind kind, std::string_view name) {
   std::string result = ".";
-  result.append(name.substr(0, kMaxName)).append(Infix(kind)).append(std::to_string(getpid()));
+  result.append(OwnFileNamePart(name)).append(Infix(kind)).append(std::to_string(getpid()));
   return result.append("-").append(RandomSuffix());
 }
 

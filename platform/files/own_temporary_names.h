@@ -23,6 +23,8 @@ struct TOwnFileName {
 // A new name of the kind for name (cut to 200 bytes), written by this process; the suffix
 // differs from call to call.
 std::string OwnFileName(TOwnFileKind kind, std::string_view name);
+// The part of name that the own files' names carry.
+std::string_view OwnFileNamePart(std::string_view name);
 // What a folder entry's name says when it has exactly one of the two forms, else nothing.
 std::optional<TOwnFileName> ParseOwnFileName(std::string_view fileName);
 // A process ID as the names carry it: decimal digits without a leading zero.

@@ -17,9 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -58,7 +58,8 @@ std::map<int32_t, std::string> ItemsOf(const TOblast& map) {
   for (int32_t i = 0; i < map.Media->Count(); ++i) {
     const TData* item = map.Media->Item(i);
     std::string bytes;
-    if (map.MediaStream == nullptr || !map.MediaStream->ReadRange(item->Offset, item->Size, bytes)) bytes = "<outside>";
+    if (map.MediaStream == nullptr || !map.MediaStream->ReadRange(item->Offset, item->Size, bytes))
+      bytes = "<outside>";
     items[item->ID] = bytes;
   }
   return items;
@@ -133,8 +134,8 @@ int CommitMarkers(const std::vector<std::string>& names) {
 enum class TOutcome { Old, New, Broken };
 
 // Loads the pair in the folder as the program would and tells which version it is.
-TOutcome LoadedVersion(const AnsiString& folder, const AnsiString& stem, const TVersion& old, const TVersion& fresh,
-                       std::string& why) {
+TOutcome LoadedVersion(const AnsiString& folder, const AnsiString& stem, const TVersion& old,
+                       const TVersion& fresh, std::string& why) {
   std::unique_ptr<TOblast> loaded = LoadedMap(folder, stem, false);
   const std::string region = FileBytes(folder + stem + ".obl");
   const std::string media = FileBytes(folder + stem + ".dat");
@@ -180,7 +181,8 @@ class SaveKills : public ::testing::Test {
   void TearDown() override { close(watch_); }
 
   void Watch(const AnsiString& folder) {
-    ASSERT_GE(inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE),
+    ASSERT_GE(inotify_add_watch(watch_, folder.c_str(),
+                                IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE),
               0);
   }
   // The file events waiting, up to limit of them, waiting up to timeoutMs for the first.
@@ -285,15 +287,17 @@ TEST_F(SaveKills, EveryKilledSaveLeavesTheOldOrTheNewVersionAndTheNextSaveNoTemp
     saveEvents = std::max(DrainEvents(), 1);
     const std::vector<std::string> left = ForeignNames(folder, stem);
     const std::vector<std::string> leftInBackup = ForeignNames(backup, stem);
-    EXPECT_TRUE(left.empty() && leftInBackup.empty()) << "round " << round << ": " << left.size() << " and "
-                                                      << leftInBackup.size() << " files left after the next save";
+    EXPECT_TRUE(left.empty() && leftInBackup.empty())
+        << "round " << round << ": " << left.size() << " and " << leftInBackup.size()
+        << " files left after the next save";
     counts.TemporariesAfterNextSave += static_cast<int>(left.size() + leftInBackup.size());
     EXPECT_EQ(FileBytes(folder + stem + ".obl"), fresh.Region);
     EXPECT_EQ(FileBytes(backup + stem + ".dat"), fresh.Media);
     old = fresh;
   }
   std::printf(
-      "%d kills (%d saves finished first): map in place old %d, new %d; backup old %d, new %d; broken pairs %d; "
+      "%d kills (%d saves finished first): map in place old %d, new %d; backup old %d, new %d; broken pairs "
+      "%d; "
       "temporary files after %d kills (%d commits cut short), left after the next saves %d\n",
       counts.Kills, counts.Finished, counts.RegionOld, counts.RegionNew, counts.BackupOld, counts.BackupNew,
       counts.Broken, counts.KillsLeavingTemporaries, counts.CommitsCutShort, counts.TemporariesAfterNextSave);

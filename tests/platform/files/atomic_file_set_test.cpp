@@ -29,7 +29,8 @@ class AtomicFileSetTest : public ::testing::Test {
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
-      files[entry.path().filename().string()] = entry.is_directory() ? "<folder>" : ReadNative(entry.path().string());
+      files[entry.path().filename().string()] =
+          entry.is_directory() ? "<folder>" : ReadNative(entry.path().string());
     }
     return files;
   }
@@ -42,7 +43,9 @@ class AtomicFileSetTest : public ::testing::Test {
     if (regionLeft) WriteNative(dir_ / region, "new region");
     if (!mediaLeft) WriteNative(dir_ / "7.dat", "new media");  // renamed already
     if (!mediaLeft && !regionLeft) WriteNative(dir_ / "7.obl", "new region");
-    if (marker) WriteNative(dir_ / (".7.obl.commit-" + pid + "-cccccc"), media + "\0"s + "7.dat\0"s + region + "\0"s + "7.obl\0"s);
+    if (marker)
+      WriteNative(dir_ / (".7.obl.commit-" + pid + "-cccccc"),
+                  media + "\0"s + "7.dat\0"s + region + "\0"s + "7.obl\0"s);
   }
 
   TScratchFolder dir_;
@@ -104,7 +107,8 @@ TEST_F(AtomicFileSetTest, ACommitCutShortAtAnyStepEndsAsTheOldOrTheNewPair) {
     SetUp();
     LeaveInterruptedCommit(c.MediaLeft, c.RegionLeft, c.Marker, EndedProcessId());
     RemoveInterruptedWrites(dir_.Path());
-    EXPECT_EQ(Files(), (std::map<std::string, std::string>{{"7.dat", c.Media}, {"7.obl", c.Region}})) << c.Step;
+    EXPECT_EQ(Files(), (std::map<std::string, std::string>{{"7.dat", c.Media}, {"7.obl", c.Region}}))
+        << c.Step;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) std::filesystem::remove(entry);
   }
   // Loading one map finishes its own commit and leaves the temporary files of others.
@@ -118,10 +122,10 @@ TEST_F(AtomicFileSetTest, ACommitCutShortAtAnyStepEndsAsTheOldOrTheNewPair) {
 TEST_F(AtomicFileSetTest, LivingWritersAndOtherProgramsFilesAreLeftAlone) {
   LeaveInterruptedCommit(true, true, true, 1);  // a process of another user counts as living
   const std::string dead = std::to_string(EndedProcessId());
-  for (const std::string& name : {".7.obl.tmp"s, "7.obl.tmp-" + dead + "-aaaaaa", ".7.obl.tmp-0" + dead + "-aaaaaa",
-                                  ".7.obl.tmp-" + dead + "-AAAAAA", ".7.obl.tmp-" + dead + "-aaaaa",
-                                  ".7.obl.tmp-" + dead + "aaaaaa", ".tmp-" + dead + "-aaaaaa",
-                                  ".7.obl.old-" + dead + "-aaaaaa"}) {
+  for (const std::string& name :
+       {".7.obl.tmp"s, "7.obl.tmp-" + dead + "-aaaaaa", ".7.obl.tmp-0" + dead + "-aaaaaa",
+        ".7.obl.tmp-" + dead + "-AAAAAA", ".7.obl.tmp-" + dead + "-aaaaa", ".7.obl.tmp-" + dead + "aaaaaa",
+        ".tmp-" + dead + "-aaaaaa", ".7.obl.old-" + dead + "-aaaaaa"}) {
     WriteNative(dir_ / name, "not ours");
   }
   std::filesystem::create_directory(dir_ / (".7.obl.tmp-" + dead + "-eeeeee"));
@@ -135,11 +139,25 @@ TEST_F(AtomicFileSetTest, LivingWritersAndOtherProgramsFilesAreLeftAlone) {
 TEST_F(AtomicFileSetTest, AMarkerThatNamesNoFilesOfItsWriterIsDroppedUnused) {
   const std::string dead = std::to_string(EndedProcessId());
   WriteNative(dir_ / ".other.tmp-1-aaaaaa", "someone's");
-  for (const std::string& text : {"garbage"s, ".other.tmp-1-aaaaaa\0"s "7.obl\0"s ".other.tmp-1-aaaaaa\0"s "7.dat\0"s}) {
+  const std::string cut = ".7.tmp-" + dead + "-aaaaaa";  // a name that is not its target's
+  WriteNative(dir_ / cut, "new");
+  for (const std::string& text : {"garbage"s,
+                                  ".other.tmp-1-aaaaaa\0"s
+                                  "7.obl\0"s
+                                  ".other.tmp-1-aaaaaa\0"s
+                                  "7.dat\0"s,
+                                  cut +
+                                      "\0"s
+                                      "7.obl\0"s +
+                                      cut +
+                                      "\0"s
+                                      "7.dat\0"s}) {
     WriteNative(dir_ / (".7.obl.commit-" + dead + "-cccccc"), text);
     EXPECT_TRUE(CompleteInterruptedCommits(dir_ / "7.obl"));
-    EXPECT_EQ(Files(), (std::map<std::string, std::string>{{"7.dat", "old media"}, {"7.obl", "old region"},
-                                                           {".other.tmp-1-aaaaaa", "someone's"}}));
+    EXPECT_EQ(Files(), (std::map<std::string, std::string>{{"7.dat", "old media"},
+                                                           {"7.obl", "old region"},
+                                                           {".other.tmp-1-aaaaaa", "someone's"},
+                                                           {cut, "new"}}));
   }
 }
 
@@ -151,14 +169,17 @@ TEST(OwnTemporaryNames, NamesCarryTheWriterAndReadBackOnlyInTheirExactForm) {
   EXPECT_EQ(read->Name, "7.obl");
   EXPECT_EQ(read->Writer, getpid());
   EXPECT_NE(OwnFileName(TOwnFileKind::Temporary, "7.obl"), temporary);
-  const std::optional<TOwnFileName> marker = ParseOwnFileName(OwnFileName(TOwnFileKind::CommitMarker, "a.tmp-1-x"));
+  const std::optional<TOwnFileName> marker =
+      ParseOwnFileName(OwnFileName(TOwnFileKind::CommitMarker, "a.tmp-1-x"));
   ASSERT_TRUE(marker);
   EXPECT_EQ(marker->Kind, TOwnFileKind::CommitMarker);
   EXPECT_EQ(marker->Name, "a.tmp-1-x");
-  EXPECT_EQ(ParseOwnFileName(OwnFileName(TOwnFileKind::Temporary, std::string(300, 'n')))->Name, std::string(200, 'n'));
-  for (const char* foreign : {"", ".", ".tmp-1-aaaaaa", "x.tmp-1-aaaaaa", ".x.tmp-01-aaaaaa", ".x.tmp--aaaaaa",
-                              ".x.tmp-1-aaaaa", ".x.tmp-1-aaaaaaa", ".x.tmp-1-aaaaa_", ".x.tmp-99999999999-aaaaaa",
-                              ".x.tmp1-aaaaaa", ".x.commit-1aaaaaa", ".x.TMP-1-aaaaaa"}) {
+  EXPECT_EQ(ParseOwnFileName(OwnFileName(TOwnFileKind::Temporary, std::string(300, 'n')))->Name,
+            std::string(200, 'n'));
+  for (const char* foreign :
+       {"", ".", ".tmp-1-aaaaaa", "x.tmp-1-aaaaaa", ".x.tmp-01-aaaaaa", ".x.tmp--aaaaaa", ".x.tmp-1-aaaaa",
+        ".x.tmp-1-aaaaaaa", ".x.tmp-1-aaaaa_", ".x.tmp-99999999999-aaaaaa", ".x.tmp1-aaaaaa",
+        ".x.commit-1aaaaaa", ".x.TMP-1-aaaaaa"}) {
     EXPECT_FALSE(ParseOwnFileName(foreign)) << foreign;
   }
   EXPECT_TRUE(ProcessAlive(getpid()));
