@@ -113,6 +113,12 @@ bool TMediaStream::ReadRange(int64_t offset, int64_t size, std::string& bytes) c
   return true;
 }
 
+bool TMediaStream::CutAfter(int64_t size) {
+  if (size < 0 || size >= size_ || !Truncate(size)) return false;
+  size_ = size;
+  return true;
+}
+
 bool TMediaStream::Truncate(int64_t size) {
   std::fflush(file_);
   std::clearerr(file_);

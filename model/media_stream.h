@@ -32,6 +32,8 @@ class TMediaStream {
   // Reads a range into memory; false, with bytes empty, when the range is not inside the
   // stream, on a read error or when memory for it cannot be had.
   bool ReadRange(int64_t offset, int64_t size, std::string& bytes) const;
+  // Drops the bytes from size on; false when the stream is not longer than size or on an error.
+  bool CutAfter(int64_t size);
 
  private:
   explicit TMediaStream(FILE* file) : file_(file) {}

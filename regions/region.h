@@ -66,20 +66,22 @@ class TOblast : public THlavickaOblasti {
 
   // ---- Region and media files. folder ends with "/".
 
-  // Writes folder + stem + ".obl" and, when the map has a media stream, ".dat", each
-  // replaced atomically, then the backups in folder + "Zaloha/", then the journal
-  // (SaveJournal). False, with the old files left as they were, when either map file cannot
-  // be written; false also when the journal cannot be, after the map files were saved.
-  // Failed backups are not reported.
+  // Writes folder + stem + ".obl" and, when the map has a media stream, ".dat", replaced
+  // together (atomic_file_set.h), then the backup pair in folder + "Zaloha/" likewise, then
+  // the journal (SaveJournal). What killed saves left in both folders is finished or removed
+  // first. False, with the old files left as they were, when either map file cannot be
+  // written; false also when the journal cannot be, after the map files were saved. Failed
+  // backups are not reported.
   bool Save(const AnsiString& folder);
   // The full reader: folder + stem + ".obl", or routeFileName when one is given (a
   // stand-alone route file, whose header is then not taken over). placesAndWays false skips
   // the place and way sections; link asks for linking after reading; the media file is read
-  // after a region file. A file that cannot be read leaves the map unchanged. A number that
-  // does not convert raises EConvertError after the records read before it have been kept
-  // (and linked when asked), so the map is whole and the caller can report the file. state,
-  // when given, tells what was found; a route cut short or damaged comes back as far as it
-  // was read when the file holds no whole one.
+  // after a region file, without the bytes behind every item the region file names. A save
+  // of the map cut short is finished first. A file that cannot be read leaves the map
+  // unchanged. A number that does not convert raises EConvertError after the records read
+  // before it have been kept (and linked when asked), so the map is whole and the caller can
+  // report the file. state, when given, tells what was found; a route cut short or damaged
+  // comes back as far as it was read when the file holds no whole one.
   std::unique_ptr<TTrasa> Load(const AnsiString& folder, bool link, bool placesAndWays,
                                const AnsiString& routeFileName, TProgressBar* progress, int share,
                                TRegionFileState* state = nullptr);

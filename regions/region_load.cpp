@@ -1,11 +1,13 @@
 // The full reader and the merge reader.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files/atomic_file_set.h"
 #include "platform/files/file_io.h"
 #include "platform/files/native_path.h"
 #include "platform/text/numbers.h"
@@ -27,6 +29,19 @@ std::unique_ptr<TMediaStream> ReadMediaFile(const AnsiString& path) {
   const bool read = stream != nullptr && stream->AppendFrom(in) >= 0;
   std::fclose(in);
   return read ? std::move(stream) : nullptr;
+}
+
+// The media file's bytes behind every item the region file names belong to no save (a save
+// cut short once left them); they are not carried on into later saves.
+void DropUnnamedTail(TOblast& map) {
+  if (map.MediaStream == nullptr) return;
+  int64_t end = 0;
+  for (int32_t i = 0; i < map.Media->Count(); ++i) {
+    const TData* item = map.Media->Item(i);
+    if (item == nullptr || !map.MediaStream->Holds(item->Offset, item->Size)) return;  // not ours to judge
+    end = std::max(end, item->Offset + item->Size);
+  }
+  map.MediaStream->CutAfter(end);
 }
 
 int32_t NextMediaIdOf(const TUkazateleNaData& media) {
@@ -72,6 +87,8 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
     if (state != nullptr) *state = found;
   };
   const bool regionFile = routeFileName.empty();
+  // A save cut short between its renames is finished first, so the pair read is of one save.
+  if (regionFile) CompleteInterruptedCommits(MapFilePath(folder, FileStem, RegionFileExtension));
   const std::optional<std::string> bytes =
       ReadFileBytes(regionFile ? MapFilePath(folder, FileStem, RegionFileExtension) : routeFileName);
   if (!bytes) {
@@ -113,11 +130,13 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
   // keeps the map's own media, edited bytes included.
   if (regionFile) MediaStream = ReadMediaFile(MapFilePath(folder, FileStem, MediaFileExtension));
   if (failure) std::rethrow_exception(failure);
+  if (regionFile) DropUnnamedTail(*this);
   return nullptr;
 }
 
 void TOblast::MergeRegionFile(TProgressBar* progress, int share, const AnsiString& folder, const AnsiString& mapNumber) {
   const TChangeNote changing(*this);
+  CompleteInterruptedCommits(MapFilePath(folder, mapNumber, RegionFileExtension));
   const std::optional<std::string> bytes = ReadFileBytes(MapFilePath(folder, mapNumber, RegionFileExtension));
   if (!bytes) return;
 

@@ -1,6 +1,7 @@
 // Saving a map: the region file and the media file are written in full to temporary files
-// first and replace the old files only when both were written, so a crash or a full disk
-// leaves the old pair in place; then the backups, and the edit journal is appended.
+// first and replace the old files together, only when both were written, so a crash or a
+// full disk leaves the old pair or the new one; then the backup pair likewise, and the edit
+// journal is appended.
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "model/tagged_field.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/atomic_file_set.h"
 #include "platform/files/file_system.h"
 #include "platform/text/numbers.h"
 #include "regions/list_walk.h"
@@ -116,9 +118,33 @@ std::vector<TData*> MediaItemsOf(const TUkazateleNaData& media) {
 // Flushes what the stream still buffers; false when a write failed (a full disk shows here).
 bool Flushed(const TAtomicFile& file) { return std::fflush(file.File()) == 0 && std::ferror(file.File()) == 0; }
 
+// The backups of the pair just saved, as one pair, so that a backup region file never meets
+// a media file of another save. A backup that fails is not reported.
+void SaveBackupPair(const AnsiString& folder, const AnsiString& stem, bool withMedia) {
+  const AnsiString backupFolder = BackupFolderPath(folder);
+  if (!ForceDirectories(backupFolder) || !CompleteInterruptedCommits(MapFilePath(backupFolder, stem, RegionFileExtension)))
+    return;
+  std::optional<TAtomicFile> media;
+  if (withMedia) {
+    media.emplace(MapFilePath(backupFolder, stem, MediaFileExtension));
+    if (!CopyFileInto(MapFilePath(folder, stem, MediaFileExtension), *media)) return;
+  }
+  TAtomicFile region(MapFilePath(backupFolder, stem, RegionFileExtension));
+  if (!CopyFileInto(MapFilePath(folder, stem, RegionFileExtension), region)) return;
+  std::vector<TAtomicFile*> pair;
+  if (media) pair.push_back(&*media);
+  pair.push_back(&region);
+  CommitTogether(pair);
+}
+
 }  // namespace
 
 bool TOblast::Save(const AnsiString& folder) {
+  // What a killed save left here goes first; a pair whose commit cannot be finished must not
+  // be finished later over this save's files.
+  RemoveInterruptedWrites(folder);
+  if (BackupMap && DirectoryExists(BackupFolderPath(folder))) RemoveInterruptedWrites(BackupFolderPath(folder));
+  if (!CompleteInterruptedCommits(MapFilePath(folder, FileStem, RegionFileExtension))) return false;
   TAtomicFile regionFile(MapFilePath(folder, FileStem, RegionFileExtension));
   if (!regionFile.IsOpen()) return false;
   __fsetlocking(regionFile.File(), FSETLOCKING_BYCALLER);
@@ -148,18 +174,13 @@ bool TOblast::Save(const AnsiString& folder) {
       return false;
     }
   }
-  // The media file goes first: the old region file still fits a media file that only grew.
-  if (mediaFile && !mediaFile->Commit()) return false;
-  if (!regionFile.Commit()) return false;
+  // The two files are one save: a reader finds both old or both new.
+  std::vector<TAtomicFile*> pair;
+  if (mediaFile) pair.push_back(&*mediaFile);
+  pair.push_back(&regionFile);
+  if (!CommitTogether(pair)) return false;
 
-  if (BackupMap && ForceDirectories(BackupFolderPath(folder))) {
-    CopyFile(MapFilePath(folder, FileStem, RegionFileExtension), BackupFilePath(folder, FileStem, RegionFileExtension),
-             true);
-    if (mediaFile) {
-      CopyFile(MapFilePath(folder, FileStem, MediaFileExtension), BackupFilePath(folder, FileStem, MediaFileExtension),
-               true);
-    }
-  }
+  if (BackupMap) SaveBackupPair(folder, FileStem, mediaFile.has_value());
   // A journal that cannot be written stays in memory for the next save, and the save says so.
   return SaveJournal(folder);
 }

@@ -19,6 +19,7 @@
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/program_settings.h"
+#include "shell/temporary_files.h"
 #include "tools/region_generator.h"
 
 namespace {
@@ -43,6 +44,8 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   if (!IgnoreSelection) return;
   const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  // Before the catalogue reads the map headers, so that it reads whole pairs.
+  RemoveLeftoversOfKilledRuns(mapsFolder);
   Catalogue->ScanMapFolder(mapsFolder);
   if (FileExists(ProgramFolder() + WorldOutlineFileName)) Catalogue->LoadWorldOutline();
   ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *Preferences);

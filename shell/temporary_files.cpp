@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include "platform/files/atomic_file_set.h"
 #include "platform/files/file_system.h"
 #include "platform/files/find_files.h"
+#include "platform/files/folders.h"
 #include "platform/files/native_path.h"
+#include "regions/region_files.h"
 
 void RemoveRoutePackage(const AnsiString& folder) {
   const AnsiString package = folder + "trasa/";
@@ -20,4 +23,12 @@ void RemoveViewingCopies(const AnsiString& folder) {
     const AnsiString name = folder + "temp_prohlizet" + extension;
     if (FileExists(name)) DeleteFile(name);
   }
+}
+
+void RemoveLeftoversOfKilledRuns(const AnsiString& mapsFolder) {
+  if (!mapsFolder.empty()) {
+    RemoveInterruptedWrites(mapsFolder);
+    RemoveInterruptedWrites(BackupFolderPath(mapsFolder));
+  }
+  RemoveAbandonedTempFolders();
 }

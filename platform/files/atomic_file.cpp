@@ -4,17 +4,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <random>
 
 #include "platform/files/native_path.h"
+#include "platform/files/own_temporary_names.h"
 
 namespace {
 
-// Writing through a link replaces what it points at, not the link.
+// A hidden name beside the target that no mask of the program's files matches, and that a
+// later run can tell as this run's (own_temporary_names.h).
+int CreateTempBeside(const std::string& target, mode_t createMode, std::string& temp) {
+  size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = folder + OwnFileName(TOwnFileKind::Temporary, name);
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 std::string ResolveLinks(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
@@ -28,29 +42,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string RandomSuffix() {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned seed = std::random_device{}();
-  std::minstd_rand rng(seed ^ (static_cast<unsigned>(getpid()) << 8) ^ counter++);
-  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string suffix(6, '0');
-  for (char& c : suffix) c = digits[rng() % 36];
-  return suffix;
-}
-
-// A hidden name beside the target that no mask of the program's files matches.
-int CreateTempBeside(const std::string& target, mode_t createMode, std::string& temp) {
-  size_t slash = target.rfind('/');
-  std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 200);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = folder + "." + name + ".tmp" + RandomSuffix();
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 void SyncFolder(const std::string& folder) {
   int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -58,9 +49,10 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
-}  // namespace
+TAtomicFile::TAtomicFile(const AnsiString& target, int mode)
+    : TAtomicFile(TNativeTarget{NativePath(target)}, mode) {}
 
-TAtomicFile::TAtomicFile(const AnsiString& target, int mode) : target_(ResolveLinks(NativePath(target))) {
+TAtomicFile::TAtomicFile(TNativeTarget target, int mode) : target_(ResolveLinks(target.Path)) {
   if (target_.empty() || target_.back() == '/') return;
   int fd = CreateTempBeside(target_, mode == KeepMode ? 0666 : static_cast<mode_t>(mode), temp_);
   if (fd < 0) {
@@ -92,16 +84,31 @@ bool TAtomicFile::StartWriteback() {
   return true;
 }
 
-bool TAtomicFile::Commit() {
-  if (file_ == nullptr) return false;
+bool TAtomicFile::Finish() {
+  if (file_ == nullptr) return finished_;
   bool ok = std::fflush(file_) == 0 && !std::ferror(file_) && fsync(fileno(file_)) == 0;
   ok = std::fclose(file_) == 0 && ok;
   file_ = nullptr;
-  if (!ok || rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (!ok) {
     Discard();
     return false;
   }
+  finished_ = true;
+  return true;
+}
+
+bool TAtomicFile::Replace() {
+  if (!Finish() || rename(temp_.c_str(), target_.c_str()) != 0) return false;
   temp_.clear();
+  finished_ = false;
+  return true;
+}
+
+bool TAtomicFile::Commit() {
+  if (!Replace()) {
+    Abandon();
+    return false;
+  }
   SyncFolder(FolderOf(target_));
   return true;
 }
@@ -114,9 +121,19 @@ void TAtomicFile::Abandon() {
   Discard();
 }
 
+void TAtomicFile::Keep() {
+  if (!finished_) {
+    Abandon();  // an unfinished file is of no use to anyone
+    return;
+  }
+  temp_.clear();
+  finished_ = false;
+}
+
 void TAtomicFile::Discard() {
   if (!temp_.empty()) unlink(temp_.c_str());
   temp_.clear();
+  finished_ = false;
 }
 
 bool WriteFileAtomic(const AnsiString& path, std::string_view bytes, int mode) {

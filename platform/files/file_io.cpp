@@ -7,7 +7,11 @@
 #include "platform/files/native_path.h"
 
 std::optional<std::string> ReadFileBytes(const AnsiString& fileName, size_t maxBytes) {
-  FILE* in = std::fopen(NativePath(fileName).c_str(), "rb");
+  return ReadNativeFileBytes(NativePath(fileName), maxBytes);
+}
+
+std::optional<std::string> ReadNativeFileBytes(const std::string& path, size_t maxBytes) {
+  FILE* in = std::fopen(path.c_str(), "rb");
   if (in == nullptr) return std::nullopt;
   std::string bytes;
   char buffer[1 << 16];

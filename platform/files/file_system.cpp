@@ -69,16 +69,20 @@ bool CopyFile(const AnsiString& from, const AnsiString& to, bool overwrite) {
   struct stat st;
   if (!StatNative(source, st) || S_ISDIR(st.st_mode)) return false;
   if (!overwrite && FileExists(to)) return false;
-  FILE* in = std::fopen(source.c_str(), "rb");
-  if (in == nullptr) return false;
   TAtomicFile out(to, static_cast<int>(st.st_mode & 07777));
+  return CopyFileInto(from, out) && out.Commit();
+}
+
+bool CopyFileInto(const AnsiString& from, TAtomicFile& to) {
+  FILE* in = std::fopen(NativePath(from).c_str(), "rb");
+  if (in == nullptr) return false;
   char buffer[1 << 16];
   size_t got;
-  bool ok = out.IsOpen();
-  while (ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) ok = out.Write(buffer, got);
+  bool ok = to.IsOpen();
+  while (ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) ok = to.Write(buffer, got);
   ok = ok && !std::ferror(in);
   std::fclose(in);
-  return ok && out.Commit();
+  return ok;
 }
 
 int64_t FileSize(const AnsiString& fileName) {

@@ -7,6 +7,8 @@
 #include "platform/text/ansi_string.h"
 #include "platform/text/date_time.h"
 
+class TAtomicFile;
+
 // A file that exists and is not a folder (links followed).
 bool FileExists(const AnsiString& fileName);
 bool DirectoryExists(const AnsiString& dir);
@@ -22,6 +24,9 @@ bool RenameFile(const AnsiString& oldName, const AnsiString& newName);
 // Copies a file's bytes and permission bits; with overwrite false an existing target makes
 // it fail. The target is replaced atomically, so a failed copy leaves it as it was.
 bool CopyFile(const AnsiString& from, const AnsiString& to, bool overwrite);
+// Writes a file's bytes into an atomic file that the caller commits; false when it cannot be
+// read or written.
+bool CopyFileInto(const AnsiString& from, TAtomicFile& to);
 // Size in bytes; -1 when the file does not exist.
 int64_t FileSize(const AnsiString& fileName);
 // Last modification as local time; false when the file does not exist.

@@ -1,14 +1,21 @@
 #include "platform/files/folders.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/files/native_path.h"
+#include "platform/files/own_temporary_names.h"
 #include "platform/files/path_names.h"
 
 namespace {
@@ -41,10 +48,42 @@ void RemoveTempFolder() {
   std::filesystem::remove_all(gTempFolder, ignored);
 }
 
+constexpr std::string_view kPrivatePrefix = "snehostopy-";
+constexpr size_t kMkdtempSuffix = 6;
+
+// The parents a private folder is made in, without their last "/".
+std::vector<std::string> TempParents() {
+  std::vector<std::string> parents;
+  const char* tmpdir = std::getenv("TMPDIR");
+  for (std::string parent : {std::string(tmpdir != nullptr ? tmpdir : ""), std::string("/tmp")}) {
+    if (parent.empty() || parent.front() != '/') continue;
+    while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+    if (std::find(parents.begin(), parents.end(), parent) == parents.end()) parents.push_back(parent);
+  }
+  return parents;
+}
+
+// The owner's ID in "snehostopy-" + pid + "-" + six letters or digits, the name
+// MakePrivateFolderIn gives; nothing for any other name.
+std::optional<pid_t> PrivateFolderOwner(std::string_view name) {
+  if (!name.starts_with(kPrivatePrefix) || name.size() < kPrivatePrefix.size() + 2 + kMkdtempSuffix)
+    return std::nullopt;
+  const std::string_view suffix = name.substr(name.size() - kMkdtempSuffix);
+  const auto alphanumeric = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  if (!std::all_of(suffix.begin(), suffix.end(), alphanumeric) ||
+      name[name.size() - kMkdtempSuffix - 1] != '-') {
+    return std::nullopt;
+  }
+  return ParseProcessId(
+      name.substr(kPrivatePrefix.size(), name.size() - kPrivatePrefix.size() - kMkdtempSuffix - 1));
+}
+
 std::string MakePrivateFolderIn(std::string parent) {
   if (parent.empty() || parent.front() != '/') return std::string();
   while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
-  std::string templ = (parent == "/" ? "" : parent) + "/snehostopy-XXXXXX";
+  // The process ID tells a later run whether the folder's owner is gone (RemoveAbandonedTempFolders).
+  std::string templ = (parent == "/" ? "" : parent) + "/" + std::string(kPrivatePrefix) +
+                      std::to_string(getpid()) + "-XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) return std::string();
   return templ;
 }
@@ -87,4 +126,26 @@ AnsiString UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); 
 AnsiString PrivateTempFolder() {
   static const AnsiString folder = CreateTempFolder();
   return folder;
+}
+
+void RemoveAbandonedTempFolders() {
+  for (const std::string& parent : TempParents()) {
+    DIR* dir = opendir(parent.c_str());
+    if (dir == nullptr) continue;
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = readdir(dir)) {
+      const std::optional<pid_t> owner = PrivateFolderOwner(entry->d_name);
+      if (!owner || *owner == getpid() || ProcessAlive(*owner)) continue;
+      const std::string path = parent + "/" + entry->d_name;
+      struct stat st;
+      // Only a real folder of this user: never through a link, never another user's.
+      if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid())
+        abandoned.push_back(path);
+    }
+    closedir(dir);
+    for (const std::string& path : abandoned) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  }
 }

@@ -15,3 +15,6 @@ AnsiString UserConfigFolder();
 // A private folder (mode 0700) under $TMPDIR (else /tmp), made at the first call and used
 // for the whole run; it is removed with its contents when the process exits normally.
 AnsiString PrivateTempFolder();
+// Removes the private folders that runs of this user left when they were killed: those so
+// named whose process is gone. Nothing else in the temporary folders is touched.
+void RemoveAbandonedTempFolders();

@@ -150,6 +150,36 @@ TEST(RegionFile, AMediaItemAtOffsetZeroIsKept) {
   EXPECT_EQ(ReadNative(folder / "out.jpg"), "first bytes");
 }
 
+TEST(RegionFile, MediaBytesBehindEveryItemAreNotCarriedOn) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> map = SmallMap();
+  map->BackupMap = false;
+  ASSERT_TRUE(map->Save(folder.Path()));
+  const std::string media = ReadNative(folder / "5.dat");
+  // Bytes that a save cut short once left behind the items: the item at offset 0 counts too.
+  struct TCase {
+    const char* Items;
+    int32_t RemovedId;
+    int64_t Size;
+  } const cases[] = {{"both items", 0, 17}, {"only the one at offset 0", 2, 11}};
+  for (const TCase& c : cases) {
+    std::unique_ptr<TOblast> edited = SmallMap();
+    edited->BackupMap = false;
+    if (c.RemovedId != 0) {
+      const std::unique_ptr<TData> removed(edited->Media->Item(c.RemovedId - 1));
+      edited->DetachMediaFromPlaces(removed.get(), false);
+      edited->Media->Remove(removed.get());
+    }
+    ASSERT_TRUE(edited->Save(folder.Path()));
+    WriteNative(folder / "5.dat", media + "left over");
+    std::unique_ptr<TOblast> loaded = LoadedMap(folder.Path(), "5");
+    ASSERT_TRUE(loaded->MediaStream) << c.Items;
+    EXPECT_EQ(loaded->MediaStream->Size(), c.Size) << c.Items;
+    ASSERT_TRUE(loaded->Save(folder.Path()));
+    EXPECT_EQ(ReadNative(folder / "5.dat"), media.substr(0, static_cast<size_t>(c.Size))) << c.Items;
+  }
+}
+
 TEST(RegionFile, PlacesLoadInNameOrderAndObjectsGetTheirDefaultNameMode) {
   TScratchFolder folder;
   TOblast map;

@@ -9,7 +9,9 @@
 #include "model/constants.h"
 #include "platform/files/file_system.h"
 #include "platform/settings/reg_ini_file.h"
+#include "regions/region.h"
 #include "shell/command_line.h"
+#include "tests/platform/files/ended_process.h"
 #include "tests/platform/files/scratch_folder.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/region_generator.h"
@@ -94,6 +96,36 @@ TEST_F(Startup, TheFirstTickOpensAMapWhenNoneWasReopened) {
   form.show();
   EXPECT_EQ(form.Catalogue->Headers->Count(), 3);
   EXPECT_FALSE(form.TUvod->isActive());
+}
+
+TEST_F(Startup, ASaveThatAKilledRunLeftHalfDoneIsFinishedBeforeTheMapsAreRead) {
+  InstallSeamMaps();
+  // Map 105 saved anew by a run killed between renaming its media file and its region file.
+  TOblast renamed;
+  renamed.SetFileName("105");
+  renamed.Load(maps, false, true, "", nullptr, 0);
+  renamed.Name = "Saved before the kill";
+  renamed.BackupMap = false;
+  renamed.KeepJournal = false;
+  TScratchFolder saved;
+  ASSERT_TRUE(renamed.Save(saved.Path()));
+  const std::string dead = std::to_string(EndedProcessId());
+  const std::string media = ".105.dat.tmp-" + dead + "-aaaaaa", region = ".105.obl.tmp-" + dead + "-bbbbbb";
+  WriteNative(maps + "105.dat", "media");
+  WriteNative(maps + region, ReadNative(saved / "105.obl"));
+  WriteNative(maps + ".105.obl.commit-" + dead + "-cccccc",
+              media + std::string(1, '\0') + "105.dat" + std::string(1, '\0') + region + std::string(1, '\0') + "105.obl" +
+                  std::string(1, '\0'));
+  // A temporary file of another map that the killed run wrote, and one that is not ours.
+  WriteNative(maps + ".106.obl.tmp-" + dead + "-dddddd", "half");
+  WriteNative(maps + ".106.obl.tmp", "someone else's");
+
+  TForm1& form = Show();
+  EXPECT_EQ(form.Catalogue->Headers->FindById(105)->Name, "Saved before the kill");
+  EXPECT_FALSE(FileExists(maps + region));
+  EXPECT_FALSE(FileExists(maps + ".106.obl.tmp-" + dead + "-dddddd"));
+  EXPECT_TRUE(FileExists(maps + ".106.obl.tmp"));
+  EXPECT_EQ(ReadNative(maps + "105.dat"), "media");
 }
 
 TEST_F(Startup, TheSampleRegionComesFirst) {

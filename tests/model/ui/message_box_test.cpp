@@ -25,8 +25,9 @@ namespace {
 class MessageBox : public ::testing::Test {
  protected:
   void SetUp() override {
-    const AnsiString config = PrivateTempFolder() + "config-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    // Numbered, not named after the test: fontconfig leaks on long configuration paths.
+    static int tests = 0;
+    const AnsiString config = PrivateTempFolder() + "config-" + std::to_string(++tests) + "/";
     ASSERT_TRUE(ForceDirectories(config));
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   }

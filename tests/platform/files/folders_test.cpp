@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/files/file_system.h"
+#include "tests/platform/files/ended_process.h"
 #include "tests/platform/files/scratch_folder.h"
 
 namespace {
@@ -32,7 +34,7 @@ class FoldersTest : public ::testing::Test {
   }
   static void Set(const char* name, const char* value) { setenv(name, value, 1); }
 
-  static constexpr const char* Names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+  static constexpr const char* Names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
   std::vector<std::optional<std::string>> saved_;
 };
 
@@ -87,6 +89,36 @@ TEST(Folders, PrivateTempFolderIsOneOwnedFolderWithMode0700) {
   struct stat st;
   ASSERT_EQ(stat(temp.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, getuid());
+}
+
+TEST_F(FoldersTest, OnlyPrivateFoldersOfRunsThatAreGoneAreRemoved) {
+  TScratchFolder tmp;
+  Set("TMPDIR", tmp.Path().c_str());
+  const std::string dead = std::to_string(EndedProcessId());
+  const std::string gone = tmp / ("snehostopy-" + dead + "-Ab12cD");
+  std::filesystem::create_directories(gone + "/inner");
+  WriteNative(gone + "/inner/media-x", "bytes");
+  const std::vector<std::string> kept = {
+      tmp / ("snehostopy-" + std::to_string(getpid()) + "-Ab12cD"),  // this run's
+      tmp / "snehostopy-1-Ab12cD",                                    // a living process's
+      tmp / "snehostopy-test-Ab12cD", tmp / ("snehostopy-" + dead + "-Ab12c"), tmp / ("snehostopy-0" + dead + "-Ab12cD"),
+      tmp / ("other-" + dead + "-Ab12cD")};
+  for (const std::string& folder : kept) std::filesystem::create_directory(folder);
+  const std::string file = tmp / ("snehostopy-" + dead + "-file00");
+  WriteNative(file, "a file, not a folder");
+  const std::string link = tmp / ("snehostopy-" + dead + "-link00");
+  std::filesystem::create_directory_symlink(kept.front(), link);
+
+  RemoveAbandonedTempFolders();
+  EXPECT_FALSE(std::filesystem::exists(gone));
+  for (const std::string& folder : kept) EXPECT_TRUE(DirectoryExists(folder)) << folder;
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST(Folders, ThePrivateTempFolderCarriesItsRunsProcessId) {
+  const std::string name = std::filesystem::path(PrivateTempFolder().substr(0, PrivateTempFolder().size() - 1)).filename();
+  EXPECT_TRUE(name.starts_with("snehostopy-" + std::to_string(getpid()) + "-")) << name;
 }
 
 }  // namespace
