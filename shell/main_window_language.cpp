@@ -11,14 +11,14 @@
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/language/language_commands.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FViceCest)}) {
+  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;
@@ -28,7 +28,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
 
 void TForm1::LoadLanguage() {
   const std::vector<QWidget*> forms = ProgramForms(this);
-  LoadCurrentLanguage(forms, IgnoreSelection, *Preferences, Names);
+  LoadCurrentLanguage(forms, IgnoreSelection, *FNast, Names);
 }
 
 void TForm1::MJazykClick() {

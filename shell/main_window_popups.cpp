@@ -16,7 +16,6 @@
 #include "shell/component_state.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "shell/component_state.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool TForm1::ChosenFile(QFileDialog& dialog, AnsiString& fileName) {
 
 void TForm1::LoadSavedRoutes() {
   if (WorkingMap->SavedRoutes != nullptr) return;
-  WorkingMap->LoadRoutes("", Preferences->ProstrediSlozkaMap, &Progress, 100);
+  WorkingMap->LoadRoutes("", FNast->ProstrediSlozkaMap, &Progress, 100);
   Progress.SetPosition(0);
 }
 
@@ -178,7 +178,7 @@ bool TForm1::SaveRouteToMapList(const TTrasa* replaced, std::unique_ptr<TTrasa> 
   if (replaced != nullptr) WorkingMap->SavedRoutes->DeleteSameId(replaced);
   const AnsiString name = route->Name;
   WorkingMap->SavedRoutes->Add(route.release());
-  const bool written = WorkingMap->SaveRoutes(Preferences->ProstrediSlozkaMap, &Progress, 100);
+  const bool written = WorkingMap->SaveRoutes(FNast->ProstrediSlozkaMap, &Progress, 100);
   if (written) {
     SetCaption(WithCaptionPart(WithCaptionPart(BaseCaption(), WorkingMap->Name), name));
     RouteSaved();
@@ -205,7 +205,7 @@ void TForm1::OpenRouteFile(const AnsiString& fileName, bool temporary) {
   const bool currentFormat = LowerCase(ExtractFileExt(fileName)) == RouteFileExtension;
   const AnsiString mapList = currentFormat ? TStat::ReadRouteFileMapList(fileName)
                                            : fileName.substr(fileName.size() >= 3 ? fileName.size() - 3 : 0);
-  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
   // A file that cannot be read names no map; like a map that is missing, or one the catalogue
   // leaves out, it changes nothing.
   AnsiString missing = mapList.empty() ? ExtractFileName(fileName) : TStat::FirstMissingMap(mapsFolder, mapList);

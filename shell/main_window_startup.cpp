@@ -18,7 +18,7 @@
 #include "routing/itinerary_columns.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 #include "tools/region_generator.h"
 
 namespace {
@@ -42,10 +42,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
   if (!IgnoreSelection) return;
-  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
   Catalogue->ScanMapFolder(mapsFolder);
   if (FileExists(ProgramFolder() + WorldOutlineFileName)) Catalogue->LoadWorldOutline();
-  ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *Preferences);
+  ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *FNast);
   LoadLanguage();
   LoadFormSettings();
   repaint();
@@ -67,7 +67,7 @@ void TForm1::TUvodTimer() {
   // Route and region files were opened with the saved state; geocaches open in a window of
   // their own.
   if (extension == ".t" || extension == ".obl" || extension == ".loc") return;
-  if (MapFilesPresent(Preferences->ProstrediSlozkaMap) && WorkingMap == nullptr) OpenDefaultMap();
+  if (MapFilesPresent(FNast->ProstrediSlozkaMap) && WorkingMap == nullptr) OpenDefaultMap();
 }
 
 bool TForm1::MapFilesPresent(const AnsiString& folder) {
@@ -88,7 +88,7 @@ void TForm1::LoadFormSettings() {
     return;
   }
   if (extension == ".obl" && OpenRegionFile(ParamStr(1))) return;
-  if (!Preferences->ProstrediOtevreniOblasti) return;
+  if (!FNast->ProstrediOtevreniOblasti) return;
   const AnsiString lastMaps = registry.ReadString(Form1Section, "OtevrenaOblast", "");
   if (lastMaps.empty()) return;
   // A map that is no longer installed, or an item that names none, is passed over.
@@ -121,7 +121,7 @@ void TForm1::OpenDefaultMap() {
 
 bool TForm1::OpenRegionFile(const AnsiString& fileName) {
   const AnsiString stem = ExtractFileStem(fileName);
-  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
   // Only an installed map can be opened: the one of this file in the maps folder.
   for (int32_t i = 0; i < Catalogue->Headers->Count(); ++i) {
     THlavickaOblasti* header = Catalogue->Headers->Item(i);
