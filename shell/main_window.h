@@ -505,6 +505,23 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // A splitter moved to position (its top edge): re-laid out when it moved down.
   void SplitterMoved(QSplitter* splitter, int position);
 
+  // ---- The settings commands (main_window_settings.cpp).
+
+  // "Nastavení...": the main menu's item, the route panel's button, the map and profile
+  // pop-up's item (Tag 2 on the map, 1 on the profile) and the itinerary pop-up's (Tag 3).
+  QAction* MNastaveni;
+  QPushButton* BNastaveni2;
+  QAction* MLocalNastaveni;
+  QAction* MNastaveniItinerare;
+  // The settings dialog on the page of the sender's Tag (1 profile, 2 map, 3 itinerary,
+  // else route search), after the itinerary's column widths went into the preferences.
+  void MNastaveniClick(const QObject* sender);
+  // The preferences applied to the window after the settings dialog's OK.
+  void ApplySettings();
+  void MZobrazovatOznaceniClick();
+  // Checks the way-density item of the density.
+  void ShowWayDensity(int density);
+
   // ---- The language file (main_window_language.cpp).
 
   void LoadLanguage();
@@ -525,6 +542,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void CreateMainMenu();
   void CreateToolBar();
   void CreateDialogs();
+  void CreateSettingsCommands();
   void ConnectCommands();
 
   std::unique_ptr<TQtScrollBinding> sbMapaHorizBinding_;

@@ -156,6 +156,7 @@ void TForm1::ShowMapPopUp(int x, int y) {
   }
 
   SetVisible(MMnozstviCest, true);
+  MLocalNastaveni->setProperty("Tag", 2);
   for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(PBMapa->mapToGlobal(QPoint(x, y)));
@@ -170,6 +171,7 @@ void TForm1::ShowProfilePopUp(int x, int y) {
   WaysUnderCursor = Profile->WaysNear(x, ProfilePopUpRadius, PopUpLimit);
 
   SetVisible(MMnozstviCest, false);
+  MLocalNastaveni->setProperty("Tag", 1);
   for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(IProfil->mapToGlobal(QPoint(x, y)));

@@ -74,12 +74,16 @@ void TForm1::BZoomProfiluClick() {
 
 void TForm1::MHodneCestClick(int density) {
   FNast->MapaDetail = density;
-  QAction* item = density == 1 ? MMaloCest : density == 2 ? MMeneCest : density == 4 ? MViceCest
-                                                    : density == 5 ? MHodneCest : MStredneCest;
-  item->setChecked(true);
+  ShowWayDensity(density);
   if (WorkingMap == nullptr || MapView == nullptr) return;
   ApplyMapOptions();
   RedrawMap(true);
+}
+
+void TForm1::ShowWayDensity(int density) {
+  QAction* item = density == 1 ? MMaloCest : density == 2 ? MMeneCest : density == 4 ? MViceCest
+                                                    : density == 5 ? MHodneCest : MStredneCest;
+  item->setChecked(true);
 }
 
 void TForm1::SBMapaVertScroll(bool endScroll) {
