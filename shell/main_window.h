@@ -519,6 +519,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The preferences applied to the window after the settings dialog's OK.
   void ApplySettings();
   void MZobrazovatOznaceniClick();
+  // "Barevný motiv" of the profile pop-up: one item per theme file, filled at each right
+  // click on the profile; an item applies its theme to the preferences of this run.
+  QMenu* MMotivProfilu;
+  void FillThemeMenu();
+  void PopUpMotivProfiluClick(const QString& caption);
   // Checks the way-density item of the density.
   void ShowWayDensity(int density);
 

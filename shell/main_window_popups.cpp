@@ -157,6 +157,7 @@ void TForm1::ShowMapPopUp(int x, int y) {
 
   SetVisible(MMnozstviCest, true);
   MLocalNastaveni->setProperty("Tag", 2);
+  SetVisible(MMotivProfilu, false);
   for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(PBMapa->mapToGlobal(QPoint(x, y)));
@@ -172,6 +173,7 @@ void TForm1::ShowProfilePopUp(int x, int y) {
 
   SetVisible(MMnozstviCest, false);
   MLocalNastaveni->setProperty("Tag", 1);
+  FillThemeMenu();
   for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(IProfil->mapToGlobal(QPoint(x, y)));

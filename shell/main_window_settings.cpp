@@ -26,6 +26,8 @@ void TForm1::CreateSettingsCommands() {
     const int search = row->indexOf(BNajdiTrasu);
     if (search >= 0) row->insertWidget(search + 1, BNastaveni2);
   }
+  MMotivProfilu = Named(PopUpMapa->addMenu(QString::fromUtf8("Barevný motiv")), "MMotivProfilu");
+  SetVisible(MMotivProfilu, false);
   PopUpMapa->addSeparator();
   MLocalNastaveni = Named(PopUpMapa->addAction(QString::fromUtf8("Nastavení...")), "MLocalNastaveni");
   MNastaveniItinerare =
