@@ -29,7 +29,6 @@ int main(int argc, char* argv[]) {
     FViceCest = new TFViceCest(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
-    Form1->resize(1024, 700);
     Form1->show();
     QApplication::exec();
   } catch (...) {

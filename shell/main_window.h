@@ -36,6 +36,7 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
+#include "preferences/form_state_steps.h"
 #include "regions/catalogue.h"
 #include "regions/open_map_list.h"
 #include "regions/region.h"
@@ -334,6 +335,9 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // else the maps open at the last exit.
   void LoadFormSettings();
   void SaveFormSettings();
+  // The steps of every form's saved state, in their fixed orders; the main window's own are
+  // "Form1", the preference keys its menus change, the dialogs' geometry and the open maps.
+  TFormStateSteps StateSteps;
   // Until the open-map dialog exists: the sample region when it is installed, else the
   // catalogue's first map, after both save prompts.
   void OpenDefaultMap();
@@ -548,6 +552,18 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void CreateToolBar();
   void CreateDialogs();
   void CreateSettingsCommands();
+  // The main window's state steps (main_window_state.cpp), and its design size.
+  void RegisterStateSteps();
+  void ReadMainWindowState(const TRegIniFile& store);
+  void WriteMainWindowState(TRegIniFile& store) const;
+  void WritePreferenceKeys(TRegIniFile& store) const;
+  // A window that would lie on no screen now is centred on the primary one, at most its size.
+  void KeepOnScreen();
+  // The maps open at the last exit (section "Form1", "OtevrenaOblast"), when the preference
+  // asks for them; drawn at once when draw.
+  void ReopenLastMaps(const TRegIniFile& store, bool draw);
+  // The dialog of this name that keeps its geometry; null while it is not built.
+  QWidget* GeometryDialog(std::string_view name) const;
   void ConnectCommands();
 
   std::unique_ptr<TQtScrollBinding> sbMapaHorizBinding_;

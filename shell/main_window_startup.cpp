@@ -1,5 +1,7 @@
 // The first show of the main window, its start-up timer and its saved state.
 
+#include <QAction>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <filesystem>
@@ -23,9 +25,7 @@
 
 namespace {
 
-const char* const Form1Section = "Form1";
-// The start-up timer's interval when the last run's maps were opened, and while the splash fades.
-constexpr int ReopenedMapsInterval = 100;
+// The start-up timer's interval while the splash fades.
 constexpr int FadeInterval = 50;
 
 bool SameFile(const AnsiString& a, const AnsiString& b) {
@@ -78,9 +78,15 @@ bool TForm1::MapFilesPresent(const AnsiString& folder) {
 }
 
 void TForm1::LoadFormSettings() {
-  TRegIniFile registry(RegistryKeyPath);
-  OpenFolder = registry.ReadString(Form1Section, "AdresarOtevreni", "");
-  SaveFolder = registry.ReadString(Form1Section, "AdresarUlozeni", "");
+  const TRegIniFile registry(RegistryKeyPath);
+  const QSize designed = size();
+  StateSteps.ReadAll(registry);
+  SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
+  SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
+  ShowWayDensity(FNast->MapaDetail);
+  if (auto* item = findChild<QAction*>("MNepojmenovane")) item->setChecked(FNast->ItinerarNepojmenovane);
+  if (auto* item = findChild<QAction*>("MAutoNazev")) item->setChecked(FNast->ItinerarAutoNazev);
+  repaint();
 
   const AnsiString extension = CommandLineExtension();
   if (extension == ".t") {
@@ -88,24 +94,14 @@ void TForm1::LoadFormSettings() {
     return;
   }
   if (extension == ".obl" && OpenRegionFile(ParamStr(1))) return;
-  if (!FNast->ProstrediOtevreniOblasti) return;
-  const AnsiString lastMaps = registry.ReadString(Form1Section, "OtevrenaOblast", "");
-  if (lastMaps.empty()) return;
-  // A map that is no longer installed, or an item that names none, is passed over.
-  for (const AnsiString& item : SplitMapList(lastMaps + ";")) {
-    int id = 0;
-    if (TryStrToInt(item, id)) Catalogue->OpenHeaders->Add(Catalogue->Headers->FindById(id));
-  }
-  if (Catalogue->OpenHeaders->Count() > 0) BuildWorkingMap(true);
-  TUvod->setInterval(ReopenedMapsInterval);
+  // Without a resize to come, nothing else would draw the reopened maps.
+  ReopenLastMaps(registry, size() == designed || isMaximized());
 }
 
 void TForm1::SaveFormSettings() {
   TRegIniFile registry(RegistryKeyPath);
-  registry.WriteString(Form1Section, "AdresarOtevreni", OpenFolder);
-  registry.WriteString(Form1Section, "AdresarUlozeni", SaveFolder);
-  if (WorkingMap != nullptr) registry.WriteString(Form1Section, "OtevrenaOblast", WorkingMap->FileStem);
-  registry.Flush();
+  StateSteps.WriteAll(registry);
+  if (!registry.Flush()) AskMessage("SouborNeulozen", 2, 0);
 }
 
 void TForm1::OpenDefaultMap() {
