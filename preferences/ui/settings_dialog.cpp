@@ -165,6 +165,8 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   BOK->setDefault(true);
   ConnectHandlers();
+  // The language file names one sample text for both samples.
+  connect(EMUkazkovyText, &QLineEdit::textChanged, EPUkazkovyText, &QLineEdit::setText);
   FillDefaultLists();
   // Tight, as the form is designed: the pages hold many controls.
   for (QLayout* inner : findChildren<QLayout*>()) {

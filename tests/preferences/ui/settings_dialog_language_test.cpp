@@ -36,12 +36,15 @@ TEST_F(SettingsDialogTest, TheLanguageFileCarriesTheDialogsCaptionsAndRenamesThe
     english.WriteString("FNast", "TSMapa", "Map");
     english.WriteString("FNast", "Prednastavene", "Forget all settings?");
     english.WriteString("NazevTypuCesty", "1", "Footpath");
+    english.WriteString("FNast", "UkazkovyText", "Sample text");
     ASSERT_TRUE(english.UpdateFile());
   }
   ApplyLanguage(TLanguageFile(fileName), forms, true, names, Dialog());
   EXPECT_EQ(FromQString(Dialog().CBMBublina->text()), "Info bubble");
   EXPECT_EQ(FromQString(Dialog().PC->tabText(Dialog().PC->indexOf(Dialog().TSMapa))), "Map");
   EXPECT_EQ(Dialog().DefaultsQuestion, "Forget all settings?");
+  EXPECT_EQ(FromQString(Dialog().EMUkazkovyText->text()), "Sample text");
+  EXPECT_EQ(FromQString(Dialog().EPUkazkovyText->text()), "Sample text");
   // The way types named anew, and checked from the preferences at the next opening.
   ASSERT_GT(Dialog().CLBTrasaTyp->List().Count(), 1);
   EXPECT_EQ(Dialog().CLBTrasaTyp->List().Item(1)->Caption, "Footpath");
