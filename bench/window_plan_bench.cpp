@@ -21,7 +21,7 @@
 #include "routing/place_rows.h"
 #include "routing/route_list.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 #include "tools/region_generator.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr int kStops = 10;
 // The window over the installed map, with the stops in its via list.
 struct TWindowPlanning {
   std::filesystem::path folder;
-  TNastaveni settings;
+  TFNast settings;
   std::unique_ptr<TFZprava> box;
   std::unique_ptr<TForm1> form;
 
@@ -52,7 +52,7 @@ struct TWindowPlanning {
       settings.ItinerarSloupec[i] = DefaultItinerarSloupec[i] == '1';
     settings.TrasaPouzeZnaceneCesty = false;
     settings.ProstrediSlozkaMap = maps;
-    Preferences = &settings;
+    FNast = &settings;
     box = std::make_unique<TFZprava>();
     FZprava = box.get();
 
@@ -75,7 +75,7 @@ struct TWindowPlanning {
     form.reset();
     FZprava = nullptr;
     box.reset();
-    Preferences = nullptr;
+    FNast = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }

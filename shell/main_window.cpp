@@ -36,6 +36,8 @@ TForm1::TForm1(QWidget* parent)
   CreateMainMenu();
   CreateDialogs();
   CreatePopUpMenus();
+  CreateSettingsCommands();
+  RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);
   connect(TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);

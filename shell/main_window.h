@@ -37,6 +37,7 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
+#include "preferences/form_state_steps.h"
 #include "regions/catalogue.h"
 #include "regions/open_map_list.h"
 #include "regions/region.h"
@@ -338,6 +339,9 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // else the maps open at the last exit.
   void LoadFormSettings();
   void SaveFormSettings();
+  // The steps of every form's saved state, in their fixed orders; the main window's own are
+  // "Form1", the preference keys its menus change, the dialogs' geometry and the open maps.
+  TFormStateSteps StateSteps;
   // Until the open-map dialog exists: the sample region when it is installed, else the
   // catalogue's first map, after both save prompts.
   void OpenDefaultMap();
@@ -524,6 +528,28 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // A splitter moved to position (its top edge): re-laid out when it moved down.
   void SplitterMoved(QSplitter* splitter, int position);
 
+  // ---- The settings commands (main_window_settings.cpp).
+
+  // "Nastavení...": the main menu's item, the route panel's button, the map and profile
+  // pop-up's item (Tag 2 on the map, 1 on the profile) and the itinerary pop-up's (Tag 3).
+  QAction* MNastaveni;
+  QPushButton* BNastaveni2;
+  QAction* MLocalNastaveni;
+  QAction* MNastaveniItinerare;
+  // The settings dialog on the page of the sender's Tag (1 profile, 2 map, 3 itinerary,
+  // else route search), after the itinerary's column widths went into the preferences.
+  void MNastaveniClick(const QObject* sender);
+  // The preferences applied to the window after the settings dialog's OK.
+  void ApplySettings();
+  void MZobrazovatOznaceniClick();
+  // "Barevný motiv" of the profile pop-up: one item per theme file, filled at each right
+  // click on the profile; an item applies its theme to the preferences of this run.
+  QMenu* MMotivProfilu;
+  void FillThemeMenu();
+  void PopUpMotivProfiluClick(const QString& caption);
+  // Checks the way-density item of the density.
+  void ShowWayDensity(int density);
+
   // ---- The language file (main_window_language.cpp).
 
   void LoadLanguage();
@@ -544,6 +570,19 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void CreateMainMenu();
   void CreateToolBar();
   void CreateDialogs();
+  void CreateSettingsCommands();
+  // The main window's state steps (main_window_state.cpp), and its design size.
+  void RegisterStateSteps();
+  void ReadMainWindowState(const TRegIniFile& store);
+  void WriteMainWindowState(TRegIniFile& store) const;
+  void WritePreferenceKeys(TRegIniFile& store) const;
+  // A window that would lie on no screen now is centred on the primary one, at most its size.
+  void KeepOnScreen();
+  // The maps open at the last exit (section "Form1", "OtevrenaOblast"), when the preference
+  // asks for them; drawn at once when draw.
+  void ReopenLastMaps(const TRegIniFile& store, bool draw);
+  // The dialog of this name that keeps its geometry; null while it is not built.
+  QWidget* GeometryDialog(std::string_view name) const;
   void ConnectCommands();
 
   std::unique_ptr<TQtScrollBinding> sbMapaHorizBinding_;

@@ -10,7 +10,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 #include "shell/temporary_files.h"
 #include "shell/worker_threads.h"
 
@@ -46,12 +46,12 @@ void TForm1::FormClose() {
   TListView& itinerary = LVItinerar->List();
   const int ppi = ScreenPixelsPerInch(this);
   for (int i = 0; i < itinerary.ColumnCount() && static_cast<size_t>(i) < ItineraryColumnCount; ++i) {
-    if (Preferences->ItinerarSloupec[static_cast<size_t>(i)])
-      Preferences->ItinerarSirkaSloupce[static_cast<size_t>(i)] = itinerary.Column(i).Width * 96 / ppi;
+    if (FNast->ItinerarSloupec[static_cast<size_t>(i)])
+      FNast->ItinerarSirkaSloupce[static_cast<size_t>(i)] = itinerary.Column(i).Width * 96 / ppi;
   }
   {
     TRegIniFile registry(RegistryKeyPath);
-    Preferences->SaveItineraryColumnWidths(registry);
+    FNast->SaveItineraryColumnWidths(registry);
   }
   SaveFormSettings();
   MapView.reset();

@@ -6,33 +6,33 @@
 
 #include "platform/ui/qt_list_view.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 void TForm1::MNepojmenovaneClick() {
-  MNepojmenovane->setChecked(!Preferences->ItinerarNepojmenovane);
-  Preferences->ItinerarNepojmenovane = MNepojmenovane->isChecked();
+  MNepojmenovane->setChecked(!FNast->ItinerarNepojmenovane);
+  FNast->ItinerarNepojmenovane = MNepojmenovane->isChecked();
   RefillItinerary();
 }
 
 void TForm1::MAutoNazevClick() {
-  MAutoNazev->setChecked(!Preferences->ItinerarAutoNazev);
-  Preferences->ItinerarAutoNazev = MAutoNazev->isChecked();
+  MAutoNazev->setChecked(!FNast->ItinerarAutoNazev);
+  FNast->ItinerarAutoNazev = MAutoNazev->isChecked();
   RefillItinerary();
 }
 
 void TForm1::RefillItinerary() {
   // The settings change in memory only; they are written with the others.
   if (Route != nullptr) {
-    Route->FillItinerary(&LVItinerar->List(), Names, &Preferences->Rychlost, LVStatistika->List(),
-                         Preferences->ItinerarNepojmenovane, Preferences->ItinerarAutoNazev,
-                         Preferences->ProstrediZapisPolohy, &Progress, 100);
+    Route->FillItinerary(&LVItinerar->List(), Names, &FNast->Rychlost, LVStatistika->List(),
+                         FNast->ItinerarNepojmenovane, FNast->ItinerarAutoNazev,
+                         FNast->ProstrediZapisPolohy, &Progress, 100);
   }
   Progress.SetPosition(0);
 }
 
 void TForm1::ShowItineraryChecks() {
-  MNepojmenovane->setChecked(Preferences->ItinerarNepojmenovane);
-  MAutoNazev->setChecked(Preferences->ItinerarAutoNazev);
+  MNepojmenovane->setChecked(FNast->ItinerarNepojmenovane);
+  MAutoNazev->setChecked(FNast->ItinerarAutoNazev);
 }
 
 void TForm1::LVStatistikaSelectItem(TListItem* item, bool selected) {

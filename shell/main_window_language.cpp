@@ -12,14 +12,14 @@
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FViceCest)}) {
+  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;
@@ -29,9 +29,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
 
 void TForm1::LoadLanguage() {
   const std::vector<QWidget*> forms = ProgramForms(this);
-  LoadCurrentLanguage(forms, IgnoreSelection, *Preferences, Names);
+  LoadCurrentLanguage(forms, IgnoreSelection, *FNast, Names);
   // Qt's own dialogs speak the program's language too.
-  LoadQtTranslations(Preferences->ProstrediJazyk);
+  LoadQtTranslations(FNast->ProstrediJazyk);
 }
 
 void TForm1::MJazykClick() {

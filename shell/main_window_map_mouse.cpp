@@ -12,7 +12,7 @@
 #include "routing/route_driver.h"
 #include "shell/bitmap_view.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -87,14 +87,14 @@ void TForm1::Image3MouseUp(Qt::MouseButton button, int, int) {
       // A box of no width or no height zooms nothing.
       if (MouseDownX != MouseX && MouseDownY != MouseY) {
         MapView->ZoomToPixelRect(MouseDownX, MouseDownY, MouseX, MouseY);
-        MapView->Antialiasing = Preferences->MapaAntialiasing;
+        MapView->Antialiasing = FNast->MapaAntialiasing;
         RedrawMap(true);
       }
     } else if (button == Qt::LeftButton && MouseDownX == MouseX && MouseDownY == MouseY) {
       EMisto->setFocus();
       if (!MapDoubleClicked) TMapaClick->start();
     }
-    if (!MapView->Antialiasing && Preferences->MapaAntialiasing) {
+    if (!MapView->Antialiasing && FNast->MapaAntialiasing) {
       MapView->Antialiasing = true;
       RedrawMap(false);
     }

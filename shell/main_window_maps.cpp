@@ -23,7 +23,7 @@
 #include "shell/file_problem_texts.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ int TForm1::AskMessage(std::string_view key, int kind, int buttons) const {
 }
 
 void TForm1::ApplyMapOptions() {
-  const TNastaveni& p = *Preferences;
+  const TNastaveni& p = *FNast;
   mapLabelFont_ = TFont();
   mapLabelFont_.Name = p.MapaFont.Name;
   mapLabelFont_.Size = p.MapaFont.Size;
@@ -116,10 +116,10 @@ void TForm1::BuildWorkingMap(bool draw) {
   }
   std::vector<TRegionFileProblem> problems;
   WorkingMap =
-      Catalogue->BuildJoinedMap(Preferences->ProstrediSlozkaMap, std::move(WorkingMap), &Progress, &problems);
-  WorkingMap->KeepJournal = Preferences->ProstrediUkladatReport;
-  WorkingMap->BackupMap = Preferences->ProstrediZalohovatOblast;
-  WorkingMap->BackupRoutes = Preferences->ProstrediZalohovatTrasy;
+      Catalogue->BuildJoinedMap(FNast->ProstrediSlozkaMap, std::move(WorkingMap), &Progress, &problems);
+  WorkingMap->KeepJournal = FNast->ProstrediUkladatReport;
+  WorkingMap->BackupMap = FNast->ProstrediZalohovatOblast;
+  WorkingMap->BackupRoutes = FNast->ProstrediZalohovatTrasy;
 
   SetEnabledAll(true, MOtevritTrasu, MGeocaching, BGeocaching, MPravitko, BPravitko, MGps, BGps, MImport,
                 CMeritkoMapyWidget, BCelaMapa, BPriblizitMapu, BOddalitMapu);
@@ -129,7 +129,7 @@ void TForm1::BuildWorkingMap(bool draw) {
     const bool editing = IsChecked(MRezimUprav);
     SetEnabledAll(editing, MUpravy, BAdministrace);
     SetEnabledAll(true, MOtevritReg, BOtevritReg, MUlozitReg);
-    SetEnabled(MNacistUpravy, FileExists(Preferences->ProstrediSlozkaMap + WorkingMap->FileStem + ".txt"));
+    SetEnabled(MNacistUpravy, FileExists(FNast->ProstrediSlozkaMap + WorkingMap->FileStem + ".txt"));
   } else {
     SetEnabledAll(false, MUpravy, BAdministrace);
     SetVisible(MOdstranit, false);
@@ -141,8 +141,8 @@ void TForm1::BuildWorkingMap(bool draw) {
   LVMista->List().Clear();
 
   // The bars scroll the map whether they are shown or not; the preference shows them.
-  SBMapaHorizWidget->setVisible(Preferences->MapaPosuvneListy);
-  SBMapaVertWidget->setVisible(Preferences->MapaPosuvneListy);
+  SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
+  SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
   MapView = std::make_unique<TMapa>();
   ApplyMapOptions();
   AttachMapView();
@@ -201,7 +201,7 @@ bool TForm1::ConfirmSaveMap() {
 
 bool TForm1::SaveMap() {
   if (AskMessage("PrepsatOblast", 0, 2) != 0) return false;
-  if (!WorkingMap->Save(Preferences->ProstrediSlozkaMap)) {
+  if (!WorkingMap->Save(FNast->ProstrediSlozkaMap)) {
     AskMessage("SouborNeulozen", 2, 0);
     return false;
   }

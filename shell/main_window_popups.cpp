@@ -16,7 +16,6 @@
 #include "shell/component_state.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
 
 namespace {
 
@@ -160,6 +159,8 @@ void TForm1::ShowMapPopUp(int x, int y) {
   }
 
   SetVisible(MMnozstviCest, true);
+  MLocalNastaveni->setProperty("Tag", 2);
+  SetVisible(MMotivProfilu, false);
   for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(PBMapa->mapToGlobal(QPoint(x, y)));
@@ -174,6 +175,8 @@ void TForm1::ShowProfilePopUp(int x, int y) {
   WaysUnderCursor = Profile->WaysNear(x, ProfilePopUpRadius, PopUpLimit);
 
   SetVisible(MMnozstviCest, false);
+  MLocalNastaveni->setProperty("Tag", 1);
+  FillThemeMenu();
   for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(IProfil->mapToGlobal(QPoint(x, y)));

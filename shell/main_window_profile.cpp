@@ -7,7 +7,7 @@
 
 #include "shell/bitmap_view.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr double CoarsestKmPerPixel = 1;
 
 void TForm1::LayoutProfileScrollBars() {
   const int s = Panel3->width();
-  const TNastaveni& p = *Preferences;
+  const TNastaveni& p = *FNast;
   SBProfilHorizWidget->setVisible(!p.ProfilAutoX);
   SBProfilVertWidget->setVisible(!p.ProfilAutoY);
   PlaceProfileImages();
@@ -118,8 +118,8 @@ void TForm1::IProfilDblClick() {
 void TForm1::TProfilClickTimer() {
   TProfilClick->stop();
   if (ProfileDoubleClicked) {
-    Preferences->ProfilAutoX = true;
-    Preferences->ProfilAutoY = true;
+    FNast->ProfilAutoX = true;
+    FNast->ProfilAutoY = true;
     if (Route != nullptr) RebuildProfile();
     ProfileDoubleClicked = false;
     return;
@@ -143,21 +143,21 @@ void TForm1::BOddalitProfilClick() { ZoomProfileOut(); }
 
 void TForm1::ZoomProfileIn() {
   // The limit is tested on the stored scale, also while the width is fitted.
-  if (Preferences->ProfilPomerX / ProfileZoomStep < FinestKmPerPixel) return;
-  if (Preferences->ProfilAutoX) {
-    Preferences->ProfilAutoX = false;
-    if (Profile != nullptr) Preferences->ProfilPomerX = Profile->KmPerPixel;
+  if (FNast->ProfilPomerX / ProfileZoomStep < FinestKmPerPixel) return;
+  if (FNast->ProfilAutoX) {
+    FNast->ProfilAutoX = false;
+    if (Profile != nullptr) FNast->ProfilPomerX = Profile->KmPerPixel;
   }
-  Preferences->ProfilPomerX /= ProfileZoomStep;
+  FNast->ProfilPomerX /= ProfileZoomStep;
   if (Route != nullptr) RebuildProfile();
 }
 
 void TForm1::ZoomProfileOut() {
-  if (Preferences->ProfilPomerX * ProfileZoomStep > CoarsestKmPerPixel) return;
-  if (Preferences->ProfilAutoX) {
-    Preferences->ProfilAutoX = false;
-    if (Profile != nullptr) Preferences->ProfilPomerX = Profile->KmPerPixel;
+  if (FNast->ProfilPomerX * ProfileZoomStep > CoarsestKmPerPixel) return;
+  if (FNast->ProfilAutoX) {
+    FNast->ProfilAutoX = false;
+    if (Profile != nullptr) FNast->ProfilPomerX = Profile->KmPerPixel;
   }
-  Preferences->ProfilPomerX *= ProfileZoomStep;
+  FNast->ProfilPomerX *= ProfileZoomStep;
   if (Route != nullptr) RebuildProfile();
 }

@@ -26,7 +26,7 @@
 #include "shell/component_state.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TRouteDriver& TForm1::Driver() {
   if (driver_ == nullptr) {
     // Made at first use: the preferences come after the main window.
     driver_ = std::make_unique<TRouteDriver>(*this, LVPruchoziMista->List(), LVZakazanaMista->List(), WorkingMap,
-                                             Catalogue.get(), *Preferences, Route, IgnoreSelection, &Progress);
+                                             Catalogue.get(), *FNast, Route, IgnoreSelection, &Progress);
     for (const TRoutePlanningMessageKey& key : RoutePlanningMessageKeys()) Messages->Bind(key.Key, driver_->Messages.*key.Text);
   }
   return *driver_;
@@ -81,7 +81,7 @@ void TForm1::MStartOkruhuClick() {
   }
   ViaListChanged(-1);
   LVPruchoziMistaSelectItem();
-  if (Preferences->TrasaOkamzite) SearchRoute(false, false);
+  if (FNast->TrasaOkamzite) SearchRoute(false, false);
 }
 
 void TForm1::LayOutNow() {
@@ -99,20 +99,20 @@ void TForm1::RefreshRoute(bool refill, bool redraw, bool fit, TProgressBar* bar,
   }
   const int part = share / (1 + (refill ? 1 : 0) + (redraw ? 1 : 0));
   if (refill && Route != nullptr) {
-    Route->FillItinerary(&LVItinerar->List(), Names, &Preferences->Rychlost, LVStatistika->List(),
-                         Preferences->ItinerarNepojmenovane, Preferences->ItinerarAutoNazev && !IsEnabled(MUpravy),
-                         Preferences->ProstrediZapisPolohy, bar, part);
+    Route->FillItinerary(&LVItinerar->List(), Names, &FNast->Rychlost, LVStatistika->List(),
+                         FNast->ItinerarNepojmenovane, FNast->ItinerarAutoNazev && !IsEnabled(MUpravy),
+                         FNast->ProstrediZapisPolohy, bar, part);
   }
 
   // The profile of the route, fitted into the profile panel where the preferences fit it.
   const double d = ScreenPixelsPerInch(this) / 96.0;
-  profileFont_ = CanvasFontOf(Preferences->ProfilFont);
-  SetUpRouteProfile(*Profile, *Preferences, &profileFont_, IsEnabled(MUpravy), &IProfil->Bitmap().Canvas(),
+  profileFont_ = CanvasFontOf(FNast->ProfilFont);
+  SetUpRouteProfile(*Profile, *FNast, &profileFont_, IsEnabled(MUpravy), &IProfil->Bitmap().Canvas(),
                     &IMeritkoY->Bitmap().Canvas(), [this](const AnsiString& text) { CMeritkoProfilu.SetText(text); },
                     d, bar);
   const TProfileViewport viewport{PProfil->width(), PProfil->height(), SBProfilVertWidget->sizeHint().width(),
                                   SBProfilHorizWidget->sizeHint().height()};
-  const TProfileImageSize size = ComputeRouteProfile(*Profile, *Preferences, Route.get(), viewport, d);
+  const TProfileImageSize size = ComputeRouteProfile(*Profile, *FNast, Route.get(), viewport, d);
   IProfil->resize(size.Width, size.Height);
   IProfil->Bitmap().SetSize(size.Width, size.Height);
   IMeritkoY->resize(Panel3->width(), size.Height);
@@ -144,7 +144,7 @@ void TForm1::PlaceProfileMarker() {
   // The dot lies on the profile image, so the scroll bars move it with the curve.
   const int size = ScaleFrom96(MarkerSize, ScreenPixelsPerInch(this));
   PuntikProfil.SetBounds(x - size / 2, y - size / 2, size, size);
-  PuntikProfil.SetColours(Preferences->MapaBarvaMista, Preferences->ProfilFont.Color);
+  PuntikProfil.SetColours(FNast->MapaBarvaMista, FNast->ProfilFont.Color);
   PuntikProfil.SetVisible(true);
 }
 

@@ -28,7 +28,7 @@
 #include "shell/file_problem_texts.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ QString NativeFolder(const AnsiString& folder) { return QString::fromStdString(N
 // Where a file dialog starts: its saved folder while it exists, else the maps folder, never
 // the folder the program was started from.
 QString StartFolder(const AnsiString& saved) {
-  return NativeFolder(!saved.empty() && DirectoryExists(saved) ? saved : Preferences->ProstrediSlozkaMap);
+  return NativeFolder(!saved.empty() && DirectoryExists(saved) ? saved : FNast->ProstrediSlozkaMap);
 }
 
 // The folder of a chosen file, as the dialog's next initial folder.
@@ -60,7 +60,7 @@ bool TForm1::ChosenFile(QFileDialog& dialog, AnsiString& fileName) {
 
 void TForm1::LoadSavedRoutes() {
   if (WorkingMap->SavedRoutes != nullptr) return;
-  WorkingMap->LoadRoutes("", Preferences->ProstrediSlozkaMap, &Progress, 100);
+  WorkingMap->LoadRoutes("", FNast->ProstrediSlozkaMap, &Progress, 100);
   Progress.SetPosition(0);
 }
 
@@ -189,7 +189,7 @@ bool TForm1::SaveRouteToMapList(const TTrasa* replaced, std::unique_ptr<TTrasa> 
   if (replaced != nullptr) WorkingMap->SavedRoutes->DeleteSameId(replaced);
   const AnsiString name = route->Name;
   WorkingMap->SavedRoutes->Add(route.release());
-  const bool written = WorkingMap->SaveRoutes(Preferences->ProstrediSlozkaMap, &Progress, 100);
+  const bool written = WorkingMap->SaveRoutes(FNast->ProstrediSlozkaMap, &Progress, 100);
   if (written) {
     SetCaption(WithCaptionPart(WithCaptionPart(BaseCaption(), WorkingMap->Name), name));
     RouteSaved();
@@ -222,7 +222,7 @@ void TForm1::OpenRouteFile(const AnsiString& fileName, bool temporary) {
   const bool currentFormat = LowerCase(ExtractFileExt(fileName)) == RouteFileExtension;
   const AnsiString mapList = currentFormat ? TStat::ReadRouteFileMapList(fileName)
                                            : fileName.substr(fileName.size() >= 3 ? fileName.size() - 3 : 0);
-  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
   if (mapList.empty()) {
     Ask(fileName + ": " + Messages->Text("NeniTrasa"), 2, 0);
     return;

@@ -1,5 +1,7 @@
 // The first show of the main window, its start-up timer and its saved state.
 
+#include <QAction>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <filesystem>
@@ -18,15 +20,13 @@
 #include "routing/itinerary_columns.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 #include "shell/temporary_files.h"
 #include "tools/region_generator.h"
 
 namespace {
 
-const char* const Form1Section = "Form1";
-// The start-up timer's interval when the last run's maps were opened, and while the splash fades.
-constexpr int ReopenedMapsInterval = 100;
+// The start-up timer's interval while the splash fades.
 constexpr int FadeInterval = 50;
 
 bool SameFile(const AnsiString& a, const AnsiString& b) {
@@ -43,12 +43,12 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
   if (!IgnoreSelection) return;
-  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
   // Before the catalogue reads the map headers, so that it reads whole pairs.
   RemoveLeftoversOfKilledRuns(mapsFolder);
   Catalogue->ScanMapFolder(mapsFolder);
   if (FileExists(ProgramFolder() + WorldOutlineFileName)) Catalogue->LoadWorldOutline();
-  ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *Preferences);
+  ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *FNast);
   ShowItineraryChecks();
   LoadLanguage();
   LoadFormSettings();
@@ -71,7 +71,7 @@ void TForm1::TUvodTimer() {
   // Route and region files were opened with the saved state; geocaches open in a window of
   // their own.
   if (extension == ".t" || extension == ".obl" || extension == ".loc") return;
-  if (MapFilesPresent(Preferences->ProstrediSlozkaMap) && WorkingMap == nullptr) OpenDefaultMap();
+  if (MapFilesPresent(FNast->ProstrediSlozkaMap) && WorkingMap == nullptr) OpenDefaultMap();
 }
 
 bool TForm1::MapFilesPresent(const AnsiString& folder) {
@@ -82,9 +82,15 @@ bool TForm1::MapFilesPresent(const AnsiString& folder) {
 }
 
 void TForm1::LoadFormSettings() {
-  TRegIniFile registry(RegistryKeyPath);
-  OpenFolder = registry.ReadString(Form1Section, "AdresarOtevreni", "");
-  SaveFolder = registry.ReadString(Form1Section, "AdresarUlozeni", "");
+  const TRegIniFile registry(RegistryKeyPath);
+  const QSize designed = size();
+  StateSteps.ReadAll(registry);
+  SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
+  SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
+  ShowWayDensity(FNast->MapaDetail);
+  if (auto* item = findChild<QAction*>("MNepojmenovane")) item->setChecked(FNast->ItinerarNepojmenovane);
+  if (auto* item = findChild<QAction*>("MAutoNazev")) item->setChecked(FNast->ItinerarAutoNazev);
+  repaint();
 
   const AnsiString extension = CommandLineExtension();
   if (extension == ".t") {
@@ -92,24 +98,14 @@ void TForm1::LoadFormSettings() {
     return;
   }
   if (extension == ".obl" && OpenRegionFile(ParamStr(1))) return;
-  if (!Preferences->ProstrediOtevreniOblasti) return;
-  const AnsiString lastMaps = registry.ReadString(Form1Section, "OtevrenaOblast", "");
-  if (lastMaps.empty()) return;
-  // A map that is no longer installed, or an item that names none, is passed over.
-  for (const AnsiString& item : SplitMapList(lastMaps + ";")) {
-    int id = 0;
-    if (TryStrToInt(item, id)) Catalogue->OpenHeaders->Add(Catalogue->Headers->FindById(id));
-  }
-  if (Catalogue->OpenHeaders->Count() > 0) BuildWorkingMap(true);
-  TUvod->setInterval(ReopenedMapsInterval);
+  // Without a resize to come, nothing else would draw the reopened maps.
+  ReopenLastMaps(registry, size() == designed || isMaximized());
 }
 
 void TForm1::SaveFormSettings() {
   TRegIniFile registry(RegistryKeyPath);
-  registry.WriteString(Form1Section, "AdresarOtevreni", OpenFolder);
-  registry.WriteString(Form1Section, "AdresarUlozeni", SaveFolder);
-  if (WorkingMap != nullptr) registry.WriteString(Form1Section, "OtevrenaOblast", WorkingMap->FileStem);
-  registry.Flush();
+  StateSteps.WriteAll(registry);
+  if (!registry.Flush()) AskMessage("SouborNeulozen", 2, 0);
 }
 
 void TForm1::OpenDefaultMap() {
@@ -125,7 +121,7 @@ void TForm1::OpenDefaultMap() {
 
 bool TForm1::OpenRegionFile(const AnsiString& fileName) {
   const AnsiString stem = ExtractFileStem(fileName);
-  const AnsiString& mapsFolder = Preferences->ProstrediSlozkaMap;
+  const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
   // Only an installed map can be opened: the one of this file in the maps folder.
   for (int32_t i = 0; i < Catalogue->Headers->Count(); ++i) {
     THlavickaOblasti* header = Catalogue->Headers->Item(i);

@@ -12,7 +12,7 @@
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
 #include "shell/main_window.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -60,26 +60,30 @@ void TForm1::CMeritkoMapySelect(int index) {
 }
 
 void TForm1::CMeritkoProfiluSelect(int index) {
-  Preferences->ProfilAutoX = false;
+  FNast->ProfilAutoX = false;
   if (index >= 0 && static_cast<size_t>(index) < ProfileScaleFactors.size())
-    Preferences->ProfilPomerX = ProfileScaleFactors[static_cast<size_t>(index)] * ProfileScalePixels;
+    FNast->ProfilPomerX = ProfileScaleFactors[static_cast<size_t>(index)] * ProfileScalePixels;
   if (Route != nullptr) RebuildProfile();
 }
 
 void TForm1::BZoomProfiluClick() {
-  Preferences->ProfilAutoX = true;
-  Preferences->ProfilAutoY = true;
+  FNast->ProfilAutoX = true;
+  FNast->ProfilAutoY = true;
   if (Route != nullptr) RebuildProfile();
 }
 
 void TForm1::MHodneCestClick(int density) {
-  Preferences->MapaDetail = density;
-  QAction* item = density == 1 ? MMaloCest : density == 2 ? MMeneCest : density == 4 ? MViceCest
-                                                    : density == 5 ? MHodneCest : MStredneCest;
-  item->setChecked(true);
+  FNast->MapaDetail = density;
+  ShowWayDensity(density);
   if (WorkingMap == nullptr || MapView == nullptr) return;
   ApplyMapOptions();
   RedrawMap(true);
+}
+
+void TForm1::ShowWayDensity(int density) {
+  QAction* item = density == 1 ? MMaloCest : density == 2 ? MMeneCest : density == 4 ? MViceCest
+                                                    : density == 5 ? MHodneCest : MStredneCest;
+  item->setChecked(true);
 }
 
 void TForm1::SBMapaVertScroll(bool endScroll) {

@@ -199,6 +199,8 @@ constexpr TSourceKey FEmailKeys[] = {
 constexpr TSourceKey FNastKeys[] = {
     {"Prednastavene",
      "Veškeré Vaše nastavení bude zapomenuto. Přejete si skutečně nastavit implicitní hodnoty?"},
+    {"NastaveniNeulozeno", "Nastavení se nepodařilo uložit."},
+    {"MotivNeulozen", "Motiv se nepodařilo uložit."},
 };
 
 constexpr TSourceKey FOblastKeys[] = {

@@ -13,7 +13,7 @@
 #include "shell/command_line.h"
 #include "shell/component_state.h"
 #include "shell/language/message_texts.h"
-#include "shell/program_settings.h"
+#include "preferences/ui/settings_dialog.h"
 #include "tools/region_generator.h"
 
 void ShellTest::SetUp() {
@@ -23,7 +23,7 @@ void ShellTest::SetUp() {
   layout.Ids = {105, 106, 107};
   preferences.ReadSettings(TRegIniFile(RegistryKeyPath));
   preferences.ProstrediSlozkaMap = maps;
-  Preferences = &preferences;
+  FNast = &preferences;
   FZprava = &box;
   SetCommandLine({"snehostopy"});
   hook_ = std::make_unique<TModalHookScope>([this](QDialog& dialog) { Answer(dialog); });
@@ -34,7 +34,7 @@ void ShellTest::TearDown() {
   hook_.reset();
   EXPECT_TRUE(answers_.empty()) << answers_.size() << " answers were not asked for";
   FZprava = nullptr;
-  Preferences = nullptr;
+  FNast = nullptr;
   SetCommandLine({});
   SettingsTest::TearDown();
 }

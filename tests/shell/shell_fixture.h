@@ -14,7 +14,7 @@
 #include "model/ui/message_box.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/modal.h"
-#include "preferences/preference_values.h"
+#include "preferences/ui/settings_dialog.h"
 #include "shell/main_window.h"
 #include "tests/preferences/settings_fixture.h"
 #include "tests/support/seam_regions.h"
@@ -47,7 +47,8 @@ class ShellTest : public SettingsTest {
   // The message texts of the window's section.
   AnsiString Message(const char* key);
 
-  TNastaveni preferences;
+  // The settings dialog, holder of the preferences.
+  TFNast preferences;
   TFZprava box;
   AnsiString maps;  // the maps folder, ending with "/"
   TSeamRegionsLayout layout;

@@ -110,7 +110,8 @@ TEST_F(LanguageFiles, WriterWritesTheTextsOfTheKindsTableAndNothingElse) {
   std::set<std::string> place = {"FMisto", "TSObecne", "CBVyska", "RBStupne", "BOK"};
   for (const TMessageKey& key : FindMessageSection("FMisto")->Keys) place.insert(std::string(key.Key));
   EXPECT_EQ(KeysOf(file, "FMisto"), place);
-  EXPECT_EQ(KeysOf(file, "FNast"), (std::set<std::string>{"FNast", "UkazkovyText", "Prednastavene"}));
+  EXPECT_EQ(KeysOf(file, "FNast"), (std::set<std::string>{"FNast", "UkazkovyText", "Prednastavene", "NastaveniNeulozeno",
+                                                         "MotivNeulozen"}));
 
   ExpectValues(
       file, {

@@ -1,3 +1,0 @@
-#include "shell/program_settings.h"
-
-TNastaveni* Preferences = nullptr;
