@@ -1,7 +1,11 @@
 #include "platform/net/http_request.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -129,6 +133,41 @@ TEST_F(HttpRequestTest, ARefusedConnectionIsReported) {
   server_->Stop();
   const THttpReply reply = HttpGet(url, options_);
   EXPECT_EQ(reply.Result, TNetResult::ConnectFailed) << reply.Message;
+}
+
+// A listener on 127.0.0.1 that never accepts: connecting succeeds, the handshake never ends.
+class TSilentListener {
+ public:
+  TSilentListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        listen(fd_, 4) == 0 && getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+      port_ = ntohs(address.sin_port);
+  }
+  ~TSilentListener() {
+    if (fd_ >= 0) close(fd_);
+  }
+  TSilentListener(const TSilentListener&) = delete;
+  TSilentListener& operator=(const TSilentListener&) = delete;
+  int Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(HttpRequestTest, AHandshakeThatNeverEndsTimesOutWhileConnecting) {
+  TSilentListener silent;
+  ASSERT_NE(silent.Port(), 0);
+  options_.ConnectTimeoutSeconds = 1;
+  options_.StallTimeoutSeconds = 60;
+  const THttpReply reply =
+      HttpGet("https://127.0.0.1:" + std::to_string(silent.Port()) + "/content", options_);
+  EXPECT_EQ(reply.Result, TNetResult::TimedOut) << reply.Message;
 }
 
 // A job on its own thread, cancelled from this one while the server stalls.
