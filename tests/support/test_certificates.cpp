@@ -45,11 +45,10 @@ TCert MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_P
   X509V3_set_ctx_nodb(&ctx);
   X509V3_set_ctx(&ctx, issuer != nullptr ? issuer : c, c, nullptr, nullptr, 0);
   const bool isCa = issuer == nullptr;
-  bool ok =
-      AddExtension(c, &ctx, NID_basic_constraints, isCa ? "critical,CA:TRUE" : "critical,CA:FALSE") &&
-      AddExtension(c, &ctx, NID_key_usage,
-                   isCa ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,keyEncipherment") &&
-      AddExtension(c, &ctx, NID_subject_key_identifier, "hash");
+  bool ok = AddExtension(c, &ctx, NID_basic_constraints, isCa ? "critical,CA:TRUE" : "critical,CA:FALSE") &&
+            AddExtension(c, &ctx, NID_key_usage,
+                         isCa ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature") &&
+            AddExtension(c, &ctx, NID_subject_key_identifier, "hash");
   if (!isCa)
     ok = ok && AddExtension(c, &ctx, NID_authority_key_identifier, "keyid:always") &&
          AddExtension(c, &ctx, NID_subject_alt_name, "IP:127.0.0.1") &&
