@@ -63,11 +63,13 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   ClearScreenWaypoints();
   if (mode == 1 || mode == 2 || mode == 4) DrawWaypoints();
   MaxImportance = std::max(0, 6 - DetailLevel);
-  // Steep slopes (SteepSlopeThreshold > 0 and SymbolZoom() > 4000).
+  if (SteepSlopeThreshold > 0 && r > 4000) DrawSteepSlopes();
   // Pictograms are scaled with the DPI factor rather than left out on dense screens.
   if (MaxImportance > 0) DrawPictograms(MaxImportance);
-  // Trail numbers (ShowTrailNumbers, DetailLevel up to 1, TrailNumberFontSize); object names
-  // (ObjectNameFontSize); label objects; way names (WayNameFontSize).
+  if (ShowTrailNumbers && DetailLevel <= 1) {
+    if (const int32_t size = TrailNumberFontSize(r)) DrawTrailNumbers(size);
+  }
+  // Object names (ObjectNameFontSize); label objects; way names (WayNameFontSize).
   if (ShowTrackStart) DrawTrackStarts(mode);
   if (ShowRouteStart) DrawRouteStart(route);
   if (const TPlaceLabelSizes* row = PlaceLabelSizes(LabelMode, s, r)) DrawPlaceLabels(highlight, *row, route);

@@ -316,6 +316,25 @@ class TMapa {
   void DrawRouteStart(const TTrasa* route);
   void DrawTrackStarts(int32_t mode);
 
+  // ---- Annotations of the clipped ways (trail_numbers.cpp, steep_slopes.cpp, way_names.cpp).
+
+  // The marking-names text of marked ways in a box of the trail's colour at the middle of a
+  // piece; size is the base font size.
+  void DrawTrailNumbers(int32_t size);
+  // Chevrons pointing uphill at the middle of every section of a road or track at least
+  // SteepSlopeThreshold percent steep.
+  void DrawSteepSlopes();
+  // The ways' names along their longest piece.
+  void DrawWayNames(int32_t size);
+
+  // ---- Names of map objects (object_names.cpp).
+
+  // The names of the areas and lines on screen, centred or along the longest inside edge.
+  void DrawObjectNames(int32_t size);
+  // Enters the label objects wholly on screen into ScreenObjects and writes their texts
+  // letter by letter along their paths.
+  void DrawLabelObjects();
+
   // ---- Pictograms and place labels (place_labels.cpp).
 
   void DrawPictograms(int32_t maxImportance);
@@ -332,6 +351,14 @@ class TMapa {
   int32_t PictogramHeight() const;
 
  private:
+  // The canvas font becomes a copy of LabelFont (or "Calibri" 10 black), unrotated, and the
+  // brush clear, as every text layer starts.
+  void UseLabelFont();
+  // A text layer's base size in points on this canvas.
+  int32_t LabelFontSize(int32_t base) const;
+  // Whether a way gets its name or trail numbers: long enough on screen, and marked or of a
+  // known type unless editing.
+  bool IsAnnotatedWay(const THrana& way, double minimumKm) const;
   // The thickening of route and track lines with the zoom, and the printer's enlargement.
   int32_t ZoomThickening() const;
   double PrinterFactor() const;

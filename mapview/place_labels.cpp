@@ -117,18 +117,7 @@ bool TMapa::ReserveLabelRect(TLabelRoom& list, int32_t left, int32_t top, int32_
 
 void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSizes& row, const TTrasa* route) {
   if (Region == nullptr) return;
-  if (LabelFont != nullptr) {
-    Canvas->Font = *LabelFont;
-  } else {
-    Canvas->Font = TFont{};
-    Canvas->Font.Name = "Calibri";
-    Canvas->Font.Size = 10;
-    Canvas->Font.Color = clBlack;
-    Canvas->Font.Style = 0;
-  }
-  Canvas->Font.Charset = 238;
-  Canvas->Brush.Style = bsClear;
-  Canvas->Brush.Bitmap = nullptr;
+  UseLabelFont();
   // The font's colour is the labels' colour; the halos put it back after them.
 
   std::array<const TUzel*, 2> highlighted{};
