@@ -69,7 +69,9 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   if (ShowTrailNumbers && DetailLevel <= 1) {
     if (const int32_t size = TrailNumberFontSize(r)) DrawTrailNumbers(size);
   }
-  // Object names (ObjectNameFontSize); label objects; way names (WayNameFontSize).
+  if (const int32_t size = ObjectNameFontSize(s)) DrawObjectNames(size);
+  DrawLabelObjects();
+  if (const int32_t size = WayNameFontSize(s)) DrawWayNames(size);
   if (ShowTrackStart) DrawTrackStarts(mode);
   if (ShowRouteStart) DrawRouteStart(route);
   if (const TPlaceLabelSizes* row = PlaceLabelSizes(LabelMode, s, r)) DrawPlaceLabels(highlight, *row, route);

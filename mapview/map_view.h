@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "mapview/label_room.h"
@@ -359,6 +360,12 @@ class TMapa {
   // Whether a way gets its name or trail numbers: long enough on screen, and marked or of a
   // known type unless editing.
   bool IsAnnotatedWay(const THrana& way, double minimumKm) const;
+  // Lines of text in the canvas font, over their halo when LabelBackground is on; one text
+  // turned to a screen direction, the font unturned again afterwards.
+  void WriteLabel(std::span<const TPlacedText> lines);
+  void WriteLabel(int32_t x, int32_t y, const AnsiString& text, double angle);
+  // The text colour of an object's name: its pen colour darkened; leaves the brush clear.
+  TColor ObjectNameColour(const TEntita& object);
   // The thickening of route and track lines with the zoom, and the printer's enlargement.
   int32_t ZoomThickening() const;
   double PrinterFactor() const;
