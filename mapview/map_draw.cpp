@@ -31,8 +31,7 @@ double DensityFactor(int32_t density) {
 
 double TMapa::SymbolZoom() const { return DrawsOnPrinter() ? PlainZoom() * PrinterZoomFactor : PlainZoom(); }
 
-// The layers in the order they cover each other. A layer not named in code here is not part
-// of the picture yet; its place in the order and its condition are noted where it goes.
+// The layers in the order they cover each other.
 void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t mode) {
   if (Canvas == nullptr) return;
   FillBackground();
@@ -41,7 +40,7 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   const double r = SymbolZoom();
   if (ShowRegionFrames) {
     ClearScreenRegions();
-    // Region frames, refilling ScreenRegions.
+    DrawRegionFrames();
   }
   if (ScreenWays.empty() || rebuild) {
     ClearScreenWays();
@@ -51,7 +50,7 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   DrawAreaObjects();
   // Lines are clutter at small scales.
   if (s > 800) DrawLineObjects();
-  // Seam chains in edit mode.
+  if (EditMode) DrawSeamChains();
   ClearScreenTracks();
   if (mode >= 2 && mode <= 4) DrawTracks(mode);
   DrawRoute(route);
@@ -76,9 +75,9 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   if (ShowRouteStart) DrawRouteStart(route);
   if (const TPlaceLabelSizes* row = PlaceLabelSizes(LabelMode, s, r)) DrawPlaceLabels(highlight, *row, route);
   if (rebuild) CollectVisiblePlaces();
-  // The scale bar (ShowScaleBar).
+  if (ShowScaleBar) DrawScaleBar();
   DrawMarker();
-  // The ruler line.
+  DrawRulerLine();
   if (ScaleBox != nullptr) ScaleBox->SetText(ScaleText());
   if (ShowWebAddress) DrawWebAddress();
   if (ListMarker != nullptr && ViaList != nullptr) UpdateListMarker();

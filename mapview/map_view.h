@@ -336,6 +336,22 @@ class TMapa {
   // letter by letter along their paths.
   void DrawLabelObjects();
 
+  // ---- Overlays (region_frames.cpp, scale_bar.cpp, seam_chains.cpp).
+
+  // The frames of the catalogue's maps, hatched, recorded in ScreenRegions; the world
+  // outline; the open map's frame clean over them.
+  void DrawRegionFrames();
+  // The catalogue's world outline as a state border.
+  void DrawWorldOutline();
+  // A bar of a round length at the lower right corner, with its length written over it.
+  void DrawScaleBar();
+  // One chain per join of the map to a neighbour: the places with a seam to it, in border
+  // order. Attach builds them; they stay until the next attach.
+  void BuildSeamChains();
+  void DrawSeamChains();
+  // RulerPoints as a polyline in an inverting pen: drawn twice, the picture is as it was.
+  void DrawRulerLine();
+
   // ---- Pictograms and place labels (place_labels.cpp).
 
   void DrawPictograms(int32_t maxImportance);
