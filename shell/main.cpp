@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 
+#include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     Preferences = preferences.get();
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    // In the order of the program's forms: the legend before the way chooser.
+    FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
     Form1->resize(1024, 700);
     Form1->show();
@@ -41,6 +44,7 @@ int main(int argc, char* argv[]) {
   Form1 = nullptr;
   FZprava = nullptr;
   FViceCest = nullptr;
+  FVysvetlivky = nullptr;
   Preferences = nullptr;
   return 0;
 }
