@@ -24,23 +24,30 @@ struct TProfileEntry {
 };
 
 // From end place 1 to end place 2 over the way's whole length.
-std::vector<TProfileEntry> ProfileOf(const THrana& way) {
-  std::vector<TProfileEntry> entries;
+void ProfileOf(const THrana& way, std::vector<TProfileEntry>& entries) {
+  entries.clear();
   entries.push_back({0, way.Place1->Altitude});
   for (int32_t i = 0; i < way.Profile->Count(); ++i) {
     const TBod& point = *way.Profile->Item(i);
     entries.push_back({point.x * 1000, point.y});
   }
   entries.push_back({way.Length * 1000, way.Place2->Altitude});
-  return entries;
 }
 
-std::vector<TBod> ShapeLineOf(const THrana& way) {
-  std::vector<TBod> line;
+double Gradient(const TProfileEntry& p, const TProfileEntry& q) {
+  const double span = q.Metres - p.Metres;
+  return span > 0 ? std::fabs(q.Altitude - p.Altitude) / span * 100 : 0;
+}
+
+// End place 1, the shape points, end place 2, with the length of each piece in metres.
+void ShapeLineOf(const THrana& way, std::vector<TBod>& line, std::vector<double>& pieces) {
+  line.clear();
+  pieces.clear();
   line.push_back({way.Place1->Longitude, way.Place1->Latitude, 0});
   for (int32_t i = 0; i < way.Shape->Count(); ++i) line.push_back(*way.Shape->Item(i));
   line.push_back({way.Place2->Longitude, way.Place2->Latitude, 0});
-  return line;
+  for (std::size_t i = 1; i < line.size(); ++i)
+    pieces.push_back(DistanceKm(line[i - 1].x, line[i - 1].y, line[i].x, line[i].y) * 1000);
 }
 
 }  // namespace
@@ -55,32 +62,37 @@ void TMapa::DrawSteepSlopes() {
                                        TBod{static_cast<double>(-(l / 2)), static_cast<double>(-l), 0}};
   auto pixelX = [&](double lon) { return Left + (lon - ViewLon) * ScaleX; };
   auto pixelY = [&](double lat) { return Top + (ViewLat - lat) * ScaleY; };
+  // Kept across the ways: most ways have no steep section and need no more than their profile.
+  std::vector<TProfileEntry> profile;
+  std::vector<TBod> line;
+  std::vector<double> pieces;
   ForEachWayRun(ScreenWays, [&](std::span<const THranaMapy> run) {
     const THrana& way = *run.front().way;
     if (way.WayType < FirstSlopeMarkedType || way.WayType > LastSlopeMarkedType) return;
     if (way.Place1 == nullptr || way.Place2 == nullptr) return;
-    const std::vector<TProfileEntry> profile = ProfileOf(way);
-    const std::vector<TBod> line = ShapeLineOf(way);
+    ProfileOf(way, profile);
+    line.clear();
     std::optional<TBod> previous;
     for (std::size_t k = 1; k < profile.size(); ++k) {
       const TProfileEntry& p = profile[k - 1];
       const TProfileEntry& q = profile[k];
-      const double span = q.Metres - p.Metres;
-      const double gradient = span > 0 ? std::fabs(q.Altitude - p.Altitude) / span * 100 : 0;
-      if (!(gradient >= SteepSlopeThreshold)) continue;
-      const double middle = p.Metres + span / 2;
+      if (!(Gradient(p, q) >= SteepSlopeThreshold)) continue;
+      if (line.empty()) ShapeLineOf(way, line, pieces);
+      const double middle = p.Metres + (q.Metres - p.Metres) / 2;
       // A way longer than its drawn shape has no point for a middle beyond the shape's end.
       double before = 0;
       for (std::size_t i = 1; i < line.size(); ++i) {
-        const TBod& a = line[i - 1];
-        const TBod& b = line[i];
-        const double piece = DistanceKm(a.x, a.y, b.x, b.y) * 1000;
+        const double piece = pieces[i - 1];
         if (before + piece >= middle && piece > 0) {
+          const TBod& a = line[i - 1];
+          const TBod& b = line[i];
           const double t = (middle - before) / piece;
           const double ax = pixelX(a.x), ay = pixelY(a.y), bx = pixelX(b.x), by = pixelY(b.y);
           const TBod anchor{ax + t * (bx - ax), ay + t * (by - ay), 0};
           if (previous && std::fabs(anchor.x - previous->x) < 2 * l && std::fabs(anchor.y - previous->y) < 2 * l) break;
           previous = anchor;
+          // A mark beyond the area would not be seen; it still counts as the way's last one.
+          if (anchor.x < -2 * l || anchor.y < -2 * l || anchor.x > Right + 2 * l || anchor.y > Bottom + 2 * l) break;
           const double angle = VectorAngle(bx - ax, by - ay);
           const double c = std::cos(angle), s = std::sin(angle);
           const bool uphill = q.Altitude > p.Altitude;

@@ -205,6 +205,9 @@ TEST_F(SteepSlopes, AWayLongerThanItsShapeHasNoMarkBeyondTheShapesEnd) {
 TEST_F(SteepSlopes, MarksOfAWayCloserThanTwiceTheirSizeToItsPreviousMarkAreDropped) {
   view.ScaleX = 30000;  // h = 2, l = 7: marks within 14 pixels dropped
   view.ScaleY = 45000;
+  // The way's start at pixel (100, 300) again.
+  view.ViewLon = a->Longitude - 100 / view.ScaleX;
+  view.ViewLat = a->Latitude + 300 / view.ScaleY;
   view.ScreenWays.clear();
   view.ScreenWays.push_back({0, 0, 0, 1, way});
   // Steep sections of 20 m each, every 40 m: their middles about 16.5 pixels apart at this
@@ -228,6 +231,16 @@ TEST_F(SteepSlopes, MarksOfAWayCloserThanTwiceTheirSizeToItsPreviousMarkAreDropp
   view.DrawSteepSlopes();
   // Four marks 16.5 apart, then of the next four (8 apart) every second one.
   EXPECT_EQ(Strokes().size(), 2u * 6);
+}
+
+TEST_F(SteepSlopes, MarksBeyondTheAreaAreNotDrawn) {
+  b->Altitude = 500;  // one steep section over the whole way: its middle at pixel 250
+  view.Right = 200;
+  view.DrawSteepSlopes();
+  EXPECT_TRUE(Strokes().empty());
+  view.Right = 800;
+  view.DrawSteepSlopes();
+  EXPECT_EQ(Strokes().size(), 2u);
 }
 
 }  // namespace
