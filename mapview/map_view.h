@@ -382,6 +382,10 @@ class TMapa {
   void WriteLabel(int32_t x, int32_t y, const AnsiString& text, double angle);
   // The text colour of an object's name: its pen colour darkened; leaves the brush clear.
   TColor ObjectNameColour(const TEntita& object);
+  // The place list the seam chains were built from, as it was then: while it is unchanged,
+  // every chain place is still in the map.
+  const void* seamPlaceList_ = nullptr;
+  uint64_t seamPlaceStamp_ = 0;
   // The thickening of route and track lines with the zoom, and the printer's enlargement.
   int32_t ZoomThickening() const;
   double PrinterFactor() const;

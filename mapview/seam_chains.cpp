@@ -9,7 +9,10 @@
 
 void TMapa::BuildSeamChains() {
   SeamChains.clear();
+  seamPlaceList_ = nullptr;
   if (Region == nullptr) return;
+  seamPlaceList_ = Region->Places.get();
+  seamPlaceStamp_ = Region->Places->Stamp();
   std::vector<const TSpojOblast*> joins;
   for (const TSpojOblast* join : *Region->Joins) joins.push_back(join);
   std::vector<std::unique_ptr<TUkazateleNaUzly>> chains;
@@ -35,9 +38,14 @@ void TMapa::DrawSeamChains() {
   // The chains stay from the attach; a place deleted since then is no longer in the map.
   std::unordered_set<const TUzel*> places;
   for (const auto& chain : SeamChains) places.insert(chain->begin(), chain->end());
+  const bool unchanged = seamPlaceList_ == Region->Places.get() && seamPlaceStamp_ == Region->Places->Stamp();
   std::unordered_set<const TUzel*> alive;
-  for (const TUzel* place : *Region->Places) {
-    if (places.contains(place)) alive.insert(place);
+  if (unchanged) {
+    alive = std::move(places);
+  } else {
+    for (const TUzel* place : *Region->Places) {
+      if (places.contains(place)) alive.insert(place);
+    }
   }
   Canvas->Pen = TPen{PlaceColour, 3, psSolid, pmCopy};
   for (const auto& chain : SeamChains) {
