@@ -9,15 +9,23 @@
 // The way layer alone (clipping and the three passes) at one detail level for both views shows
 // what culling saves; the whole drawings differ in detail too, the tenth showing more ways and
 // labels.
+//
+// Every overlay is on: frames of the map and its eight neighbours in a catalogue, the scale bar
+// and a ruler line besides the trail numbers, slope marks and names. Each overlay pass is also
+// timed alone over the screen lists of one drawing, as its share of a drawing.
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
+#include "mapview/layer_sizes.h"
 #include "mapview/map_view.h"
 #include "mapview/pictograms.h"
+#include "model/map_object.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
+#include "regions/catalogue.h"
 #include "regions/region.h"
 #include "tests/support/region_builder.h"
 
@@ -44,12 +52,39 @@ TImageList& Icons() {
   return *icons;
 }
 
+// The map's header and eight neighbours of its size around it, and a header of ID 0.
+TStat& Catalogue() {
+  static const std::unique_ptr<TStat> catalogue = [] {
+    auto made = std::make_unique<TStat>();
+    TOblast& region = Region();
+    const double width = region.East - region.West, height = region.North - region.South;
+    int32_t id = 0;
+    for (int row = -1; row <= 1; ++row) {
+      for (int column = -1; column <= 1; ++column) {
+        auto header = std::make_unique<THlavickaOblasti>();
+        header->ID = row == 0 && column == 0 ? region.ID : 900 + id++;
+        header->West = region.West + column * width;
+        header->East = region.East + column * width;
+        header->South = region.South + row * height;
+        header->North = region.North + row * height;
+        made->Headers->Add(std::move(header));
+      }
+    }
+    made->Headers->Add(std::make_unique<THlavickaOblasti>());
+    made->ComputeBoundingBox();
+    return made;
+  }();
+  return *catalogue;
+}
+
 // A view of the map on the bitmap: all of it, or a box of that fraction of its width and
 // height about its centre.
 void ShowRegion(TMapa& view, TBitmap& bitmap, double zoomedFraction) {
   TOblast& region = Region();
-  view.Attach(&region, nullptr, &bitmap.Canvas(), &Icons(), 0, 0, kWidth, kHeight, 10, 1.0, nullptr, nullptr, nullptr,
-              nullptr, nullptr, nullptr);
+  view.Attach(&region, &Catalogue(), &bitmap.Canvas(), &Icons(), 0, 0, kWidth, kHeight, 10, 1.0, nullptr, nullptr,
+              nullptr, nullptr, nullptr, nullptr);
+  view.ShowRegionFrames = true;
+  view.ShowScaleBar = true;
   view.ZoomToRegion();
   if (zoomedFraction < 1) {
     const double lon = (region.West + region.East) / 2, lat = (region.North + region.South) / 2;
@@ -57,6 +92,13 @@ void ShowRegion(TMapa& view, TBitmap& bitmap, double zoomedFraction) {
     const double halfHeight = (region.North - region.South) * zoomedFraction / 2;
     view.FitScale(lon + halfWidth, lat + halfHeight, lon - halfWidth, lat - halfHeight, true);
     view.SetViewBox(lon + halfWidth, lat + halfHeight, lon - halfWidth, lat - halfHeight);
+  }
+  // A ruler across the view.
+  view.RulerPoints->DeleteAll();
+  for (const double f : {0.2, 0.5, 0.8}) {
+    double lon = 0, lat = 0;
+    view.PixelToGeo(static_cast<int32_t>(kWidth * f), static_cast<int32_t>(kHeight * (1 - f)), lon, lat);
+    view.RulerPoints->Add(lon, lat);
   }
 }
 
@@ -130,6 +172,55 @@ void DrawWayLayer(benchmark::State& state, double zoomedFraction) {
   Count(state, view);
 }
 
+// One overlay pass alone, as the drawing calls it, over the screen lists of one drawing.
+enum TPass { paTrailNumbers, paSteepSlopes, paObjectNames, paLabelObjects, paWayNames, paRegionFrames, paScaleBar, paRulerLine };
+
+void DrawPass(benchmark::State& state, double zoomedFraction, TPass pass) {
+  TBitmap bitmap(kWidth, kHeight);
+  TMapa view;
+  ShowRegion(view, bitmap, zoomedFraction);
+  view.Draw(nullptr, nullptr, true, 2);
+  const double s = view.PlainZoom(), r = view.SymbolZoom();
+  // The label objects enter the screen list in their pass; each round starts without them.
+  std::size_t withoutLabels = view.ScreenObjects.size();
+  for (std::size_t i = 0; i < view.ScreenObjects.size(); ++i) {
+    if (view.ScreenObjects[i].object->Kind == okLabel) {
+      withoutLabels = i;
+      break;
+    }
+  }
+  const std::function<void()> passes[] = {
+      [&] {
+        if (view.ShowTrailNumbers && view.DetailLevel <= 1 && TrailNumberFontSize(r) > 0)
+          view.DrawTrailNumbers(TrailNumberFontSize(r));
+      },
+      [&] {
+        if (view.SteepSlopeThreshold > 0 && r > 4000) view.DrawSteepSlopes();
+      },
+      [&] {
+        if (ObjectNameFontSize(s) > 0) view.DrawObjectNames(ObjectNameFontSize(s));
+      },
+      [&] {
+        view.ScreenObjects.resize(withoutLabels);
+        view.DrawLabelObjects();
+      },
+      [&] {
+        if (WayNameFontSize(s) > 0) view.DrawWayNames(WayNameFontSize(s));
+      },
+      [&] {
+        view.ClearScreenRegions();
+        view.DrawRegionFrames();
+      },
+      [&] { view.DrawScaleBar(); },
+      [&] { view.DrawRulerLine(); },
+  };
+  for (auto _ : state) {
+    passes[pass]();
+    benchmark::DoNotOptimize(view.ScreenObjects.size());
+  }
+  Count(state, view);
+}
+
 void BM_DrawWholeRegion(benchmark::State& state) { DrawRegion(state, 1); }
 void BM_DrawTenthOfRegion(benchmark::State& state) { DrawRegion(state, 0.1); }
 void BM_DrawWholeRegionFirstTime(benchmark::State& state) { DrawRegionFirstTime(state, 1); }
@@ -145,5 +236,12 @@ BENCHMARK(BM_DrawTenthOfRegionFirstTime)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_DrawTenthOfRegionZooming)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PassWholeRegion(benchmark::State& state) { DrawPass(state, 1, static_cast<TPass>(state.range(0))); }
+void BM_PassTenthOfRegion(benchmark::State& state) { DrawPass(state, 0.1, static_cast<TPass>(state.range(0))); }
+// Arguments: trail numbers, slope marks, object names, label objects, way names, frames, scale
+// bar, ruler line.
+BENCHMARK(BM_PassWholeRegion)->DenseRange(paTrailNumbers, paRulerLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PassTenthOfRegion)->DenseRange(paTrailNumbers, paRulerLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

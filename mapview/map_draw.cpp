@@ -31,8 +31,7 @@ double DensityFactor(int32_t density) {
 
 double TMapa::SymbolZoom() const { return DrawsOnPrinter() ? PlainZoom() * PrinterZoomFactor : PlainZoom(); }
 
-// The layers in the order they cover each other. A layer not named in code here is not part
-// of the picture yet; its place in the order and its condition are noted where it goes.
+// The layers in the order they cover each other.
 void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t mode) {
   if (Canvas == nullptr) return;
   FillBackground();
@@ -41,7 +40,7 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   const double r = SymbolZoom();
   if (ShowRegionFrames) {
     ClearScreenRegions();
-    // Region frames, refilling ScreenRegions.
+    DrawRegionFrames();
   }
   if (ScreenWays.empty() || rebuild) {
     ClearScreenWays();
@@ -51,7 +50,7 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   DrawAreaObjects();
   // Lines are clutter at small scales.
   if (s > 800) DrawLineObjects();
-  // Seam chains in edit mode.
+  if (EditMode) DrawSeamChains();
   ClearScreenTracks();
   if (mode >= 2 && mode <= 4) DrawTracks(mode);
   DrawRoute(route);
@@ -63,18 +62,22 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   ClearScreenWaypoints();
   if (mode == 1 || mode == 2 || mode == 4) DrawWaypoints();
   MaxImportance = std::max(0, 6 - DetailLevel);
-  // Steep slopes (SteepSlopeThreshold > 0 and SymbolZoom() > 4000).
+  if (SteepSlopeThreshold > 0 && r > 4000) DrawSteepSlopes();
   // Pictograms are scaled with the DPI factor rather than left out on dense screens.
   if (MaxImportance > 0) DrawPictograms(MaxImportance);
-  // Trail numbers (ShowTrailNumbers, DetailLevel up to 1, TrailNumberFontSize); object names
-  // (ObjectNameFontSize); label objects; way names (WayNameFontSize).
+  if (ShowTrailNumbers && DetailLevel <= 1) {
+    if (const int32_t size = TrailNumberFontSize(r)) DrawTrailNumbers(size);
+  }
+  if (const int32_t size = ObjectNameFontSize(s)) DrawObjectNames(size);
+  DrawLabelObjects();
+  if (const int32_t size = WayNameFontSize(s)) DrawWayNames(size);
   if (ShowTrackStart) DrawTrackStarts(mode);
   if (ShowRouteStart) DrawRouteStart(route);
   if (const TPlaceLabelSizes* row = PlaceLabelSizes(LabelMode, s, r)) DrawPlaceLabels(highlight, *row, route);
   if (rebuild) CollectVisiblePlaces();
-  // The scale bar (ShowScaleBar).
+  if (ShowScaleBar) DrawScaleBar();
   DrawMarker();
-  // The ruler line.
+  DrawRulerLine();
   if (ScaleBox != nullptr) ScaleBox->SetText(ScaleText());
   if (ShowWebAddress) DrawWebAddress();
   if (ListMarker != nullptr && ViaList != nullptr) UpdateListMarker();

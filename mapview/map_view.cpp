@@ -91,7 +91,7 @@ void TMapa::Attach(TOblast* region, TStat* catalogue, TCanvas* canvas, TImageLis
   UpdateExtent();
   if (Region != nullptr) LabelMode = LabelModeFor(*Region);
   Background = clWhite;
-  // The seam chains are rebuilt here too, with the seam layer.
+  BuildSeamChains();
 }
 
 void TMapa::UpdateExtent() {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "mapview/label_room.h"
@@ -317,6 +318,41 @@ class TMapa {
   void DrawRouteStart(const TTrasa* route);
   void DrawTrackStarts(int32_t mode);
 
+  // ---- Annotations of the clipped ways (trail_numbers.cpp, steep_slopes.cpp, way_names.cpp).
+
+  // The marking-names text of marked ways in a box of the trail's colour at the middle of a
+  // piece; size is the base font size.
+  void DrawTrailNumbers(int32_t size);
+  // Chevrons pointing uphill at the middle of every section of a road or track at least
+  // SteepSlopeThreshold percent steep.
+  void DrawSteepSlopes();
+  // The ways' names along their longest piece.
+  void DrawWayNames(int32_t size);
+
+  // ---- Names of map objects (object_names.cpp).
+
+  // The names of the areas and lines on screen, centred or along the longest inside edge.
+  void DrawObjectNames(int32_t size);
+  // Enters the label objects wholly on screen into ScreenObjects and writes their texts
+  // letter by letter along their paths.
+  void DrawLabelObjects();
+
+  // ---- Overlays (region_frames.cpp, scale_bar.cpp, seam_chains.cpp).
+
+  // The frames of the catalogue's maps, hatched, recorded in ScreenRegions; the world
+  // outline; the open map's frame clean over them.
+  void DrawRegionFrames();
+  // The catalogue's world outline as a state border.
+  void DrawWorldOutline();
+  // A bar of a round length at the lower right corner, with its length written over it.
+  void DrawScaleBar();
+  // One chain per join of the map to a neighbour: the places with a seam to it, in border
+  // order. Attach builds them; they stay until the next attach.
+  void BuildSeamChains();
+  void DrawSeamChains();
+  // RulerPoints as a polyline in an inverting pen: drawn twice, the picture is as it was.
+  void DrawRulerLine();
+
   // ---- Pictograms and place labels (place_labels.cpp).
 
   void DrawPictograms(int32_t maxImportance);
@@ -333,6 +369,24 @@ class TMapa {
   int32_t PictogramHeight() const;
 
  private:
+  // The canvas font becomes a copy of LabelFont (or "Calibri" 10 black), unrotated, and the
+  // brush clear, as every text layer starts.
+  void UseLabelFont();
+  // A text layer's base size in points on this canvas.
+  int32_t LabelFontSize(int32_t base) const;
+  // Whether a way gets its name or trail numbers: long enough on screen, and marked or of a
+  // known type unless editing.
+  bool IsAnnotatedWay(const THrana& way, double minimumKm) const;
+  // Lines of text in the canvas font, over their halo when LabelBackground is on; one text
+  // turned to a screen direction, the font unturned again afterwards.
+  void WriteLabel(std::span<const TPlacedText> lines);
+  void WriteLabel(int32_t x, int32_t y, const AnsiString& text, double angle);
+  // The text colour of an object's name: its pen colour darkened; leaves the brush clear.
+  TColor ObjectNameColour(const TEntita& object);
+  // The place list the seam chains were built from, as it was then: while it is unchanged,
+  // every chain place is still in the map.
+  const void* seamPlaceList_ = nullptr;
+  uint64_t seamPlaceStamp_ = 0;
   // The thickening of route and track lines with the zoom, and the printer's enlargement.
   int32_t ZoomThickening() const;
   double PrinterFactor() const;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "mapview/label_layout.h"
 #include "mapview/map_view.h"
 #include "mapview/pixel_size.h"
 #include "model/media_list.h"
@@ -24,50 +25,6 @@ constexpr int32_t JunctionType = 21;     // "Křižovatka/křížení": a pictog
 constexpr int32_t PeakType = 39;         // "Vrchol": its name sits closer to its pictogram
 constexpr int32_t TouristStampType = 81;  // "Turistická známka"
 constexpr TColor InformationHalo = 0x40FFFF;
-
-// A label of one or two lines; line 2 starts o pixels below line 1.
-struct TLabelText {
-  AnsiString Line1;
-  AnsiString Line2;
-  int32_t Indent1 = 0;
-  int32_t Indent2 = 0;
-  int32_t Offset = 0;
-  int32_t Width = 0;
-  int32_t Height = 0;
-};
-
-// Long names of several words break at the space that best balances the two lines.
-TLabelText LayOutLabel(TCanvas& canvas, const AnsiString& text) {
-  TLabelText label;
-  const std::size_t firstSpace = text.find(' ');
-  const std::size_t length = text.size();
-  // Positions counted from 1: the first space above 4 and below length - 3.
-  const bool breaks = length > 11 && firstSpace != AnsiString::npos && firstSpace + 1 > 4 && firstSpace + 1 + 3 < length;
-  if (!breaks) {
-    label.Line1 = text;
-    label.Width = canvas.TextWidth(text);
-    label.Height = canvas.TextHeight(text);
-    return label;
-  }
-  std::size_t chosen = firstSpace;
-  int bestDifference = -1;
-  for (std::size_t space = firstSpace; space != AnsiString::npos; space = text.find(' ', space + 1)) {
-    const int difference = std::abs(canvas.TextWidth(text.substr(0, space)) - canvas.TextWidth(text.substr(space + 1)));
-    if (bestDifference >= 0 && difference >= bestDifference) break;
-    chosen = space;
-    bestDifference = difference;
-  }
-  label.Line1 = text.substr(0, chosen);
-  label.Line2 = text.substr(chosen + 1);
-  const int32_t width1 = canvas.TextWidth(label.Line1);
-  const int32_t width2 = canvas.TextWidth(label.Line2);
-  label.Offset = PixelSize(canvas.TextHeight(label.Line1) * 0.9);
-  label.Height = label.Offset + canvas.TextHeight(label.Line2);
-  label.Width = std::max(width1, width2);
-  label.Indent1 = (label.Width - width1) / 2;
-  label.Indent2 = (label.Width - width2) / 2;
-  return label;
-}
 
 bool Contains(const TGeoBox& box, const TUzel& place) {
   return box.West < place.Longitude && place.Longitude < box.East && box.South < place.Latitude &&
@@ -117,18 +74,7 @@ bool TMapa::ReserveLabelRect(TLabelRoom& list, int32_t left, int32_t top, int32_
 
 void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSizes& row, const TTrasa* route) {
   if (Region == nullptr) return;
-  if (LabelFont != nullptr) {
-    Canvas->Font = *LabelFont;
-  } else {
-    Canvas->Font = TFont{};
-    Canvas->Font.Name = "Calibri";
-    Canvas->Font.Size = 10;
-    Canvas->Font.Color = clBlack;
-    Canvas->Font.Style = 0;
-  }
-  Canvas->Font.Charset = 238;
-  Canvas->Brush.Style = bsClear;
-  Canvas->Brush.Bitmap = nullptr;
+  UseLabelFont();
   // The font's colour is the labels' colour; the halos put it back after them.
 
   std::array<const TUzel*, 2> highlighted{};

@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 
+#include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
@@ -39,5 +41,6 @@ int main(int argc, char* argv[]) {
   FZprava = nullptr;
   FViceCest = nullptr;
   FNast = nullptr;
+  FVysvetlivky = nullptr;
   return 0;
 }

@@ -236,6 +236,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QFileDialog* SDJazyk;
 
   // Main menu. A menu item with a submenu is its QMenu.
+  QMenu* MNapoveda;
+  QAction* MVysvtlivky;
   QMenu* MMapa;
   QMenu* MPripojitOblast;
   QMenu* MOdpojitOblast;
@@ -554,6 +556,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
 
   void LoadLanguage();
   void MJazykClick();
+
+  // ---- The legend (main_window_menus.cpp).
+
+  // The legend window with the icon list and a copy of the name tables.
+  void MVysvtlivkyClick();
 
  protected:
   void showEvent(QShowEvent* event) override;

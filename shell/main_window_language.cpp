@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <vector>
 
+#include "mapview/ui/legend_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
@@ -19,7 +20,8 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
+  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
+                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "mapview/ui/legend_window.h"
 #include "platform/ui/qt_combo_box.h"
 #include "shell/component_state.h"
 #include "shell/main_window.h"
@@ -90,6 +91,13 @@ void TForm1::CreateMainMenu() {
   // The menu's other commands are not part of the program yet: without a visible item it
   // would open empty.
   SetVisible(MFunkce, false);
+
+  MNapoveda = Named(menuBar()->addMenu(Text("&Nápověda")), "MNapoveda");
+  MVysvtlivky = Item(MNapoveda, "MVysvtlivky", "&Legenda");
+}
+
+void TForm1::MVysvtlivkyClick() {
+  if (FVysvetlivky != nullptr) FVysvetlivky->Execute(&ILItinerar, Names);
 }
 
 void TForm1::CreateToolBar() {
@@ -169,6 +177,7 @@ void TForm1::ConnectCommands() {
   connect(BUlozitTrasu, &QToolButton::clicked, this, &TForm1::MUlozitTrasuClick);
   connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
+  connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();
   ConnectStopLists();
   ConnectItineraryLists();

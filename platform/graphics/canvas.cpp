@@ -1,6 +1,8 @@
 #include "platform/graphics/canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 TRect NormalizedRect(int x1, int y1, int x2, int y2) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -54,4 +56,9 @@ void TCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour)
   DoTextOut(x, y + 1, text);
   DoTextOut(x, y - 1, text);
   Font.Color = textColour;
+}
+
+int TextOrientation(double angle) {
+  const double tenths = -angle * 1800 / std::numbers::pi;
+  return std::isfinite(tenths) ? static_cast<int>(std::trunc(std::fmax(-36000, std::fmin(36000, tenths)))) : 0;
 }

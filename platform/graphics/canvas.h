@@ -128,3 +128,7 @@ class TCanvas {
 
 // Left <= Right and Top <= Bottom.
 TRect NormalizedRect(int x1, int y1, int x2, int y2);
+
+// The font orientation that writes text along a screen direction (radians from the x axis
+// toward y, which points down): tenths of a degree counterclockwise, truncated toward zero.
+int TextOrientation(double angle);

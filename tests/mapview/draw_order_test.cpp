@@ -51,14 +51,7 @@ class DrawOrder : public LayerTest {
   }
 
   void AddObject(int32_t kind, int32_t type, std::initializer_list<std::pair<double, double>> pixels) {
-    auto* object = new TEntita;
-    object->Kind = kind;
-    object->Type = type;
-    for (const auto& [x, y] : pixels) {
-      const TBod at = GeoOf(x, y);
-      object->Vertices->Add(at.x, at.y);
-    }
-    region->Objects->Add(object);
+    ObjectThrough(kind, type, pixels);
   }
 
   // The index of the first call that holds, -1 when none does.

@@ -1,4 +1,4 @@
-// The sample region drawn at three zooms, compared with stored pictures. Anti-aliasing noise
+// The sample region drawn at three zooms and once in edit mode, compared with stored pictures. Anti-aliasing noise
 // passes: a channel may differ by up to ChannelTolerance, and a few scattered pixels by more
 // (at most OffPixelsPerMille of the picture, and at most CellTolerance in any square of Cell
 // pixels). A change of what the map shows, even one label or marker, crowds its square and
@@ -13,12 +13,14 @@
 
 #include <QImage>
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gps/gps_data.h"
+#include "model/seams.h"
 #include "mapview/map_view.h"
 #include "mapview/pictograms.h"
 #include "platform/files/file_system.h"
@@ -153,6 +155,49 @@ TEST_F(GoldenMap, ABridgeCloseUpWithAGpsTrackAndWaypoints) {
   }
   view.ShowTrackStart = true;
   ExpectLooksAsStored(Drawn(nullptr), "map_close_up");
+}
+
+// Editing at 1:10 000 by the map's east edge: the neighbour's frame hatched beyond it, the
+// seam chain along the border, slope marks, way names, the scale bar and a ruler line.
+TEST_F(GoldenMap, EditingByTheEastEdgeWithFramesSeamsSlopesAndTheRuler) {
+  region->ComputeBoundingBox();
+  auto header = [&](int32_t id, double west, double north, double east, double south) {
+    auto added = std::make_unique<THlavickaOblasti>();
+    added->ID = id;
+    added->West = west;
+    added->North = north;
+    added->East = east;
+    added->South = south;
+    catalogue.Headers->Add(std::move(added));
+  };
+  header(region->ID, region->West, region->North, region->East, region->South);
+  constexpr int32_t Neighbour = 812;
+  header(Neighbour, region->East, region->North, region->East + 0.3, region->South);
+  header(0, region->West, region->North, region->East + 0.3, region->South);  // no installed map
+  // The easternmost places continue in the neighbour.
+  std::vector<TUzel*> places = EntriesOf(*region->Places);
+  std::sort(places.begin(), places.end(), [](const TUzel* a, const TUzel* b) { return a->Longitude > b->Longitude; });
+  for (std::size_t i = 0; i < places.size() && i < 12; ++i) places[i]->Seams->Add(Neighbour, static_cast<int32_t>(i + 1));
+  auto join = std::make_unique<TSpojOblast>();
+  join->Side = jsEast;
+  join->MapId = Neighbour;
+  region->Joins->Add(std::move(join));
+  // The view may scroll over the neighbour.
+  catalogue.ComputeBoundingBox();
+  view.SteepSlopeThreshold = 4;
+  view.ShowRegionFrames = true;
+  view.ShowScaleBar = true;
+  view.EditMode = true;
+  view.Attach(region.get(), &catalogue, &bitmap.Canvas(), &icons, 0, 0, Width, Height, 10, 1.0, nullptr, nullptr,
+              nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(view.SeamChains.size(), 1u);
+  const double lon = region->East - 0.009;
+  const double lat = region->North - 0.0203;
+  ShowAround(lon, lat, 10);
+  for (const auto& [dx, dy] : {std::pair{-0.03, 0.008}, std::pair{-0.01, -0.004}, std::pair{0.01, 0.006}}) {
+    view.RulerPoints->Add(lon + dx, lat + dy);
+  }
+  ExpectLooksAsStored(Drawn(nullptr), "map_edit_mode");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/mapview/layer_fixture.h"
 
+#include "model/map_object.h"
 #include "tests/support/region_builder.h"
 
 LayerTest::LayerTest() {
@@ -37,6 +38,18 @@ THrana* LayerTest::WayBetween(int32_t id, int32_t type, TUzel* a, TUzel* b,
     way->Shape->Add(at.x, at.y);
   }
   return way;
+}
+
+TEntita* LayerTest::ObjectThrough(int32_t kind, int32_t type, std::initializer_list<std::pair<double, double>> pixels) {
+  auto* object = new TEntita;
+  object->Kind = kind;
+  object->Type = type;
+  for (const auto& [x, y] : pixels) {
+    const TBod at = GeoOf(x, y);
+    object->Vertices->Add(at.x, at.y);
+  }
+  region->Objects->Add(object);
+  return object;
 }
 
 std::vector<TCanvasCall> LayerTest::CallsIn(TCanvasOp op, TColor colour) const {

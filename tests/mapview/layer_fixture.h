@@ -26,6 +26,9 @@ class LayerTest : public ::testing::Test {
   // A way of the type from a to b through shape points given as pixels, linked to both.
   THrana* WayBetween(int32_t id, int32_t type, TUzel* a, TUzel* b, std::initializer_list<std::pair<double, double>> shape = {});
 
+  // A map object of the kind and type through vertices given as pixels.
+  TEntita* ObjectThrough(int32_t kind, int32_t type, std::initializer_list<std::pair<double, double>> pixels);
+
   // The calls of one kind drawn in a colour, in order.
   std::vector<TCanvasCall> CallsIn(TCanvasOp op, TColor colour) const;
 

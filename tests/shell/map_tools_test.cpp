@@ -10,12 +10,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "mapview/ui/legend_window.h"
 #include "platform/files/file_io.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
@@ -253,6 +255,34 @@ TEST_F(MapTools, TheLanguageGeneratorWritesTheTextsShown) {
   EXPECT_NE(text.find("[Form1]"), AnsiString::npos);
   EXPECT_NE(text.find("BNajdiTrasu=Hledat"), AnsiString::npos);
   EXPECT_EQ(text.find("MJazyk="), AnsiString::npos) << "a component of tag -1 is not translated";
+  // The legend's section, in the order the forms are made: its three tabs and its button.
+  const std::size_t legend = text.find("[FVysvetlivky]");
+  ASSERT_NE(legend, AnsiString::npos);
+  EXPECT_LT(text.find("[FNast]"), legend);
+  EXPECT_LT(legend, text.find("[FViceCest]"));
+  EXPECT_LT(text.find("[FViceCest]"), text.find("[FZprava]"));
+  for (const char* line : {"TSMista=M\xEDsta", "TSCesty=Cesty", "TSObjekty=Objekty", "BStorno=&Zav\xF8\xEDt"})
+    EXPECT_NE(text.find(line, legend), AnsiString::npos) << line;
+  EXPECT_EQ(text.find("IMista=", legend), AnsiString::npos) << "the pictures have no text";
+}
+
+TEST_F(MapTools, TheHelpMenuOpensTheLegendWithTheIconsAndACopyOfTheNames) {
+  TForm1& form = Shown();
+  EXPECT_EQ(form.MVysvtlivky->text(), QString::fromUtf8("&Legenda"));
+  form.Names.WayTypeNames[1] = "Stezka";
+  bool shown = false;
+  AnswerDialog([&](QDialog& dialog) {
+    auto* legend = dynamic_cast<TFVysvetlivky*>(&dialog);
+    ASSERT_NE(legend, nullptr) << "the legend was expected";
+    shown = true;
+    EXPECT_EQ(legend->Icons, &form.ILItinerar);
+    EXPECT_EQ(legend->Names.WayTypeNames[1], "Stezka");
+    legend->BStorno->click();
+  });
+  form.MVysvtlivky->trigger();
+  EXPECT_TRUE(shown);
+  form.Names.WayTypeNames[1] = "Jiná";
+  EXPECT_EQ(FVysvetlivky->Names.WayTypeNames[1], "Stezka") << "the legend keeps its own copy";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "mapview/ui/legend_window.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
 #include "routing/place_rows.h"
@@ -52,6 +53,7 @@ void PlanningTest::SetUp() {
   ShellTest::SetUp();
   // The whole network, not just its ski trails, so that any two places are joined.
   preferences.TrasaPouzeZnaceneCesty = false;
+  FVysvetlivky = new TFVysvetlivky;
   FViceCest = new TFViceCest;
 }
 
@@ -59,6 +61,8 @@ void PlanningTest::TearDown() {
   ShellTest::TearDown();
   delete FViceCest;
   FViceCest = nullptr;
+  delete FVysvetlivky;
+  FVysvetlivky = nullptr;
 }
 
 TForm1& PlanningTest::Shown() {

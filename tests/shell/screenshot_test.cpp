@@ -66,6 +66,17 @@ TEST_F(Screenshot, TheMainWindowShowsTheSampleRegion) {
   EXPECT_GT(colours, 50u) << "the map has too few colours to be a map";
 }
 
+TEST_F(Screenshot, TheMainWindowShowsTheSampleRegionAtAHikingScale) {
+  TForm1& form = Shown();
+  form.CMeritkoMapySelect(4);  // 1:20.000
+  const QImage shot = Shot("main_window_hiking_scale.png");
+  const QRect area = AreaOf(form.IMapa);
+  const auto [drawn, colours] = Drawn(shot, area);
+  EXPECT_GT(drawn, static_cast<long long>(area.width()) * area.height() / 50);
+  EXPECT_GT(colours, 50u);
+  EXPECT_FALSE(form.MapView->ScreenWays.empty());
+}
+
 TEST_F(Screenshot, TheMainWindowShowsAPlannedRoute) {
   TForm1& form = Shown();
   const std::vector<TUzel*> places = DrawnPlaces(3);

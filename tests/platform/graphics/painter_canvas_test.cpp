@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -235,4 +237,61 @@ TEST(PainterCanvas, OverAnotherPaintersImage) {
   painter.end();
   EXPECT_EQ(image.pixel(4, 0), qRgb(0, 0, 0));
   EXPECT_EQ(canvas.Pixel(2, 3), clWhite) << "nothing to read once the painter has ended";
+}
+
+TEST(PainterCanvas, ADiagonalCrossHatchedRectangleLeavesThePixelsBetweenItsLines) {
+  TBitmap b(40, 40);
+  TCanvas& c = b.Canvas();
+  c.Brush.Color = clYellow;
+  c.FillRect({0, 0, 40, 40});
+  c.Pen = {clOlive, 1, psSolid, pmCopy};
+  c.Brush = {clOlive, bsDiagCross, nullptr};
+  c.Rectangle(5, 5, 35, 35);
+  int olive = 0, yellow = 0, other = 0;
+  for (int y = 6; y < 34; ++y)
+    for (int x = 6; x < 34; ++x) {
+      const TColor p = c.Pixel(x, y);
+      (p == clOlive ? olive : p == clYellow ? yellow : other) += 1;
+    }
+  EXPECT_EQ(other, 0);
+  EXPECT_GT(olive, 28 * 28 / 8);
+  EXPECT_GT(yellow, 28 * 28 / 2) << "the ground shows between the lines";
+  EXPECT_EQ(c.Pixel(5, 20), clOlive) << "the outline";
+  EXPECT_EQ(c.Pixel(34, 20), clOlive);
+  EXPECT_EQ(c.Pixel(35, 20), clYellow);
+}
+
+TEST(PainterCanvas, AWideInvertingPolylineDrawnTwiceLeavesThePictureAsItWas) {
+  TBitmap b(80, 60);
+  TCanvas& c = b.Canvas();
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 80; ++x) c.SetPixel(x, y, RGB(x * 3, y * 4, (x * y) % 256));
+  const QImage before = BitmapImage(b).copy();
+  c.Pen = {clBlack, 5, psSolid, pmNot};
+  // Crossing itself and turning back on its own pixels.
+  const std::vector<TPoint> line = {{5, 5}, {70, 50}, {70, 5}, {5, 50}, {5, 50}, {40, 10}, {30, 10}};
+  c.Polyline(line);
+  EXPECT_NE(BitmapImage(b), before);
+  c.Polyline(line);
+  EXPECT_EQ(BitmapImage(b), before);
+}
+
+TEST(PainterCanvas, ARotatedHaloLiesAboutTheRotatedText) {
+  TBitmap plain(120, 120), haloed(120, 120);
+  for (TBitmap* b : {&plain, &haloed}) {
+    TCanvas& c = b->Canvas();
+    c.Brush.Style = bsClear;
+    c.Font.Size = 14;
+    c.Font.Orientation = TextOrientation(std::numbers::pi / 4);  // down to the right
+  }
+  plain.Canvas().TextOut(30, 30, "Brod");
+  haloed.Canvas().Font.Color = clWhite;  // the text itself vanishes on white
+  haloed.Canvas().HaloedTextOut(30, 30, "Brod", clRed);
+  const TRect text = InkBox(plain), halo = InkBox(haloed);
+  EXPECT_GT(text.Bottom - text.Top, 20) << "turned down";
+  EXPECT_LE(halo.Left, text.Left);
+  EXPECT_GE(halo.Right, text.Right);
+  EXPECT_LE(halo.Top, text.Top);
+  EXPECT_GE(halo.Bottom, text.Bottom);
+  EXPECT_LE(halo.Right - text.Right, 2);
 }

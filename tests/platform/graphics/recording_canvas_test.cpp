@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -127,4 +129,39 @@ TEST(Colour, ChannelsSitRedLowest) {
   EXPECT_EQ(ColorToRGB(clWindowText), clBlack);
   EXPECT_TRUE(IsSystemColor(clBtnFace));
   EXPECT_FALSE(IsSystemColor(clWhite));
+}
+
+TEST(RecordingCanvas, ARotatedHaloIsFourRotatedCopiesAndTheText) {
+  TRecordingCanvas canvas;
+  canvas.Font.Orientation = TextOrientation(std::numbers::pi / 2);
+  canvas.Font.Color = clBlack;
+  canvas.HaloedTextOut(10, 20, "Les", clWhite);
+  const auto texts = canvas.CallsOf(TCanvasOp::TextOut);
+  ASSERT_EQ(texts.size(), 5u);
+  for (const TCanvasCall& text : texts) EXPECT_EQ(text.Font.Orientation, -900);
+}
+
+TEST(RecordingCanvas, HatchedBrushesAndTheInvertingPenAreRecorded) {
+  TRecordingCanvas canvas;
+  canvas.Brush = {clOlive, bsDiagCross, nullptr};
+  canvas.Pen = {clBlack, 5, psSolid, pmNot};
+  canvas.Rectangle(0, 0, 10, 10);
+  ASSERT_EQ(canvas.Calls().size(), 1u);
+  EXPECT_EQ(canvas.Calls()[0].Brush.Style, bsDiagCross);
+  EXPECT_EQ(canvas.Calls()[0].Pen.Mode, pmNot);
+}
+
+TEST(TextOrientation, TurnsScreenAnglesIntoTenthsOfADegreeCounterclockwise) {
+  struct Case {
+    double Angle;
+    int Tenths;
+  };
+  const Case cases[] = {{0, 0},
+                        {std::numbers::pi / 2, -900},  // downward on screen
+                        {std::numbers::pi, -1800},
+                        {2 * std::numbers::pi - std::numbers::pi / 4, -3150},
+                        {0.00049, 0},  // 0.028 degree truncates to 0
+                        {-std::numbers::pi / 6, 300}};
+  for (const Case& c : cases) EXPECT_EQ(TextOrientation(c.Angle), c.Tenths) << c.Angle;
+  EXPECT_EQ(TextOrientation(std::nan("")), 0);
 }
