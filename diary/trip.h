@@ -10,6 +10,8 @@
 #include "platform/text/date_time.h"
 
 class TListItem;
+class TProgressBar;
+class TTripRouteFiles;
 
 class TVylet : public TRozsireneInfo {
  public:
@@ -46,4 +48,9 @@ class TVylet : public TRozsireneInfo {
   // One row of the diary list: the date as caption and seven sub-items (name, note,
   // distance, weather icon, wind icon, start, end); Data is the trip.
   void FillListItem(TListItem& item);
+  // A route file for the trip in the temporary folder, made from its external file or its
+  // map route: the base name plus the extension; empty when there is no such route. The
+  // progress bar (when given) advances by step for a copied external file.
+  AnsiString WriteRouteToTemp(TTripRouteFiles& files, const AnsiString& baseName, TProgressBar* progress,
+                              int step) const;
 };

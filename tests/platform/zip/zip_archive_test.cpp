@@ -11,27 +11,9 @@
 #include <vector>
 
 #include "tests/platform/files/scratch_folder.h"
+#include "tests/platform/zip/raw_zip.h"
 
 namespace {
-
-// Archives built with libzip itself, so that names our layer refuses can be put in.
-void MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& members) {
-  int error = 0;
-  zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  ASSERT_NE(z, nullptr);
-  for (const auto& [name, bytes] : members) {
-    char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
-    std::memcpy(copy, bytes.data(), bytes.size());
-    zip_source_t* s = zip_source_buffer(z, copy, bytes.size(), 1);
-    ASSERT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_RAW), 0) << name;
-  }
-  ASSERT_EQ(zip_close(z), 0);
-}
-
-// unzip's own test of every member, the peer that says an archive is sound.
-bool UnzipTests(const std::string& path) {
-  return std::system(("unzip -tq '" + path + "' >/dev/null 2>&1").c_str()) == 0;
-}
 
 std::vector<AnsiString> Names(const TZipArchive& zip) {
   std::vector<AnsiString> names;
@@ -44,20 +26,6 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// Both headers of the first member say its uncompressed size is size.
-void PatchDeclaredSize(const std::string& path, uint32_t size) {
-  std::string bytes = ReadNative(path);
-  const auto put = [&](size_t at) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
-  };
-  ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
-  put(22);
-  const size_t central = bytes.find("PK\x01\x02");
-  ASSERT_NE(central, std::string::npos);
-  put(central + 24);
-  WriteNative(path, bytes);
 }
 
 constexpr uint64_t kCap = 1 << 20;
