@@ -18,9 +18,9 @@
 namespace {
 
 constexpr const char* kListName = "denik.dnk";
-// Far above any real diary list or route file; a member declaring more is not unpacked.
-constexpr uint64_t kListCap = 256ull << 20;
-constexpr uint64_t kRouteCap = 1ull << 30;
+// Far above any real diary list or route file; a member declaring or giving more is not
+// unpacked.
+constexpr uint64_t kMemberCap = 256ull << 20;
 
 bool IsArchiveMemberName(std::string_view name) { return name == kListName || IsTripMemberName(name); }
 
@@ -42,7 +42,7 @@ bool TDenik::OpenArchive(const AnsiString& path) {
   TZipArchive zip(IsArchiveMemberName);
   if (!zip.OpenRead(path)) return false;
   if (zip.Contains(kListName)) {
-    const std::optional<std::string> list = zip.Read(kListName, kListCap);
+    const std::optional<std::string> list = zip.Read(kListName, kMemberCap);
     if (!list) return false;
     try {
       ReadListBytes(*list);
@@ -143,7 +143,7 @@ AnsiString TDenik::ExtractTripRoute(const TVylet& trip, TTripRouteFiles& files) 
   const AnsiString extension = ExtractFileExt(trip.ArchiveMember);
   const AnsiString target = TempFolder() + "temp_prohlizet" + extension;
   TZipArchive zip(IsArchiveMemberName);
-  if (!zip.OpenRead(WorkingCopyPath) || !zip.Extract(trip.ArchiveMember, target, kRouteCap)) {
+  if (!zip.OpenRead(WorkingCopyPath) || !zip.Extract(trip.ArchiveMember, target, kMemberCap)) {
     files.DropRoute();
     return AnsiString();
   }
