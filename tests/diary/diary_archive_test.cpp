@@ -76,6 +76,8 @@ class DiaryArchive : public ::testing::Test {
       const std::string name = e.path().filename();
       EXPECT_TRUE(name == "temp.dnz" || name.rfind("temp_prohlizet.", 0) == 0) << name;
     }
+    // The folder lasts the whole run: the next test starts with it empty.
+    for (const auto& e : std::filesystem::directory_iterator(temp_)) std::filesystem::remove_all(e.path());
   }
 
   const AnsiString temp_ = TempFolder();
@@ -204,6 +206,20 @@ TEST_F(DiaryArchive, HostileArchiveWritesNothingOutsideTheViewingFileAndLosesNot
   std::vector<AnsiString> names;
   for (const TZipMember& m : back.Members()) names.push_back(m.Name);
   EXPECT_EQ(names, (std::vector<AnsiString>{"denik.dnk", "../x", "/tmp/abs", "a/b.t", "3.t", "1.exe", "doc.kml"}));
+}
+
+TEST_F(DiaryArchive, RouteMemberDeclaringGigabytesIsNotUnpacked) {
+  TDenik list(working_);
+  list.Add(Trip("a", "3.t"));
+  const AnsiString path = dir_ / "obri.dnz";
+  MakeZip(path, {{"3.t", "small"}, {"denik.dnk", list.ListBytes()}});
+  PatchDeclaredSize(path, 0xFFFFFFF0u);
+  TDenik diary(working_);
+  ASSERT_TRUE(diary.OpenArchive(path));
+  ASSERT_EQ(diary.Count(), 1);
+  EXPECT_EQ(diary.ExtractTripRoute(*diary.Item(0), files_), "");
+  EXPECT_EQ(files_.Drops, 1);
+  EXPECT_FALSE(std::filesystem::exists(temp_ + "temp_prohlizet.t"));
 }
 
 TEST_F(DiaryArchive, ExtractingATripsRouteHandsTheViewingFileToTheLoader) {
