@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "model/program_folders.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/list_view.h"
+
+AnsiString DiaryWorkingCopyPath() { return TempFolder() + "temp.dnz"; }
 
 TDenik::TDenik(const AnsiString& workingCopyPath) : WorkingCopyPath(workingCopyPath) {
   if (!WorkingCopyPath.empty() && FileExists(WorkingCopyPath)) DeleteFile(WorkingCopyPath);

@@ -15,6 +15,9 @@ class TListView;
 class TProgressBar;
 class TTripRouteFiles;
 
+// "temp.dnz" in the run's private temporary folder: the diary window's working copy.
+AnsiString DiaryWorkingCopyPath();
+
 class TDenik : public TZakladniInfo {
  public:
   // An empty diary; a file left at the working-copy path is deleted.

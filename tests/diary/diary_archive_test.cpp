@@ -81,7 +81,7 @@ class DiaryArchive : public ::testing::Test {
   }
 
   const AnsiString temp_ = TempFolder();
-  const AnsiString working_ = temp_ + "temp.dnz";
+  const AnsiString working_ = DiaryWorkingCopyPath();
   TScratchFolder dir_;
   TFakeRouteFiles files_;
 };
@@ -303,6 +303,11 @@ TEST_F(DiaryArchive, FailedConversionKeepsTheTripsReferences) {
   EXPECT_FALSE(diary.ConvertToArchive(files_, dir_ / "chybi/temp.dnz", nullptr));
   EXPECT_EQ(t->RouteFilePath, dir_ / "a.plt");
   EXPECT_TRUE(t->ArchiveMember.empty());
+}
+
+TEST(DiaryWorkingCopy, LivesInTheRunsPrivateFolder) {
+  EXPECT_EQ(DiaryWorkingCopyPath(), TempFolder() + "temp.dnz");
+  EXPECT_EQ(ModeOf(TempFolder()), 0700u);
 }
 
 TEST(TripMemberName, IdAndAKnownLowerCaseExtension) {
