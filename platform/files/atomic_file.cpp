@@ -136,6 +136,32 @@ void TAtomicFile::Discard() {
   finished_ = false;
 }
 
+std::string CreateTempFileBeside(const AnsiString& target) {
+  const std::string native = ResolveLinks(NativePath(target));
+  std::string temp;
+  if (native.empty() || native.back() == '/') return temp;
+  const int fd = CreateTempBeside(native, 0666, temp);
+  if (fd < 0) return std::string();
+  close(fd);
+  return temp;
+}
+
+bool CommitTempFile(const std::string& nativeTemp, const AnsiString& target) {
+  const std::string native = ResolveLinks(NativePath(target));
+  const int fd = open(nativeTemp.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0;
+  struct stat st;
+  if (ok && stat(native.c_str(), &st) == 0) ok = fchmod(fd, st.st_mode & 07777) == 0;
+  if (ok) ok = fsync(fd) == 0;
+  if (fd >= 0) ok = close(fd) == 0 && ok;
+  if (!ok || rename(nativeTemp.c_str(), native.c_str()) != 0) {
+    unlink(nativeTemp.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(native));
+  return true;
+}
+
 bool WriteFileAtomic(const AnsiString& path, std::string_view bytes, int mode) {
   TAtomicFile file(path, mode);
   return file.Write(bytes) && file.Commit();

@@ -75,3 +75,11 @@ void SyncFolder(const std::string& folder);
 
 // Writes bytes as the whole new content of path; false (and the old file untouched) on failure.
 bool WriteFileAtomic(const AnsiString& path, std::string_view bytes, int mode = TAtomicFile::KeepMode);
+
+// For a library that writes its file by name itself: a new empty hidden file beside the
+// target, named as TAtomicFile names its own (native form; empty when none could be made),
+// and the commit of what was written there: synced, given an existing target's permissions,
+// renamed over the target, the folder synced. On failure the temporary file is removed and
+// the target stays as it was.
+std::string CreateTempFileBeside(const AnsiString& target);
+bool CommitTempFile(const std::string& nativeTemp, const AnsiString& target);

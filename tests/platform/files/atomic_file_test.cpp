@@ -84,6 +84,23 @@ TEST_F(AtomicFileTest, ModesAskedForKeptOrFromTheUmask) {
   EXPECT_EQ(ReadNative(fresh), "");
 }
 
+TEST_F(AtomicFileTest, FileWrittenByALibraryCommitsWithTheTargetsMode) {
+  WriteNative(target_, "stary");
+  chmod(target_.c_str(), 0640);
+  const std::string temp = CreateTempFileBeside(target_);
+  ASSERT_FALSE(temp.empty());
+  EXPECT_EQ(temp.rfind(dir_.Path() + ".cil.txt.tmp", 0), 0u) << temp;  // hidden, beside it
+  WriteNative(temp, "novy");
+  ASSERT_TRUE(CommitTempFile(temp, target_));
+  EXPECT_EQ(ReadNative(target_), "novy");
+  EXPECT_EQ(ModeOf(target_), 0640u);
+  ExpectOnlyTarget();
+
+  EXPECT_FALSE(CommitTempFile(dir_ / ".zmizel", target_));  // nothing was written
+  EXPECT_EQ(ReadNative(target_), "novy");
+  EXPECT_TRUE(CreateTempFileBeside(dir_ / "chybi/cil.txt").empty());
+}
+
 TEST_F(AtomicFileTest, WritingThroughALinkReplacesWhatItPointsAt) {
   AnsiString real = dir_ / "skutecny.txt";
   WriteNative(real, "stary");
