@@ -14,7 +14,13 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <filesystem>
 
+#include "model/program_folders.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
+#include "platform/files/path_names.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/settings_dialog.h"
 #include "routing/route_list.h"
@@ -138,6 +144,24 @@ TEST_F(SettingsCommands, ACancelledDialogAppliesNothing) {
   });
   form.MNastaveni->trigger();
   EXPECT_EQ(form.MapView->RouteWidth, width);
+}
+
+// A language chosen in the dialog is loaded on OK: the window's captions change at once.
+TEST_F(SettingsCommands, AChangedLanguageIsLoadedIntoTheWindow) {
+  TForm1& form = Shown();
+  const bool made = !DirectoryExists(LanguagesFolder());
+  ASSERT_TRUE(ForceDirectories(LanguagesFolder()));
+  const AnsiString file = LanguagesFolder() + "Zkusebni-" + std::to_string(::getpid()) + ".ini";
+  ASSERT_TRUE(WriteFileAtomic(file, "[Form1]\r\nBNajdiTrasu=Najdi\r\n"));
+  const AnsiString czech = preferences.ProstrediJazyk;
+  preferences.ProstrediJazyk = ExtractFileName(file).substr(0, ExtractFileName(file).size() - 4);
+  preferences.LanguageChanged = true;
+  form.ApplySettings();
+  EXPECT_EQ(form.BNajdiTrasu->text(), QString("Najdi"));
+  DeleteFile(file);
+  if (made) std::filesystem::remove(NativePath(LanguagesFolder()));
+  preferences.ProstrediJazyk = czech;
+  preferences.LanguageChanged = false;
 }
 
 }  // namespace

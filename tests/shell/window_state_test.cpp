@@ -127,6 +127,16 @@ TEST_F(WindowState, WithReopeningOffTheMapsAreNotReadButStillWritten) {
   EXPECT_EQ(Stored("OtevrenaOblast"), "106");
 }
 
+TEST_F(WindowState, NoMapOpenAtExitKeepsTheStoredMaps) {
+  InstallSeamMaps();
+  preferences.ProstrediOtevreniOblasti = false;
+  Store({{"OtevrenaOblast", "105;106"}});
+  TForm1& form = ShowAt(96);
+  EXPECT_EQ(form.WorkingMap, nullptr);
+  Close();
+  EXPECT_EQ(Stored("OtevrenaOblast"), "105;106");
+}
+
 TEST_F(WindowState, TheMenusPreferencesAreWrittenAndHiddenMarkingObjectsLeftAlone) {
   Store({{"ZobrazovatOznaceni", "1"}});
   TForm1& form = ShowAt(96);
