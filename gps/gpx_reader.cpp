@@ -40,9 +40,31 @@ class TGpxReader {
     if (const pugi::xml_attribute lon = XmlAttribute(node, "lon")) longitude_ = StrToFloat(lon.value());
   }
 
+  // The texts of a point or waypoint, found in one pass over its children.
+  struct TPointNodes {
+    pugi::xml_node name, cmt, ele, time;
+  };
+  static TPointNodes PointNodes(pugi::xml_node node) {
+    TPointNodes nodes;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+      if (XmlNameIs(c, "ele")) {
+        nodes.ele = c;
+      } else if (XmlNameIs(c, "time")) {
+        nodes.time = c;
+      } else if (XmlNameIs(c, "name")) {
+        nodes.name = c;
+      } else if (XmlNameIs(c, "cmt")) {
+        nodes.cmt = c;
+      }
+    }
+    return nodes;
+  }
+
+  static AnsiString Text(pugi::xml_node node) { return node ? XmlText(node) : AnsiString(); }
+
   // An empty or missing ele is looked up; one that is no number stays unknown without a lookup.
-  void ReadHeight(pugi::xml_node node, TPlt& point) {
-    const std::string ele = XmlTextUtf8(XmlLastChild(node, "ele"));
+  void ReadHeight(pugi::xml_node eleNode, TPlt& point) {
+    const std::string_view ele = XmlTextView(eleNode, scratch_);
     double metres = 0;
     if (ele.empty()) {
       pending_.Add(&point);
@@ -53,37 +75,41 @@ class TGpxReader {
     }
   }
 
+  static EConvertError BadTime(std::string_view time) {
+    return EConvertError("'" + std::string(time) + "' is not a valid date and time");
+  }
+
   void ReadWaypoint(pugi::xml_node node) {
     ReadCoordinates(node);
+    const TPointNodes nodes = PointNodes(node);
     auto waypoint = std::make_unique<TWpt>();
     waypoint->Latitude = RoundCoordinate(latitude_);
     waypoint->Longitude = RoundCoordinate(longitude_);
-    waypoint->Name = XmlText(XmlLastChild(node, "name"));
-    waypoint->Description = XmlText(XmlLastChild(node, "cmt"));
+    waypoint->Name = Text(nodes.name);
+    waypoint->Description = Text(nodes.cmt);
     // A waypoint's time is kept as written.
-    const std::string time = XmlTextUtf8(XmlLastChild(node, "time"));
-    if (!time.empty() && !ParseDateAndClock(time, waypoint->Date, waypoint->Time)) {
-      throw EConvertError("'" + time + "' is not a valid date and time");
-    }
-    ReadHeight(node, *waypoint);  // last: a point waiting for its height is one that is kept
+    const std::string_view time = XmlTextView(nodes.time, scratch_);
+    if (!time.empty() && !ParseDateAndClock(time, waypoint->Date, waypoint->Time)) throw BadTime(time);
+    ReadHeight(nodes.ele, *waypoint);  // last: a point waiting for its height is one that is kept
     gpx_.Waypoints->Add(waypoint.release());
   }
 
   void ReadPoint(pugi::xml_node node, TTrack& track) {
     ReadCoordinates(node);
+    const TPointNodes nodes = PointNodes(node);
     auto point = std::make_unique<TPlt>();
     point->Latitude = latitude_;
     point->Longitude = longitude_;
-    point->Name = XmlText(XmlLastChild(node, "name"));
-    point->Comment = XmlText(XmlLastChild(node, "cmt"));
+    point->Name = Text(nodes.name);
+    point->Comment = Text(nodes.cmt);
     // Track times are instants: in the local time of the zone at that instant.
-    const std::string time = XmlTextUtf8(XmlLastChild(node, "time"));
+    const std::string_view time = XmlTextView(nodes.time, scratch_);
     if (!time.empty()) {
       std::time_t instant = 0;
-      if (!ParseXmlInstant(time, instant)) throw EConvertError("'" + time + "' is not a valid date and time");
+      if (!ParseXmlInstant(time, instant)) throw BadTime(time);
       LocalDateAndTime(instant, point->Date, point->Time);
     }
-    ReadHeight(node, *point);
+    ReadHeight(nodes.ele, *point);
     track.Add(point.release());
   }
 
@@ -117,6 +143,7 @@ class TGpxReader {
   double latitude_ = 0;
   double longitude_ = 0;
   TPendingHeights pending_;
+  std::string scratch_;
 };
 
 }  // namespace

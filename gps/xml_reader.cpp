@@ -1,7 +1,6 @@
 #include "gps/xml_reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -10,12 +9,24 @@
 
 namespace {
 
-bool EqualsLower(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// Whether the name after any prefix is lower, letter case ignored; one pass, no copy.
+bool LocalNameIs(const char* name, std::string_view lower) {
+  size_t i = 0;
+  bool match = true;
+  for (const char* p = name; *p != 0; ++p) {
+    if (*p == ':') {
+      i = 0, match = true;
+    } else if (match) {
+      if (i < lower.size() && AsciiLower(*p) == lower[i]) {
+        ++i;
+      } else {
+        match = false;
+      }
+    }
   }
-  return true;
+  return match && i == lower.size();
 }
 
 std::string_view AfterPrefix(const char* name) {
@@ -91,7 +102,7 @@ void TXmlFile::Parse(std::string bytes) {
 std::string_view XmlLocalName(pugi::xml_node node) { return AfterPrefix(node.name()); }
 
 bool XmlNameIs(pugi::xml_node node, std::string_view lowerName) {
-  return node.type() == pugi::node_element && EqualsLower(AfterPrefix(node.name()), lowerName);
+  return node.type() == pugi::node_element && LocalNameIs(node.name(), lowerName);
 }
 
 pugi::xml_node XmlChild(pugi::xml_node node, std::string_view lowerName) {
@@ -110,9 +121,18 @@ pugi::xml_node XmlLastChild(pugi::xml_node node, std::string_view lowerName) {
 
 pugi::xml_attribute XmlAttribute(pugi::xml_node node, std::string_view lowerName) {
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-    if (EqualsLower(AfterPrefix(a.name()), lowerName)) return a;
+    if (LocalNameIs(a.name(), lowerName)) return a;
   }
   return {};
+}
+
+std::string_view XmlTextView(pugi::xml_node node, std::string& scratch) {
+  const pugi::xml_node first = node.first_child();
+  if (first && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
+    return first.value();
+  }
+  scratch = XmlTextUtf8(node);
+  return scratch;
 }
 
 std::string XmlTextUtf8(pugi::xml_node node) {

@@ -50,5 +50,8 @@ pugi::xml_node XmlLastChild(pugi::xml_node node, std::string_view lowerName);
 pugi::xml_attribute XmlAttribute(pugi::xml_node node, std::string_view lowerName);
 // The element's own text and CDATA children joined, as UTF-8.
 std::string XmlTextUtf8(pugi::xml_node node);
+// The same without a copy when the element holds one run of text; scratch holds the joined
+// text otherwise. The view lasts as long as the tree and scratch.
+std::string_view XmlTextView(pugi::xml_node node, std::string& scratch);
 // The same in Windows-1250; what the code page lacks becomes '?'.
 AnsiString XmlText(pugi::xml_node node);
