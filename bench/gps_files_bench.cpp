@@ -32,15 +32,18 @@ double PeakMegabytes() {
 // A track wandering north-east, a point a second.
 const AnsiString& GpxFile() {
   static const AnsiString path = [] {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"bench\" "
-                       "xmlns=\"http://www.topografix.com/GPX/1/1\">\n<trk><name>Bench</name><trkseg>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"bench\" "
+        "xmlns=\"http://www.topografix.com/GPX/1/1\">\n<trk><name>Bench</name><trkseg>\n";
     text.reserve(110u * kTrackPoints);
     char line[256];
     for (int i = 0; i < kTrackPoints; ++i) {
       const int s = i % 86400;
       std::snprintf(line, sizeof line,
-                    "<trkpt lat=\"%.7f\" lon=\"%.7f\"><ele>%.1f</ele><time>2024-07-%02dT%02d:%02d:%02dZ</time></trkpt>\n",
-                    49 + i * 1e-6, 16 + i * 1.3e-6, 300 + (i % 5000) * 0.1, 1 + i / 86400, s / 3600, s / 60 % 60, s % 60);
+                    "<trkpt lat=\"%.7f\" "
+                    "lon=\"%.7f\"><ele>%.1f</ele><time>2024-07-%02dT%02d:%02d:%02dZ</time></trkpt>\n",
+                    49 + i * 1e-6, 16 + i * 1.3e-6, 300 + (i % 5000) * 0.1, 1 + i / 86400, s / 3600,
+                    s / 60 % 60, s % 60);
       text += line;
     }
     text += "</trkseg></trk>\n</gpx>\n";
@@ -54,11 +57,13 @@ const AnsiString& GpxFile() {
 // About 20 MB of LineString tuples.
 const AnsiString& KmlFile() {
   static const AnsiString path = [] {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
-                       "<Document><name>Bench</name><Placemark><name>Line</name><LineString><coordinates>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
+        "<Document><name>Bench</name><Placemark><name>Line</name><LineString><coordinates>\n";
     char tuple[128];
     for (int i = 0; text.size() < 20000000; ++i) {
-      std::snprintf(tuple, sizeof tuple, "%.7f,%.7f,%.1f\n", 16 + i * 1.3e-6, 49 + i * 1e-6, 300 + (i % 5000) * 0.1);
+      std::snprintf(tuple, sizeof tuple, "%.7f,%.7f,%.1f\n", 16 + i * 1.3e-6, 49 + i * 1e-6,
+                    300 + (i % 5000) * 0.1);
       text += tuple;
     }
     text += "</coordinates></LineString></Placemark></Document></kml>\n";

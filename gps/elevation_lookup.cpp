@@ -9,4 +9,3 @@ std::atomic<TElevationLookup*> defaultLookup{nullptr};
 TElevationLookup* DefaultElevationLookup() { return defaultLookup.load(); }
 
 void SetDefaultElevationLookup(TElevationLookup* lookup) { defaultLookup.store(lookup); }
-

@@ -29,12 +29,19 @@ struct TCacheTexts {
 }  // namespace
 
 int CacheKindOfType(std::string_view type) {
-  static const std::array<const char*, 13> kinds = {
-      "geocache|traditional cache", "geocache|multi-cache",      "geocache|unknown cache",
-      "geocache|letterbox hybrid",  "geocache|wherigo cache",    "geocache|event cache",
-      "geocache|mega-event cache",  "geocache|cache in trash out event", "geocache|earthcache",
-      "geocache|gps adventures exhibit", "geocache|virtual cache", "geocache|webcam cache",
-      "geocache|locationless (reverse) cache"};
+  static const std::array<const char*, 13> kinds = {"geocache|traditional cache",
+                                                    "geocache|multi-cache",
+                                                    "geocache|unknown cache",
+                                                    "geocache|letterbox hybrid",
+                                                    "geocache|wherigo cache",
+                                                    "geocache|event cache",
+                                                    "geocache|mega-event cache",
+                                                    "geocache|cache in trash out event",
+                                                    "geocache|earthcache",
+                                                    "geocache|gps adventures exhibit",
+                                                    "geocache|virtual cache",
+                                                    "geocache|webcam cache",
+                                                    "geocache|locationless (reverse) cache"};
   const std::string lower = Lower(type);
   for (size_t i = 0; i < kinds.size(); ++i) {
     if (lower == kinds[i]) return static_cast<int>(i) + 2;
@@ -42,7 +49,9 @@ int CacheKindOfType(std::string_view type) {
   return 1;
 }
 
-bool IsLocFile(std::string_view path) { return path.size() >= 4 && Lower(path.substr(path.size() - 4)) == ".loc"; }
+bool IsLocFile(std::string_view path) {
+  return path.size() >= 4 && Lower(path.substr(path.size() - 4)) == ".loc";
+}
 
 bool TCacheFileReader::Load(const AnsiString& path, TWpts& caches) {
   TXmlFile xml;
@@ -104,10 +113,12 @@ bool TCacheFileReader::Load(const AnsiString& path, TWpts& caches) {
 }
 
 bool SaveCachesAsLoc(const std::vector<const TWpt*>& caches, const AnsiString& path) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<loc version=\"1.0\" src=\"Groundspeak\">\r\n";
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<loc version=\"1.0\" src=\"Groundspeak\">\r\n";
   for (const TWpt* c : caches) {
-    text += "<waypoint>\r\n<name id=\"" + XmlEscapeAnsi(c->Name) + "\"><![CDATA[" + CdataText(AnsiToUtf8(c->Description)) +
-            "]]></name>\r\n<coord lat=\"" + FloatToStr(c->Latitude) + "\" lon=\"" + FloatToStr(c->Longitude) +
+    text += "<waypoint>\r\n<name id=\"" + XmlEscapeAnsi(c->Name) + "\"><![CDATA[" +
+            CdataText(AnsiToUtf8(c->Description)) + "]]></name>\r\n<coord lat=\"" + FloatToStr(c->Latitude) +
+            "\" lon=\"" + FloatToStr(c->Longitude) +
             "\"/>\r\n<type>Geocache</type>\r\n<link text=\"Cache Details\">" + XmlEscapeAnsi(c->Link) +
             "</link>\r\n</waypoint>\r\n";
   }
@@ -118,16 +129,18 @@ bool SaveCachesAsLoc(const std::vector<const TWpt*>& caches, const AnsiString& p
 bool SaveCachesAsGpx(const std::vector<const TWpt*>& caches, const AnsiString& path) {
   std::string text =
       "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\r\n"
-      "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-      "creator=\"" + XmlEscapeAnsi(EditionTitle + " " + ProductWebAddress) +
+      "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "creator=\"" +
+      XmlEscapeAnsi(EditionTitle + " " + ProductWebAddress) +
       "\" version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
       "http://www.topografix.com/GPX/1/1/gpx.xsd\">\r\n<metadata/>\r\n";
   for (const TWpt* c : caches) {
-    text += "<wpt lat=\"" + FloatToStr(c->Latitude) + "\" lon=\"" + FloatToStr(c->Longitude) + "\">\r\n<name>" +
-            XmlEscapeAnsi(c->Name) + "</name>\r\n<cmt>" + XmlEscapeAnsi(c->Comment) + "</cmt>\r\n<desc>" +
-            XmlEscapeAnsi(c->Description) + "</desc>\r\n<link href=\"" + XmlEscapeAnsi(c->Link) +
-            "\"/>\r\n<sym>Geocache</sym>\r\n<type>" + XmlEscapeAnsi(c->Type.empty() ? "Geocache" : c->Type) +
-            "</type>\r\n</wpt>\r\n";
+    text += "<wpt lat=\"" + FloatToStr(c->Latitude) + "\" lon=\"" + FloatToStr(c->Longitude) +
+            "\">\r\n<name>" + XmlEscapeAnsi(c->Name) + "</name>\r\n<cmt>" + XmlEscapeAnsi(c->Comment) +
+            "</cmt>\r\n<desc>" + XmlEscapeAnsi(c->Description) + "</desc>\r\n<link href=\"" +
+            XmlEscapeAnsi(c->Link) + "\"/>\r\n<sym>Geocache</sym>\r\n<type>" +
+            XmlEscapeAnsi(c->Type.empty() ? "Geocache" : c->Type) + "</type>\r\n</wpt>\r\n";
   }
   text += "</gpx>\r\n";
   return WriteFileAtomic(path, text);

@@ -27,7 +27,8 @@ bool ParseTuple(std::string_view tuple, char separator, double& lon, double& lat
       start = i + 1;
     }
   }
-  if (parts.size() < 2 || parts.size() > 3) throw EConvertError("'" + std::string(tuple) + "' is not a coordinate");
+  if (parts.size() < 2 || parts.size() > 3)
+    throw EConvertError("'" + std::string(tuple) + "' is not a coordinate");
   lon = StrToFloat(parts[0]);
   lat = StrToFloat(parts[1]);
   if (parts.size() == 2) return false;
@@ -53,7 +54,8 @@ class TKmlReader {
       } else if (inDocument && inPlacemark && XmlNameIs(child, "track")) {
         ReadTrack(child);
       } else {
-        Visit(child, inDocument || XmlNameIs(child, "document"), inPlacemark || XmlNameIs(child, "placemark"));
+        Visit(child, inDocument || XmlNameIs(child, "document"),
+              inPlacemark || XmlNameIs(child, "placemark"));
       }
     }
   }
@@ -86,7 +88,8 @@ class TKmlReader {
       while (i < text.size() && !IsBlank(text[i])) ++i;
       if (i > start) {
         double lon = 0, lat = 0, alt = 0;
-        const bool hasAltitude = ParseTuple(std::string_view(text).substr(start, i - start), ',', lon, lat, alt);
+        const bool hasAltitude =
+            ParseTuple(std::string_view(text).substr(start, i - start), ',', lon, lat, alt);
         if (!f(lon, lat, alt, hasAltitude)) return;
       }
     }
@@ -136,7 +139,8 @@ class TKmlReader {
       const bool hasAltitude = ParseTuple(text, ' ', lon, lat, alt);
       const std::string& when = n < whens.size() ? whens[n] : (whens.empty() ? none : whens.back());
       TDateTime date = 0, time = 0;
-      if (!ParseDateAndClock(when, date, time)) throw EConvertError("'" + when + "' is not a valid date and time");
+      if (!ParseDateAndClock(when, date, time))
+        throw EConvertError("'" + when + "' is not a valid date and time");
       auto point = NewPoint<TPlt>(lon, lat, alt, hasAltitude);
       point->Date = date;
       point->Time = time;

@@ -28,15 +28,20 @@ class TGpxRouteWriter {
  public:
   TGpxRouteWriter(TTrasa& route, bool exportNames, bool keepDiacritics, bool nameJunctions,
                   const TNazvyKonstant& names)
-      : route_(route), exportNames_(exportNames), keepDiacritics_(keepDiacritics), nameJunctions_(nameJunctions),
+      : route_(route),
+        exportNames_(exportNames),
+        keepDiacritics_(keepDiacritics),
+        nameJunctions_(nameJunctions),
         names_(names) {
     // The way each place is reached by and left by.
     auto way = route.Ways->begin();
     const THrana* incoming = nullptr;
     for (auto place = route.Places->begin(); place != route.Places->end(); ++place) {
       const THrana* outgoing = way != route.Ways->end() ? *way : nullptr;
-      if (*place != nullptr) labels_.push_back(Label(**place, incoming, outgoing));
-      else labels_.push_back({});
+      if (*place != nullptr)
+        labels_.push_back(Label(**place, incoming, outgoing));
+      else
+        labels_.push_back({});
       incoming = outgoing;
       if (way != route.Ways->end()) ++way;
     }
@@ -69,7 +74,8 @@ class TGpxRouteWriter {
     out += "</rte>\r\n";
   }
 
-  void Track(const AnsiString& name, TDateTime start, double speed, TElevationLookup* lookup, std::string& out) {
+  void Track(const AnsiString& name, TDateTime start, double speed, TElevationLookup* lookup,
+             std::string& out) {
     out += "<trk>\r\n" + NameAndComment(name) + "<trkseg>\r\n";
     const TUzel* first = FirstPlace(route_);
     if (first != nullptr) {
@@ -90,8 +96,8 @@ class TGpxRouteWriter {
       double elapsedDays = 0;
       double lastLon = first->Longitude, lastLat = first->Latitude;
       const auto point = [&](double lon, double lat, double ele) {
-        out += "<trkpt lat=\"" + FloatToStr(RoundCoordinate(lat)) + "\" lon=\"" + FloatToStr(RoundCoordinate(lon)) +
-               "\"><ele>" + FloatToStr(ele) + "</ele>";
+        out += "<trkpt lat=\"" + FloatToStr(RoundCoordinate(lat)) + "\" lon=\"" +
+               FloatToStr(RoundCoordinate(lon)) + "\"><ele>" + FloatToStr(ele) + "</ele>";
         if (speed > 0) {
           const auto seconds = static_cast<std::time_t>(std::llround(elapsedDays * 86400));
           out += "<time>" + UtcXmlTime(startInstant + seconds) + "</time>";
@@ -109,7 +115,8 @@ class TGpxRouteWriter {
           advance(DistanceKm(lastLon, lastLat, p.x, p.y));
           point(p.x, p.y, RoundMetres(heights[k++]));
         });
-        advance(way.Shape->Count() > 0 ? DistanceKm(lastLon, lastLat, to.Longitude, to.Latitude) : way.Length);
+        advance(way.Shape->Count() > 0 ? DistanceKm(lastLon, lastLat, to.Longitude, to.Latitude)
+                                       : way.Length);
         point(to.Longitude, to.Latitude, to.Altitude);
       });
     }
@@ -133,8 +140,8 @@ class TGpxRouteWriter {
   }
 
   static std::string NameAndComment(const AnsiString& name) {
-    return "<name>" + XmlEscapeAnsi(name) + "</name>\r\n<cmt>" + XmlEscapeAnsi(EditionTitle + " " + ProductWebAddress) +
-           "</cmt>\r\n";
+    return "<name>" + XmlEscapeAnsi(name) + "</name>\r\n<cmt>" +
+           XmlEscapeAnsi(EditionTitle + " " + ProductWebAddress) + "</cmt>\r\n";
   }
 
   TTrasa& route_;
@@ -153,8 +160,9 @@ bool TTrasa::ExportGpx(const AnsiString& path, const int modes[3], bool exportNa
   TGpxRouteWriter writer(*this, exportNames, keepDiacritics, nameJunctions, names);
   std::string text = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx xmlns=\"") + kGpxNamespace +
                      "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"" +
-                     XmlEscapeAnsi(EditionTitle + " " + ProductWebAddress) + "\" version=\"1.1\" xsi:schemaLocation=\"" +
-                     kGpxNamespace + " " + kGpxSchema + "\">\r\n";
+                     XmlEscapeAnsi(EditionTitle + " " + ProductWebAddress) +
+                     "\" version=\"1.1\" xsi:schemaLocation=\"" + kGpxNamespace + " " + kGpxSchema +
+                     "\">\r\n";
   if (modes[0] > 0) writer.Waypoints(modes[0], text);
   if (modes[2] > 0) writer.Route(modes[2], name, text);
   if (modes[1] > 0) writer.Track(name, start, speed, lookup, text);

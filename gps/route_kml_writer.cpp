@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string Coordinate(double lon, double lat) { return "\t\t\t\t" + FloatToStr(lon) + "," + FloatToStr(lat) + ",0\r\n"; }
+std::string Coordinate(double lon, double lat) {
+  return "\t\t\t\t" + FloatToStr(lon) + "," + FloatToStr(lat) + ",0\r\n";
+}
 
 }  // namespace
 
@@ -23,16 +25,24 @@ bool TTrasa::ExportKml(const AnsiString& path) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
       "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\r\n"
       "\t<Document>\r\n"
-      "\t\t<name>" + XmlEscapeAnsi(EditionTitle) + "</name>\r\n"
-      "\t\t<description>" + XmlEscape(ProductWebAddress) + "</description>\r\n"
+      "\t\t<name>" +
+      XmlEscapeAnsi(EditionTitle) +
+      "</name>\r\n"
+      "\t\t<description>" +
+      XmlEscape(ProductWebAddress) +
+      "</description>\r\n"
       "\t\t<Style id=\"pstyle\">\r\n"
       "\t\t\t<LineStyle>\r\n"
       "\t\t\t\t<width>2</width>\r\n"
       "\t\t\t</LineStyle>\r\n"
       "\t\t</Style>\r\n"
       "\t\t<Placemark>\r\n"
-      "\t\t\t<name>" + XmlEscapeAnsi(placemarkName) + "</name>\r\n"
-      "\t\t\t<description>" + XmlEscapeAnsi(Note) + "</description>\r\n"
+      "\t\t\t<name>" +
+      XmlEscapeAnsi(placemarkName) +
+      "</name>\r\n"
+      "\t\t\t<description>" +
+      XmlEscapeAnsi(Note) +
+      "</description>\r\n"
       "\t\t\t<styleUrl>#pstyle</styleUrl>\r\n"
       "\t\t\t<LineString>\r\n"
       "\t\t\t\t<extrude>0</extrude>\r\n"

@@ -24,7 +24,8 @@ void ForEachLeg(const TTrasa& route, F f) {
     TUzel* from = *place;
     if (++place == route.Places->end()) return;
     ++index;
-    if (*way != nullptr && from != nullptr && *place != nullptr) f(**way, *from, **place, index, index == last);
+    if (*way != nullptr && from != nullptr && *place != nullptr)
+      f(**way, *from, **place, index, index == last);
   }
 }
 

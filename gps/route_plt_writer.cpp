@@ -33,8 +33,10 @@ bool TTrasa::ExportPlt(const AnsiString& path) {
     points += PointLine(to.Latitude, to.Longitude, 0, OziAltitudeText(to.Altitude));
     ++count;
   });
-  const std::string text = "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n"
-                           "0,2,255," + EditionTitle + " " + ProductWebAddress + " ,0,0,2,8421376\r\n" +
-                           std::to_string(count) + "\r\n" + points;
+  const std::string text =
+      "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n"
+      "0,2,255," +
+      EditionTitle + " " + ProductWebAddress + " ,0,0,2,8421376\r\n" + std::to_string(count) + "\r\n" +
+      points;
   return WriteFileAtomic(RouteFileName(path, ".plt"), text);
 }

@@ -12,9 +12,10 @@ bool ExportPlacesToWpt(const TUkazateleNaUzly& places, const AnsiString& path) {
   for (const TUzel* place : places) {
     if (place == nullptr) continue;
     const AnsiString description = place->Name.empty() ? "ID" + IntToStr(place->ID) : place->Name;
-    text += OziTextField(IntToStr(++number), 4, true) + "," + OziTextField(place->DisplayName(), 14, false) + "," +
-            OziCoordinateText(place->Latitude) + "," + OziCoordinateText(place->Longitude) + ",,0,1,3,0,65535," +
-            OziDescriptionText(description) + ",0,0,0," + OziAltitudeText(place->Altitude) + ",6,0,17\r\n";
+    text += OziTextField(IntToStr(++number), 4, true) + "," + OziTextField(place->DisplayName(), 14, false) +
+            "," + OziCoordinateText(place->Latitude) + "," + OziCoordinateText(place->Longitude) +
+            ",,0,1,3,0,65535," + OziDescriptionText(description) + ",0,0,0," +
+            OziAltitudeText(place->Altitude) + ",6,0,17\r\n";
   }
   return WriteFileAtomic(RouteFileName(path, ".wpt"), text);
 }

@@ -63,7 +63,8 @@ std::string XmlBytesToUtf8(std::string bytes) {
   } else {
     charset = DeclaredEncoding(bytes);
     std::string lower = charset;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "utf-8" || lower == "utf8" || lower == "us-ascii" || lower == "ascii") charset.clear();
   }
   if (!charset.empty()) {
@@ -128,7 +129,8 @@ pugi::xml_attribute XmlAttribute(pugi::xml_node node, std::string_view lowerName
 
 std::string_view XmlTextView(pugi::xml_node node, std::string& scratch) {
   const pugi::xml_node first = node.first_child();
-  if (first && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
+  if (first && !first.next_sibling() &&
+      (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
     return first.value();
   }
   scratch = XmlTextUtf8(node);

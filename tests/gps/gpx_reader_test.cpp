@@ -11,7 +11,8 @@
 namespace {
 
 std::string Gpx(const std::string& body) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"t\">" + body + "</gpx>\n";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"t\">" + body +
+         "</gpx>\n";
 }
 
 class GpxReader : public ::testing::Test {
@@ -72,7 +73,8 @@ TEST_F(GpxReader, EdgeCases) {
       {"a track without points adds nothing", "<trk><name>x</name></trk><rte/>",
        [](const TGpx& g) { EXPECT_EQ(g.Tracks->Count() + g.Routes->Count(), 0); }},
       {"every entity and a CDATA name are decoded (the scanner kept &amp; and lost CDATA)",
-       "<trk><trkpt lat=\"1\" lon=\"1\"><name>a&gt;b&lt;c &amp; &#x10D;</name><cmt><![CDATA[x<y]]></cmt></trkpt></trk>"
+       "<trk><trkpt lat=\"1\" lon=\"1\"><name>a&gt;b&lt;c &amp; "
+       "&#x10D;</name><cmt><![CDATA[x<y]]></cmt></trkpt></trk>"
        "<wpt lat=\"1\" lon=\"1\"><name>R&amp;D</name></wpt>",
        [](const TGpx& g) {
          EXPECT_EQ(g.Tracks->Item(0)->Point(0)->Name, "a>b<c & \xE8");
@@ -115,7 +117,9 @@ TEST_F(GpxReader, EdgeCases) {
 }
 
 TEST_F(GpxReader, OneLookupPerFileAndAFailedOneLeavesTheHeightsUnknown) {
-  Load("<wpt lat=\"1\" lon=\"1\"/><trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"1\" lon=\"1\"><ele>5</ele></trkpt></trk>");
+  Load(
+      "<wpt lat=\"1\" lon=\"1\"/><trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"1\" "
+      "lon=\"1\"><ele>5</ele></trkpt></trk>");
   EXPECT_EQ(lookup.Requests, std::vector<int>{2});
   lookup.Fail = true;
   Load("<trk><trkpt lat=\"1\" lon=\"1\"/></trk>");
@@ -157,11 +161,15 @@ TEST_F(GpxReader, FaultsKeepWhatWasReadAndReportTheFileDamaged) {
     int points;
   };
   const Case cases[] = {
-      {"cut short", Gpx("").substr(0, Gpx("").find("</gpx>")) + "<trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"2\" lon=\"2\"/><trkpt lat=", 2},
+      {"cut short",
+       Gpx("").substr(0, Gpx("").find("</gpx>")) +
+           "<trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"2\" lon=\"2\"/><trkpt lat=",
+       2},
       {"a latitude that is no number",
-       Gpx("<trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"x\" lon=\"1\"/><trkpt lat=\"3\" lon=\"3\"/></trk>"), 1},
-      {"a time that is no date", Gpx("<trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"1\" lon=\"1\"><time>now</time></trkpt></trk>"),
+       Gpx("<trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"x\" lon=\"1\"/><trkpt lat=\"3\" lon=\"3\"/></trk>"),
        1},
+      {"a time that is no date",
+       Gpx("<trk><trkpt lat=\"1\" lon=\"1\"/><trkpt lat=\"1\" lon=\"1\"><time>now</time></trkpt></trk>"), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

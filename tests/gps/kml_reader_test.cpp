@@ -70,7 +70,8 @@ TEST(KmlReader, EdgeCases) {
        }},
       {"the n-th gx:coord takes the n-th when (the scanner gave every point the last one)",
        Kml("<Document><Placemark><name>T</name><gx:Track><when>2024-07-01T10:00:00Z</when>"
-           "<when>2024-07-01T10:00:05Z</when><gx:coord>16.5 49.25 300</gx:coord><gx:coord>-16.6 49.3</gx:coord>"
+           "<when>2024-07-01T10:00:05Z</when><gx:coord>16.5 49.25 300</gx:coord><gx:coord>-16.6 "
+           "49.3</gx:coord>"
            "</gx:Track></Placemark></Document>"),
        [](const TGpx& g) {
          const TTrack& r = *g.Routes->Item(0);
@@ -97,10 +98,11 @@ TEST(KmlReader, EdgeCases) {
 TEST(KmlReader, ATupleThatIsNoNumberEndsTheReadingKeepingWhatCameBefore) {
   TGpx gpx;
   TFakeElevationLookup lookup;
-  ASSERT_TRUE(gpx.LoadKml(WriteTestFile("bad.kml", Kml("<Document><Placemark><LineString><coordinates>16,49,1 "
-                                                       "x,49,1 17,49,1</coordinates></LineString></Placemark>"
-                                                       "</Document>")),
-                          &lookup));
+  ASSERT_TRUE(
+      gpx.LoadKml(WriteTestFile("bad.kml", Kml("<Document><Placemark><LineString><coordinates>16,49,1 "
+                                               "x,49,1 17,49,1</coordinates></LineString></Placemark>"
+                                               "</Document>")),
+                  &lookup));
   EXPECT_TRUE(gpx.Damaged);
   ASSERT_EQ(gpx.Routes->Count(), 1);
   EXPECT_EQ(gpx.Routes->Item(0)->Count(), 1);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "gps/ozi_fields.h"
-#include "model/name_tables.h"
 #include "gps/wpt_writer.h"
+#include "model/name_tables.h"
 #include "tests/gps/gps_test_files.h"
 #include "tests/gps/route_test_support.h"
 
@@ -41,23 +41,23 @@ const char* const kPltHeader =
 TEST(PltWriter, PlacesAndShapePointsInWalkingOrder) {
   const AnsiString path = WriteTestFile("route", "");
   ASSERT_TRUE(SampleRoute()->ExportPlt(path));
-  EXPECT_EQ(ReadTestFile(path + ".plt"),
-            std::string(kPltHeader) +
-                "8\r\n"
-                "  50.123456,  14.500000,1,  984.2, 0.0000000,,\r\n"
-                "  50.130000,  14.520000,0, -777.0, 0.0000000,,\r\n"
-                "  50.150000,  14.550000,0, -777.0, 0.0000000,,\r\n"
-                "  50.180000,  14.580000,0, -777.0, 0.0000000,,\r\n"
-                "  50.200000,  14.600000,0,    0.0, 0.0000000,,\r\n"
-                "  50.210000,  14.620000,0, -777.0, 0.0000000,,\r\n"
-                "  50.230000,  14.660000,0, -777.0, 0.0000000,,\r\n"
-                "  50.250000,  14.700000,0, 1346.8, 0.0000000,,\r\n");
+  EXPECT_EQ(ReadTestFile(path + ".plt"), std::string(kPltHeader) +
+                                             "8\r\n"
+                                             "  50.123456,  14.500000,1,  984.2, 0.0000000,,\r\n"
+                                             "  50.130000,  14.520000,0, -777.0, 0.0000000,,\r\n"
+                                             "  50.150000,  14.550000,0, -777.0, 0.0000000,,\r\n"
+                                             "  50.180000,  14.580000,0, -777.0, 0.0000000,,\r\n"
+                                             "  50.200000,  14.600000,0,    0.0, 0.0000000,,\r\n"
+                                             "  50.210000,  14.620000,0, -777.0, 0.0000000,,\r\n"
+                                             "  50.230000,  14.660000,0, -777.0, 0.0000000,,\r\n"
+                                             "  50.250000,  14.700000,0, 1346.8, 0.0000000,,\r\n");
 }
 
 TEST(PltWriter, OnePlaceAndNoPlace) {
   const AnsiString one = WriteTestFile("one.plt", "");
   ASSERT_TRUE(TestRoute("A", 16, 49, 0, {})->ExportPlt(one));
-  EXPECT_EQ(ReadTestFile(one), std::string(kPltHeader) + "1\r\n  49.000000,  16.000000,1,    0.0, 0.0000000,,\r\n");
+  EXPECT_EQ(ReadTestFile(one),
+            std::string(kPltHeader) + "1\r\n  49.000000,  16.000000,1,    0.0, 0.0000000,,\r\n");
   const AnsiString none = WriteTestFile("none.plt", "");
   TTrackRoute empty;
   ASSERT_TRUE(empty.ExportPlt(none));
@@ -83,16 +83,17 @@ std::string Padded(std::string text) {
 TEST(WptWriter, OneLinePerPlace) {
   const AnsiString path = WriteTestFile("places", "");
   const std::unique_ptr<TTrackRoute> route = SampleRoute();
-  route->Places->First()->Name = "Hrad \xC8" "ern\xE1 Hora, z\xE1mek";
+  route->Places->First()->Name =
+      "Hrad \xC8"
+      "ern\xE1 Hora, z\xE1mek";
   ASSERT_TRUE(ExportPlacesToWpt(*route->Places, path));
   EXPECT_EQ(ReadTestFile(path + ".wpt"),
             std::string("OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n") +
-            "   1,Hrad Cerna Hor,  50.123456,  14.500000,,0,1,3,0,65535," + Padded("Hrad Cerna Hora zamek") +
-            ",0,0,0,  984.2,6,0,17\r\n" +
-            "   2,(2)           ,  50.200000,  14.600000,,0,1,3,0,65535," + Padded("ID2") +
-            ",0,0,0,    0.0,6,0,17\r\n" +
-            "   3,Lom           ,  50.250000,  14.700000,,0,1,3,0,65535," + Padded("Lom") +
-            ",0,0,0, 1346.8,6,0,17\r\n");
+                "   1,Hrad Cerna Hor,  50.123456,  14.500000,,0,1,3,0,65535," +
+                Padded("Hrad Cerna Hora zamek") + ",0,0,0,  984.2,6,0,17\r\n" +
+                "   2,(2)           ,  50.200000,  14.600000,,0,1,3,0,65535," + Padded("ID2") +
+                ",0,0,0,    0.0,6,0,17\r\n" + "   3,Lom           ,  50.250000,  14.700000,,0,1,3,0,65535," +
+                Padded("Lom") + ",0,0,0, 1346.8,6,0,17\r\n");
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ namespace {
 
 using TPoints = std::vector<std::pair<double, double>>;  // lat, lon to 6 decimals
 
-bool HaveTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool HaveTool(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
-std::string Run(const std::string& command, int& status) {
+std::string RunCommand(const std::string& command, int& status) {
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
@@ -40,7 +42,8 @@ double Round6(double x) { return StrToFloat(FloatToStrFixed(x, 6)); }
 // The positions gpsbabel reads from a file ("-t", "-r" or "" for waypoints), by unicsv.
 TPoints BabelPoints(const std::string& kindFlag, const std::string& format, const AnsiString& path) {
   int status = 0;
-  const std::string csv = Run("gpsbabel " + kindFlag + " -i " + format + " -f '" + path + "' -o unicsv -F - 2>&1", status);
+  const std::string csv =
+      RunCommand("gpsbabel " + kindFlag + " -i " + format + " -f '" + path + "' -o unicsv -F - 2>&1", status);
   EXPECT_EQ(status, 0) << csv;
   std::istringstream lines(csv);
   std::string line;
@@ -78,7 +81,7 @@ const TPoints kPlaces = {{50.123456, 14.5}, {50.2, 14.6}, {50.25, 14.7}};
 
 void ExpectWellFormed(const AnsiString& path) {
   int status = 0;
-  const std::string out = Run("xmllint --noout '" + path + "' 2>&1", status);
+  const std::string out = RunCommand("xmllint --noout '" + path + "' 2>&1", status);
   EXPECT_EQ(status, 0) << path << ": " << out;
 }
 
@@ -139,7 +142,8 @@ TEST_F(PeerOracle, PltTrackAndWptPlaces) {
 
 TEST_F(PeerOracle, GeocacheFiles) {
   TWpt a, b;
-  a.Name = "GC1", a.Description = "Ml\xFDn & <x> ]]> y", a.Latitude = 49.5, a.Longitude = 16.25, a.Link = "https://x/?a=1&b=2";
+  a.Name = "GC1", a.Description = "Ml\xFDn & <x> ]]> y", a.Latitude = 49.5, a.Longitude = 16.25,
+  a.Link = "https://x/?a=1&b=2";
   b.Name = "GC2", b.Description = "D", b.Latitude = -1.5, b.Longitude = -2.25, b.Link = "https://y";
   const std::vector<const TWpt*> list = {&a, &b};
   const TPoints positions = {{49.5, 16.25}, {-1.5, -2.25}};
@@ -151,6 +155,55 @@ TEST_F(PeerOracle, GeocacheFiles) {
   ASSERT_TRUE(SaveCachesAsGpx(list, gpx));
   ExpectWellFormed(gpx);
   EXPECT_EQ(BabelPoints("", "gpx", gpx), positions);
+}
+
+// gpsbabel's own files of a small track, read by our readers.
+TEST_F(PeerOracle, FilesGpsbabelWritesAreReadToTheSamePoints) {
+  const AnsiString source = WriteTestFile(
+      "source.gpx",
+      "<gpx version=\"1.1\" creator=\"t\" "
+      "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>T</name><trkseg>"
+      "<trkpt lat=\"50.1\" lon=\"-14.5\"><ele>300</ele><time>2024-07-01T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"-50.2\" "
+      "lon=\"14.6\"><ele>310</ele><time>2024-07-01T23:30:05Z</time></trkpt></trkseg></trk></gpx>");
+  const TPoints expected = {{50.1, -14.5}, {-50.2, 14.6}};
+  int status = 0;
+  const auto convert = [&](const std::string& format, const AnsiString& target) {
+    const std::string out = RunCommand(
+        "gpsbabel -t -i gpx -f '" + source + "' -o " + format + " -F '" + target + "' 2>&1", status);
+    ASSERT_EQ(status, 0) << out;
+  };
+
+  const AnsiString gpxPath = PrivateTempFolder() + "babel.gpx";
+  convert("gpx", gpxPath);
+  TGpx gpx;
+  ASSERT_TRUE(gpx.LoadGpx(gpxPath, &lookup));
+  EXPECT_FALSE(gpx.Damaged);
+  ASSERT_EQ(gpx.Tracks->Count(), 1);
+  EXPECT_EQ(OurPoints(*gpx.Tracks->Item(0)), expected);
+  EXPECT_EQ(gpx.Tracks->Item(0)->Point(0)->Altitude, 300);
+  EXPECT_EQ(gpx.Tracks->Item(0)->Point(1)->Date, EncodeDate(2024, 7, 2));
+  EXPECT_EQ(FormatDateTime("hh:nn:ss", gpx.Tracks->Item(0)->Point(1)->Time), "01:30:05");
+
+  const AnsiString kmlPath = PrivateTempFolder() + "babel.kml";
+  convert("kml", kmlPath);
+  TGpx kml;
+  ASSERT_TRUE(kml.LoadKml(kmlPath, &lookup));
+  EXPECT_FALSE(kml.Damaged);
+  bool lineFound = false;
+  for (int i = 0; i < kml.Routes->Count(); ++i) {
+    if (OurPoints(*kml.Routes->Item(i)) == expected) lineFound = true;
+  }
+  EXPECT_TRUE(lineFound);
+
+  const AnsiString pltPath = PrivateTempFolder() + "babel.plt";
+  convert("ozi", pltPath);
+  TGpx plt;
+  ASSERT_TRUE(plt.LoadPlt(pltPath, &lookup));
+  EXPECT_FALSE(plt.Damaged);
+  ASSERT_EQ(plt.Tracks->Count(), 1);
+  EXPECT_EQ(OurPoints(*plt.Tracks->Item(0)), expected);
+  EXPECT_EQ(plt.Tracks->Item(0)->Point(1)->Altitude, 310);
 }
 
 }  // namespace

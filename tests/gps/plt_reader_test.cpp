@@ -15,16 +15,19 @@ const std::string kHeader =
 
 class PltReader : public ::testing::Test {
  protected:
-  void Load(const std::string& lines) { ASSERT_TRUE(gpx.LoadPlt(WriteTestFile("t.plt", kHeader + lines), &lookup)); }
+  void Load(const std::string& lines) {
+    ASSERT_TRUE(gpx.LoadPlt(WriteTestFile("t.plt", kHeader + lines), &lookup));
+  }
   TGpx gpx;
   TFakeElevationLookup lookup;
 };
 
 TEST_F(PltReader, SegmentsPointsAndFields) {
-  Load("  49.1234567, 16.5,0, 984.3, 45474.75,01-Jul-24,6:00:00 PM\r\n"
-       "49.2,16.6,0,-777.0,0,,\r\n"
-       "49.3,16.7,1,-777,45474.5,,\r\n"
-       "49.4,16.8,0,0,45474.5\r\n");
+  Load(
+      "  49.1234567, 16.5,0, 984.3, 45474.75,01-Jul-24,6:00:00 PM\r\n"
+      "49.2,16.6,0,-777.0,0,,\r\n"
+      "49.3,16.7,1,-777,45474.5,,\r\n"
+      "49.4,16.8,0,0,45474.5\r\n");
   EXPECT_FALSE(gpx.Damaged);
   ASSERT_EQ(gpx.Tracks->Count(), 2);  // the first line starts a track whatever its flag
   EXPECT_EQ(gpx.Routes->Count() + gpx.Waypoints->Count(), 0);

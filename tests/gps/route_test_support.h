@@ -16,10 +16,11 @@ struct TTestLeg {
 };
 
 inline std::unique_ptr<TTrackRoute> TestRoute(const char* startName, double lon, double lat, double height,
-                                               const std::vector<TTestLeg>& legs) {
+                                              const std::vector<TTestLeg>& legs) {
   auto route = std::make_unique<TTrackRoute>();
   auto start = std::make_unique<TUzel>();
-  start->ID = 1, start->Name = startName, start->Longitude = lon, start->Latitude = lat, start->Altitude = height;
+  start->ID = 1, start->Name = startName, start->Longitude = lon, start->Latitude = lat,
+  start->Altitude = height;
   TUzel* previous = start.get();
   route->StartAt(std::move(start));
   int id = 1;

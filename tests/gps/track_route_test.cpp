@@ -122,7 +122,8 @@ TEST(TrackRoute, EmptyAndSinglePointTracks) {
 namespace {
 
 TEST(TrackRoute, AStepToOrFromAPointOfUnknownHeightCountsFlat) {
-  const std::unique_ptr<TTrack> track = TrackOf({{16.0, 49.0, 500, -1}, {16.0, 49.01, 0, -1}, {16.0, 49.02, 500, -1}});
+  const std::unique_ptr<TTrack> track =
+      TrackOf({{16.0, 49.0, 500, -1}, {16.0, 49.01, 0, -1}, {16.0, 49.02, 500, -1}});
   track->Point(1)->AltitudeUnknown = true;
   const std::unique_ptr<TTrackRoute> route = track->MakeRoute(0, nullptr);
   const double step = DistanceKm(16.0, 49.0, 16.0, 49.01);

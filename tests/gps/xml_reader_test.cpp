@@ -18,8 +18,10 @@ TEST(XmlReader, DeclaredEncodingsAreReadAsTheyAreDeclared) {
       {"utf-8 without declaration", "<a>\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD</a>"},
       {"utf-8 with byte-order mark", "\xEF\xBB\xBF<a>\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD</a>"},
       {"windows-1250", "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>\x8Elu\x9Dou\xE8k\xFD</a>"},
-      {"ISO-8859-2 in single quotes", "<?xml version='1.0' encoding='ISO-8859-2'?><a>\xAElu\xBBou\xE8k\xFD</a>"},
-      {"UTF-16 little-endian", std::string("\xFF\xFE<\0a\0>\0}\x01l\0u\0e\x01o\0u\0\x0D\x01k\0\xFD\0<\0/\0a\0>\0", 34)},
+      {"ISO-8859-2 in single quotes",
+       "<?xml version='1.0' encoding='ISO-8859-2'?><a>\xAElu\xBBou\xE8k\xFD</a>"},
+      {"UTF-16 little-endian",
+       std::string("\xFF\xFE<\0a\0>\0}\x01l\0u\0e\x01o\0u\0\x0D\x01k\0\xFD\0<\0/\0a\0>\0", 34)},
   };
   for (const Case& c : cases) {
     TXmlFile xml;
@@ -27,6 +29,16 @@ TEST(XmlReader, DeclaredEncodingsAreReadAsTheyAreDeclared) {
     EXPECT_FALSE(xml.Damaged()) << c.what;
     EXPECT_EQ(XmlText(XmlChild(xml.Document(), "a")), "\x8Elu\x9Dou\xE8k\xFD") << c.what;
   }
+}
+
+TEST(XmlReader, BytesACharacterSetLacksAreSubstitutedAndAnUnknownSetIsTakenAsUtf8) {
+  TXmlFile undefined;
+  undefined.Parse("<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>x\x81y</a>");
+  EXPECT_FALSE(undefined.Damaged());
+  EXPECT_EQ(XmlText(XmlChild(undefined.Document(), "a")), "x?y");
+  TXmlFile unknown;
+  unknown.Parse("<?xml version=\"1.0\" encoding=\"x-no-such-set\"?><a>\xC5\xBD</a>");
+  EXPECT_EQ(XmlText(XmlChild(unknown.Document(), "a")), "\x8E");
 }
 
 TEST(XmlReader, NamesIgnoreCaseAndPrefixes) {

@@ -36,27 +36,29 @@ TEST(KmlWriter, TheDocumentByteForByte) {
             "\t\t\t</LineStyle>\r\n"
             "\t\t</Style>\r\n"
             "\t\t<Placemark>\r\n"
-            "\t\t\t<name>" + ExtractFileName(path) + "</name>\r\n"
-            "\t\t\t<description></description>\r\n"
-            "\t\t\t<styleUrl>#pstyle</styleUrl>\r\n"
-            "\t\t\t<LineString>\r\n"
-            "\t\t\t\t<extrude>0</extrude>\r\n"
-            "\t\t\t\t<tessellate>1</tessellate>\r\n"
-            "\t\t\t\t<altitudeMode>relativeToGround</altitudeMode>\r\n"
-            "\t\t\t\t<coordinates>\r\n"
-            "\t\t\t\t14.5,50.123456,0\r\n"
-            "\t\t\t\t14.52,50.13,0\r\n"
-            "\t\t\t\t14.55,50.15,0\r\n"
-            "\t\t\t\t14.58,50.18,0\r\n"
-            "\t\t\t\t14.6,50.2,0\r\n"
-            "\t\t\t\t14.62,50.21,0\r\n"
-            "\t\t\t\t14.66,50.23,0\r\n"
-            "\t\t\t\t14.7,50.25,0\r\n"
-            "\t\t\t\t</coordinates>\r\n"
-            "\t\t\t</LineString>\r\n"
-            "\t\t</Placemark>\r\n"
-            "\t</Document>\r\n"
-            "</kml>\r\n");
+            "\t\t\t<name>" +
+                ExtractFileName(path) +
+                "</name>\r\n"
+                "\t\t\t<description></description>\r\n"
+                "\t\t\t<styleUrl>#pstyle</styleUrl>\r\n"
+                "\t\t\t<LineString>\r\n"
+                "\t\t\t\t<extrude>0</extrude>\r\n"
+                "\t\t\t\t<tessellate>1</tessellate>\r\n"
+                "\t\t\t\t<altitudeMode>relativeToGround</altitudeMode>\r\n"
+                "\t\t\t\t<coordinates>\r\n"
+                "\t\t\t\t14.5,50.123456,0\r\n"
+                "\t\t\t\t14.52,50.13,0\r\n"
+                "\t\t\t\t14.55,50.15,0\r\n"
+                "\t\t\t\t14.58,50.18,0\r\n"
+                "\t\t\t\t14.6,50.2,0\r\n"
+                "\t\t\t\t14.62,50.21,0\r\n"
+                "\t\t\t\t14.66,50.23,0\r\n"
+                "\t\t\t\t14.7,50.25,0\r\n"
+                "\t\t\t\t</coordinates>\r\n"
+                "\t\t\t</LineString>\r\n"
+                "\t\t</Placemark>\r\n"
+                "\t</Document>\r\n"
+                "</kml>\r\n");
 }
 
 TEST(KmlWriter, NamesAreEscapedAndReadBack) {
@@ -97,7 +99,8 @@ TEST_F(GpxWriter, HeaderSectionsAndNumbering) {
   const std::string gpx = Write(*route, modes, false);
   const std::string header =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\" "
-      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"Snehostopy snehostopy.example.net/snehostopy\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"Snehostopy "
+      "snehostopy.example.net/snehostopy\" "
       "version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
       "http://www.topografix.com/GPX/1/1/gpx.xsd\">\r\n";
   ASSERT_EQ(gpx.substr(0, header.size()), header);
@@ -110,7 +113,8 @@ TEST_F(GpxWriter, HeaderSectionsAndNumbering) {
       "<rtept lat=\"50.123456\" lon=\"14.5\"><ele>300</ele><name>WP 1</name><cmt>Start</cmt></rtept>\r\n"
       "<rtept lat=\"50.2\" lon=\"14.6\"><ele>0</ele><name>WP 2</name><cmt>(2)</cmt></rtept>\r\n"
       "<rtept lat=\"50.25\" lon=\"14.7\"><ele>410.5</ele><name>WP 3</name><cmt>Lom</cmt></rtept>\r\n"
-      "</rte>\r\n<trk>\r\n<name>Trip</name>\r\n<cmt>Snehostopy snehostopy.example.net/snehostopy</cmt>\r\n<trkseg>\r\n"
+      "</rte>\r\n<trk>\r\n<name>Trip</name>\r\n<cmt>Snehostopy "
+      "snehostopy.example.net/snehostopy</cmt>\r\n<trkseg>\r\n"
       "<trkpt lat=\"50.123456\" lon=\"14.5\"><ele>300</ele><time>2024-07-01T08:00:00Z</time></trkpt>\r\n"
       "<trkpt lat=\"50.13\" lon=\"14.52\"><ele>250</ele><time>";
   EXPECT_EQ(rest.substr(0, expectedStart.size()), expectedStart);
@@ -140,8 +144,8 @@ TEST_F(GpxWriter, RouteModes) {
 TEST_F(GpxWriter, TimesAtTheAverageSpeedInUtcByTheZoneAtTheStart) {
   // 2 km east along a parallel, then a way without shape of stored length 3 km.
   const double lon2 = 16 + 2 / DistanceKm(16, 49, 17, 49);
-  const std::unique_ptr<TTrackRoute> route =
-      TestRoute("A", 16, 49, 0, {{"B", lon2 + 0.001, 49, 0, {{lon2, 49}}}, {"C", lon2 + 0.5, 49, 0, {}, false, 3}});
+  const std::unique_ptr<TTrackRoute> route = TestRoute(
+      "A", 16, 49, 0, {{"B", lon2 + 0.001, 49, 0, {{lon2, 49}}}, {"C", lon2 + 0.5, 49, 0, {}, false, 3}});
   const int modes[3] = {0, 1, 0};
   const std::string gpx = Write(*route, modes, false);
   EXPECT_NE(gpx.find("<time>2024-07-01T08:00:00Z</time>"), std::string::npos);
@@ -155,8 +159,8 @@ TEST_F(GpxWriter, TimesAtTheAverageSpeedInUtcByTheZoneAtTheStart) {
 
   // A winter start is an hour less ahead of UTC, whenever the export runs.
   const AnsiString path = WriteTestFile("Winter.gpx", "");
-  ASSERT_TRUE(route->ExportGpx(path, modes, false, true, false, EncodeDate(2024, 1, 15) + EncodeTime(10, 0, 0, 0), 12,
-                               names, &lookup));
+  ASSERT_TRUE(route->ExportGpx(path, modes, false, true, false,
+                               EncodeDate(2024, 1, 15) + EncodeTime(10, 0, 0, 0), 12, names, &lookup));
   EXPECT_NE(ReadTestFile(path).find("<time>2024-01-15T09:00:00Z</time>"), std::string::npos);
   // No speed: no times at all.
   EXPECT_EQ(Write(*route, modes, false, 0).find("<time>"), std::string::npos);
@@ -194,12 +198,13 @@ TEST(GeocacheFiles, Kinds) {
 TEST(GeocacheFiles, LocExample) {
   TWpts caches;
   TCacheFileReader reader(DefaultGeocachingAddress);
-  ASSERT_TRUE(reader.Load(WriteTestFile("a.loc",
-                                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><loc version=\"1.0\" src=\"Groundspeak\">"
-                                        "<waypoint><name id=\"GC12AB\"><![CDATA[Old mill]]></name>"
-                                        "<coord lat=\"49.1234567\" lon=\"16.0000004\"/><type>Geocache</type>"
-                                        "<link text=\"Cache Details\">https://x/GC12AB</link></waypoint></loc>"),
-                          caches));
+  ASSERT_TRUE(reader.Load(
+      WriteTestFile("a.loc",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><loc version=\"1.0\" src=\"Groundspeak\">"
+                    "<waypoint><name id=\"GC12AB\"><![CDATA[Old mill]]></name>"
+                    "<coord lat=\"49.1234567\" lon=\"16.0000004\"/><type>Geocache</type>"
+                    "<link text=\"Cache Details\">https://x/GC12AB</link></waypoint></loc>"),
+      caches));
   EXPECT_FALSE(reader.Damaged());
   ASSERT_EQ(caches.Count(), 1);
   const TWpt& c = *caches.Item(0);
@@ -216,13 +221,14 @@ TEST(GeocacheFiles, GpxSymbolsSwapAndLinks) {
   TWpts caches;
   TCacheFileReader reader("https://gc.example");
   ASSERT_TRUE(reader.Load(
-      WriteTestFile("c.gpx",
-                    "<gpx><wpt lat=\"49\" lon=\"16\"><name>GC1</name><desc>Mill</desc><sym>Geocache Found</sym>"
-                    "<type>Geocache|Multi-cache</type></wpt>"
-                    "<wpt lat=\"49\" lon=\"16\"><name>W</name><sym>Waypoint</sym></wpt>"
-                    "<wpt lat=\"50\" lon=\"17\"><name>GC2</name><desc>Title</desc><cmt>Hint</cmt><sym>geocache</sym>"
-                    "<url>https://u/2</url></wpt>"
-                    "<wpt><name>GC3</name><sym>Geocache</sym><link href=\"https://l/3\"/></wpt></gpx>"),
+      WriteTestFile(
+          "c.gpx",
+          "<gpx><wpt lat=\"49\" lon=\"16\"><name>GC1</name><desc>Mill</desc><sym>Geocache Found</sym>"
+          "<type>Geocache|Multi-cache</type></wpt>"
+          "<wpt lat=\"49\" lon=\"16\"><name>W</name><sym>Waypoint</sym></wpt>"
+          "<wpt lat=\"50\" lon=\"17\"><name>GC2</name><desc>Title</desc><cmt>Hint</cmt><sym>geocache</sym>"
+          "<url>https://u/2</url></wpt>"
+          "<wpt><name>GC3</name><sym>Geocache</sym><link href=\"https://l/3\"/></wpt></gpx>"),
       caches));
   ASSERT_EQ(caches.Count(), 3);
   EXPECT_EQ(caches.Item(0)->CacheKind, 3);
@@ -238,7 +244,8 @@ TEST(GeocacheFiles, WrittenAndReadBack) {
   TWpt a, b;
   a.Name = "GC1", a.Description = "M\xFDn & <x> ]]> y", a.Latitude = 49.5, a.Longitude = 16.25;
   a.Link = "https://x/?a=1&b=2", a.Type = "Geocache|Multi-cache", a.CacheKind = 3;
-  b.Name = "GC2", b.Description = "D", b.Comment = "C", b.Latitude = -1, b.Longitude = -2, b.Link = "https://y";
+  b.Name = "GC2", b.Description = "D", b.Comment = "C", b.Latitude = -1, b.Longitude = -2,
+  b.Link = "https://y";
   const std::vector<const TWpt*> list = {&a, &b};
 
   const AnsiString loc = WriteTestFile("c.loc", "");
