@@ -36,6 +36,26 @@ bool ParseTuple(std::string_view tuple, char separator, double& lon, double& lat
   return true;
 }
 
+// Some writers put blanks after the commas of a tuple; blanks separate tuples only.
+std::string WithoutBlanksAroundCommas(std::string text) {
+  if (text.find(", ") == std::string::npos && text.find(" ,") == std::string::npos &&
+      text.find(",\t") == std::string::npos) {
+    return text;
+  }
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ',') {
+      while (!out.empty() && IsBlank(out.back())) out.pop_back();
+      out += ',';
+      while (i + 1 < text.size() && IsBlank(text[i + 1])) ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 class TKmlReader {
  public:
   explicit TKmlReader(TGpx& gpx) : gpx_(gpx) {}
@@ -80,7 +100,7 @@ class TKmlReader {
   // Each tuple of a coordinates element.
   template <class F>
   static void ForEachTuple(pugi::xml_node coordinates, F f) {
-    const std::string text = XmlTextUtf8(coordinates);
+    const std::string text = WithoutBlanksAroundCommas(XmlTextUtf8(coordinates));
     size_t i = 0;
     while (i < text.size()) {
       while (i < text.size() && IsBlank(text[i])) ++i;

@@ -62,6 +62,14 @@ TEST(KmlReader, EdgeCases) {
          EXPECT_EQ(g.Routes->Item(0)->Point(1)->Altitude, 250);
          EXPECT_EQ(g.Waypoints->Item(0)->Altitude, 250);
        }},
+      {"blanks around the commas of a tuple do not split it",
+       Kml("<Document><Placemark><LineString><coordinates>16.1, 49.1, 10\n16.2 ,49.2,20</coordinates>"
+           "</LineString></Placemark></Document>"),
+       [](const TGpx& g) {
+         ASSERT_EQ(g.Routes->Item(0)->Count(), 2);
+         EXPECT_EQ(g.Routes->Item(0)->Point(0)->Altitude, 10);
+         EXPECT_EQ(g.Routes->Item(0)->Point(1)->Longitude, 16.2);
+       }},
       {"empty LineString and gx:Track still add a route",
        Kml("<Document><Placemark><LineString></LineString><gx:Track></gx:Track></Placemark></Document>"),
        [](const TGpx& g) {
