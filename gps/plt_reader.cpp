@@ -53,8 +53,9 @@ class TPltReader {
         longitude_ = StrToFloat(field_);
         break;
       case 3:
-        // The first data line starts a track whatever its flag.
-        if (field_ == "1" || line_ == kHeaderLines + 1) {
+        // The first data line starts a track whatever its flag, also when blank lines come
+        // before it.
+        if (field_ == "1" || !track_) {
           Finish();
           track_ = std::make_unique<TTrack>();
         }

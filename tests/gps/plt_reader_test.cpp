@@ -62,6 +62,11 @@ TEST_F(PltReader, ShortFilesAndFaults) {
   ASSERT_EQ(gpx.Tracks->Item(0)->Count(), 1);
   EXPECT_TRUE(gpx.Tracks->Item(0)->Point(0)->AltitudeUnknown);
 
+  // A blank seventh line: the first point still starts a track.
+  Load("\r\n49.1,16.5,0,-777.0,0,\r\n");
+  ASSERT_EQ(gpx.Tracks->Count(), 1);
+  EXPECT_EQ(gpx.Tracks->Item(0)->Count(), 1);
+
   EXPECT_FALSE(gpx.LoadPlt(PrivateTempFolder() + "none.plt", &lookup));
   EXPECT_EQ(gpx.Tracks->Count(), 1);
 }
