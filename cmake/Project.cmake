@@ -29,6 +29,7 @@ find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Svg)
 find_package(GTest REQUIRED)
+find_package(pugixml REQUIRED)
 find_package(PkgConfig REQUIRED)
 # libzip's own CMake config is broken on Debian 12; pkg-config works.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)

@@ -6,6 +6,7 @@ void TPlt::CopyTo(TPlt* target) const {
   target->Longitude = Longitude;
   target->Latitude = Latitude;
   target->Altitude = Altitude;
+  target->AltitudeUnknown = AltitudeUnknown;
   target->Name = Name;
   target->Comment = Comment;
   target->Date = Date;
@@ -42,6 +43,7 @@ TGpx::~TGpx() {
 }
 
 void TGpx::ResetLists() {
+  Damaged = false;
   Tracks = std::make_unique<TTracks>();
   Routes = std::make_unique<TTracks>();
   Waypoints = std::make_unique<TWpts>();

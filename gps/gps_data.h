@@ -3,8 +3,10 @@
 // navigation file. Plain records; each list owns what it holds.
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "gps/elevation_lookup.h"
 #include "platform/text/ansi_string.h"
 #include "platform/text/date_time.h"
 
@@ -16,6 +18,9 @@ struct TPlt {
   AnsiString Comment;
   TDateTime Time = 0;  // time of day (fraction only)
   TDateTime Date = 0;  // calendar day (whole days only)
+  // Beside Altitude: the reader found no height for the point, not even from the elevation
+  // service; Altitude then stays 0 and a step to or from the point counts as flat.
+  bool AltitudeUnknown = false;
 
   void CopyTo(TPlt* target) const;
   // which 0: longitude, anything else: latitude; notation 0 degrees, 1 minutes, 2 seconds.
@@ -93,6 +98,9 @@ class TGpx {
   std::unique_ptr<TTracks> Routes = std::make_unique<TTracks>();
   std::unique_ptr<TWpts> Waypoints = std::make_unique<TWpts>();
   AnsiString FileName;  // without folder; set by the caller before loading
+  // The last read found the file cut short or malformed, or a number in it that does not
+  // convert; what came before the fault was kept.
+  bool Damaged = false;
 
   TGpx() = default;
   TGpx(const TGpx&) = delete;
@@ -101,6 +109,17 @@ class TGpx {
 
   // What a reader does once its file is open: fresh empty lists, the old ones freed.
   void ResetLists();
+
+  // The readers: false, and the record unchanged, when the file cannot be opened. Points
+  // without a height are looked up once per file through lookup (none when it is null).
+  // gps/gpx_reader.cpp
+  bool LoadGpx(const AnsiString& path, TElevationLookup* lookup = DefaultElevationLookup());
+  // gps/kml_reader.cpp
+  bool LoadKml(const AnsiString& path, TElevationLookup* lookup = DefaultElevationLookup());
+  // The KML document as bytes, as the KMZ reader hands over its member.
+  void ReadKml(std::string bytes, TElevationLookup* lookup);
+  // gps/plt_reader.cpp
+  bool LoadPlt(const AnsiString& path, TElevationLookup* lookup = DefaultElevationLookup());
 };
 
 template <class T>

@@ -49,7 +49,9 @@ std::unique_ptr<TTrackRoute> TTrack::MakeRoute(int mode, double* highestSpeed) c
         if (speed > highest) highest = speed;
       }
       // The speed is over the flat distance; the way's length counts the climb too.
-      const double climbKm = (previousPoint->Altitude - point.Altitude) / 1000;
+      // A step to or from a point of unknown height counts flat, not as a climb from 0 m.
+      const bool heightsKnown = !previousPoint->AltitudeUnknown && !point.AltitudeUnknown;
+      const double climbKm = heightsKnown ? (previousPoint->Altitude - point.Altitude) / 1000 : 0;
       auto way = std::make_unique<THrana>();
       way->ID = i;
       way->Length = std::sqrt(km * km + climbKm * climbKm);

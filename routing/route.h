@@ -16,6 +16,7 @@
 #include "platform/text/ansi_string.h"
 #include "routing/route_header.h"
 
+class TElevationLookup;
 class TListView;
 class TProgressBar;
 struct TNazvyKonstant;
@@ -68,6 +69,19 @@ class TTrasa : public THlavickaTrasy {
   void FillItinerary(TListView* itineraryView, const TNazvyKonstant& names, const TSpeedModel* speedModel,
                      TListView& statisticsView, bool showUnnamed, bool autoName, int notation,
                      TProgressBar* progressBar, int progressShare);
+
+  // The navigation-file writers (gps/): each applies its extension by the route writers'
+  // file-name rule and returns whether the whole file was written; a failed write leaves an
+  // existing file as it was. gps/route_plt_writer.cpp
+  bool ExportPlt(const AnsiString& path);
+  // modes: waypoints, track, route, as the export options keep them; the shape points of the
+  // track are looked up once through lookup (heights 0 without one). A speed not above 0
+  // writes the track without times. gps/route_gpx_writer.cpp
+  bool ExportGpx(const AnsiString& path, const int modes[3], bool exportNames, bool keepDiacritics,
+                 bool nameJunctions, double start, double speed, const TNazvyKonstant& names,
+                 TElevationLookup* lookup);
+  // gps/route_kml_writer.cpp
+  bool ExportKml(const AnsiString& path);
 
   // The route record: every field, always in the same order. A gap and a missing place are
   // written as the ID -1, which names no element.

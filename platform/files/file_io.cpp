@@ -1,5 +1,7 @@
 #include "platform/files/file_io.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -14,6 +16,11 @@ std::optional<std::string> ReadNativeFileBytes(const std::string& path, size_t m
   FILE* in = std::fopen(path.c_str(), "rb");
   if (in == nullptr) return std::nullopt;
   std::string bytes;
+  // One allocation for a regular file, not a doubling string's copies of a large one.
+  struct stat st {};
+  if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    bytes.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
+  }
   char buffer[1 << 16];
   while (bytes.size() < maxBytes) {
     size_t want = std::min(sizeof buffer, maxBytes - bytes.size());

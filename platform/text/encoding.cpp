@@ -1,6 +1,9 @@
 #include "platform/text/encoding.h"
 
+#include <iconv.h>
+
 #include <array>
+#include <cerrno>
 
 namespace {
 
@@ -106,4 +109,36 @@ AnsiString Utf8ToAnsi(std::string_view utf8) {
     out += (b == 0 && cp != 0) ? '?' : static_cast<char>(b);
   }
   return out;
+}
+
+bool CharsetToUtf8(std::string_view bytes, const std::string& charset, std::string& out) {
+  iconv_t cd = iconv_open("UTF-8", charset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string result;
+  result.resize(bytes.size() * 2 + 16);
+  // iconv's interface is not const-correct; it only reads the input.
+  char* in = const_cast<char*>(bytes.data());  // NOLINT
+  size_t inLeft = bytes.size();
+  size_t used = 0;
+  while (inLeft > 0) {
+    char* outPtr = result.data() + used;
+    size_t outLeft = result.size() - used;
+    const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    used = result.size() - outLeft;
+    if (rc != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) {
+      result.resize(result.size() * 2);
+    } else {
+      // An undefined or cut-off sequence: one substitute for its first byte.
+      if (result.size() - used < 4) result.resize(result.size() * 2);
+      result.replace(used, 3, "\xEF\xBF\xBD");
+      used += 3;
+      ++in;
+      --inLeft;
+    }
+  }
+  iconv_close(cd);
+  result.resize(used);
+  out = std::move(result);
+  return true;
 }

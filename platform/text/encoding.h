@@ -16,3 +16,8 @@ AnsiString Utf8ToAnsi(std::string_view utf8);
 char32_t Cp1250ToUnicode(unsigned char byte);
 // Windows-1250 byte of a code point, or 0 when there is none (U+0000 itself maps to 0 too).
 unsigned char UnicodeToCp1250(char32_t cp);
+
+// Bytes in the named character set (any name iconv knows: "windows-1250", "ISO-8859-2",
+// "UTF-16", ...) as UTF-8. A byte sequence the set does not define becomes U+FFFD and the
+// conversion goes on. False, with out untouched, when iconv does not know the set.
+bool CharsetToUtf8(std::string_view bytes, const std::string& charset, std::string& out);

@@ -118,3 +118,18 @@ TEST(TrackRoute, EmptyAndSinglePointTracks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrackRoute, AStepToOrFromAPointOfUnknownHeightCountsFlat) {
+  const std::unique_ptr<TTrack> track =
+      TrackOf({{16.0, 49.0, 500, -1}, {16.0, 49.01, 0, -1}, {16.0, 49.02, 500, -1}});
+  track->Point(1)->AltitudeUnknown = true;
+  const std::unique_ptr<TTrackRoute> route = track->MakeRoute(0, nullptr);
+  const double step = DistanceKm(16.0, 49.0, 16.0, 49.01);
+  EXPECT_DOUBLE_EQ(route->Ways->FindById(2)->Length, step);
+  EXPECT_DOUBLE_EQ(route->Ways->FindById(3)->Length, DistanceKm(16.0, 49.01, 16.0, 49.02));
+  EXPECT_EQ(HeightsOf(*route), (std::vector<double>{500, 500, 500}));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The KML reader: Point placemarks as waypoints, LineString and gx:Track as routes.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gps/gps_data.h"
+#include "gps/gps_time.h"
+#include "gps/reader_support.h"
+#include "gps/xml_reader.h"
+#include "platform/files/file_io.h"
+#include "platform/text/numbers.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// "lon,lat" or "lon,lat,alt" (or the same separated by blanks in a gx:coord); false when
+// there is no altitude. Raises EConvertError for anything else.
+bool ParseTuple(std::string_view tuple, char separator, double& lon, double& lat, double& alt) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t i = 0; i <= tuple.size(); ++i) {
+    if (i == tuple.size() || tuple[i] == separator) {
+      if (i > start || separator == ',') parts.push_back(tuple.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (parts.size() < 2 || parts.size() > 3)
+    throw EConvertError("'" + std::string(tuple) + "' is not a coordinate");
+  lon = StrToFloat(parts[0]);
+  lat = StrToFloat(parts[1]);
+  if (parts.size() == 2) return false;
+  alt = StrToFloat(parts[2]);
+  return true;
+}
+
+// Some writers put blanks after the commas of a tuple; blanks separate tuples only.
+std::string WithoutBlanksAroundCommas(std::string text) {
+  if (text.find(", ") == std::string::npos && text.find(" ,") == std::string::npos &&
+      text.find(",\t") == std::string::npos) {
+    return text;
+  }
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ',') {
+      while (!out.empty() && IsBlank(out.back())) out.pop_back();
+      out += ',';
+      while (i + 1 < text.size() && IsBlank(text[i + 1])) ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+class TKmlReader {
+ public:
+  explicit TKmlReader(TGpx& gpx) : gpx_(gpx) {}
+
+  // Raises EConvertError at a coordinate or time that does not convert.
+  void Visit(pugi::xml_node node, bool inDocument, bool inPlacemark) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      if (XmlNameIs(child, "name")) {
+        // A placemark without a name of its own takes the last one read before it.
+        name_ = XmlText(child);
+      } else if (inDocument && inPlacemark && XmlNameIs(child, "point")) {
+        ReadPoint(child);
+      } else if (inDocument && inPlacemark && XmlNameIs(child, "linestring")) {
+        ReadLine(child);
+      } else if (inDocument && inPlacemark && XmlNameIs(child, "track")) {
+        ReadTrack(child);
+      } else {
+        Visit(child, inDocument || XmlNameIs(child, "document"),
+              inPlacemark || XmlNameIs(child, "placemark"));
+      }
+    }
+  }
+
+  TPendingHeights& Pending() { return pending_; }
+
+ private:
+  template <class T>
+  std::unique_ptr<T> NewPoint(double lon, double lat, double alt, bool hasAltitude) {
+    auto point = std::make_unique<T>();
+    point->Longitude = RoundCoordinate(lon);
+    point->Latitude = RoundCoordinate(lat);
+    // An altitude of 0 is taken for none, as the files write it.
+    if (!hasAltitude || alt == 0) {
+      pending_.Add(point.get());
+    } else {
+      point->Altitude = RoundMetres(alt);
+    }
+    return point;
+  }
+
+  // Each tuple of a coordinates element.
+  template <class F>
+  static void ForEachTuple(pugi::xml_node coordinates, F f) {
+    const std::string text = WithoutBlanksAroundCommas(XmlTextUtf8(coordinates));
+    size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && IsBlank(text[i])) ++i;
+      const size_t start = i;
+      while (i < text.size() && !IsBlank(text[i])) ++i;
+      if (i > start) {
+        double lon = 0, lat = 0, alt = 0;
+        const bool hasAltitude =
+            ParseTuple(std::string_view(text).substr(start, i - start), ',', lon, lat, alt);
+        if (!f(lon, lat, alt, hasAltitude)) return;
+      }
+    }
+  }
+
+  void ReadPoint(pugi::xml_node point) {
+    for (pugi::xml_node c = point.first_child(); c; c = c.next_sibling()) {
+      if (!XmlNameIs(c, "coordinates")) continue;
+      ForEachTuple(c, [&](double lon, double lat, double alt, bool hasAltitude) {
+        auto waypoint = NewPoint<TWpt>(lon, lat, alt, hasAltitude);
+        waypoint->Name = name_;
+        gpx_.Waypoints->Add(waypoint.release());
+        return false;  // a point has one position
+      });
+    }
+  }
+
+  // A line without coordinates still gives its (empty) route.
+  void ReadLine(pugi::xml_node line) {
+    auto* route = new TTrack;
+    route->Name = name_;
+    gpx_.Routes->Add(route);
+    for (pugi::xml_node c = line.first_child(); c; c = c.next_sibling()) {
+      if (!XmlNameIs(c, "coordinates")) continue;
+      ForEachTuple(c, [&](double lon, double lat, double alt, bool hasAltitude) {
+        route->Add(NewPoint<TPlt>(lon, lat, alt, hasAltitude).release());
+        return true;
+      });
+    }
+  }
+
+  // The n-th gx:coord is the position at the n-th when.
+  void ReadTrack(pugi::xml_node track) {
+    auto* route = new TTrack;
+    route->Name = name_;
+    gpx_.Routes->Add(route);
+    std::vector<std::string> whens;
+    for (pugi::xml_node c = track.first_child(); c; c = c.next_sibling()) {
+      if (XmlNameIs(c, "when")) whens.push_back(XmlTextUtf8(c));
+    }
+    const std::string none;
+    size_t n = 0;
+    for (pugi::xml_node c = track.first_child(); c; c = c.next_sibling()) {
+      if (!XmlNameIs(c, "coord")) continue;
+      const std::string text = XmlTextUtf8(c);
+      double lon = 0, lat = 0, alt = 0;
+      const bool hasAltitude = ParseTuple(text, ' ', lon, lat, alt);
+      const std::string& when = n < whens.size() ? whens[n] : (whens.empty() ? none : whens.back());
+      TDateTime date = 0, time = 0;
+      if (!ParseDateAndClock(when, date, time))
+        throw EConvertError("'" + when + "' is not a valid date and time");
+      auto point = NewPoint<TPlt>(lon, lat, alt, hasAltitude);
+      point->Date = date;
+      point->Time = time;
+      route->Add(point.release());
+      ++n;
+    }
+  }
+
+  TGpx& gpx_;
+  AnsiString name_;
+  TPendingHeights pending_;
+};
+
+}  // namespace
+
+void TGpx::ReadKml(std::string bytes, TElevationLookup* lookup) {
+  ResetLists();
+  TXmlFile xml;
+  xml.Parse(std::move(bytes));
+  Damaged = xml.Damaged();
+  TKmlReader reader(*this);
+  try {
+    reader.Visit(xml.Document(), false, false);
+  } catch (const EConvertError&) {
+    Damaged = true;
+  }
+  reader.Pending().LookUp(lookup);
+}
+
+bool TGpx::LoadKml(const AnsiString& path, TElevationLookup* lookup) {
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return false;
+  ReadKml(std::move(*bytes), lookup);
+  return true;
+}

@@ -1,0 +1,23 @@
+#include "gps/reader_support.h"
+
+#include "platform/text/numbers.h"
+
+double RoundCoordinate(double degrees) { return static_cast<double>(RoundHalfAway(degrees * 1e6)) / 1e6; }
+
+double RoundMetres(double metres) { return static_cast<double>(RoundHalfAway(metres)); }
+
+void TPendingHeights::Add(TPlt* point) {
+  point->Altitude = 0;
+  point->AltitudeUnknown = true;
+  points_.push_back(point);
+}
+
+void TPendingHeights::LookUp(TElevationLookup* lookup) {
+  if (points_.empty() || lookup == nullptr) return;
+  TVyskySrtm list;
+  for (TPlt* point : points_) list.Add(&point->Longitude, &point->Latitude, &point->Altitude);
+  lookup->QueryElevations(list, nullptr);
+  for (int i = 0; i < list.Count(); ++i) {
+    if (list.Item(i).Received) points_[static_cast<size_t>(i)]->AltitudeUnknown = false;
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the navigation-file readers share: coordinate and height rounding and the points that
+// wait for a height from the elevation service.
+
+#include <vector>
+
+#include "gps/elevation_lookup.h"
+#include "gps/gps_data.h"
+
+// Degrees to 6 decimals and metres to whole metres, halves away from zero.
+double RoundCoordinate(double degrees);
+double RoundMetres(double metres);
+
+// Points of one file without a height: marked unknown until the service gives one.
+class TPendingHeights {
+ public:
+  void Add(TPlt* point);
+  // One lookup for all of them (none when there are none or lookup is null).
+  void LookUp(TElevationLookup* lookup);
+
+ private:
+  std::vector<TPlt*> points_;
+};
