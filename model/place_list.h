@@ -28,8 +28,8 @@ class TUkazateleNaUzly : public TCursorList<TUzel> {
     std::string Key;
   };
   static std::string NameKey(const TUzel* place);
-  // The list InsertSortedByName would leave, given the places one by one in this order, at
-  // n log n cost: the names are ordered by their keys, each computed once.
+  // The list InsertSortedByName would leave, given the places one by one in this order, also
+  // on a list out of name order, at n log n cost: the names are ordered by their keys.
   void InsertSortedByName(std::vector<TKeyedPlace> places);
   // Ascending longitude, or latitude with byLatitude; an equal value goes after those there.
   void InsertSortedByCoordinate(TUzel* place, bool byLatitude);

@@ -48,7 +48,7 @@ TEST_F(PlaceListFixture, InsertByNameKeepsOrderAndPutsAnEqualNameBeforeTheLastOf
 
 // Inserting many at once must leave exactly what the inserts one by one leave, on lists with
 // many equal names, names that differ only in case or accents, an ignorable byte, unnamed
-// places shown by ID, null entries, and lists that a rename put out of order.
+// places shown by ID, null entries, and lists out of name order (renamed, or never sorted).
 TEST_F(PlaceListFixture, InsertingManyByNameLeavesWhatInsertsOneByOneLeave) {
   const std::vector<std::string> names = {"a", "A", "\xE1", "\xC1", "ab", "a\001b", "Ab", "c", "\xE8", "\xC8",
                                           "ch", "Ch", "h", "\xF8", "\xD8", "", "(3)"};
@@ -61,12 +61,18 @@ TEST_F(PlaceListFixture, InsertingManyByNameLeavesWhatInsertsOneByOneLeave) {
     return place;
   };
   const auto all = [](const TUkazateleNaUzly& list) { return std::vector<TUzel*>(list.begin(), list.end()); };
-  for (int trial = 0; trial < 400; ++trial) {
+  for (int trial = 0; trial < 800; ++trial) {
     TUkazateleNaUzly oneByOne;
     const size_t own = pick(30);
-    for (size_t i = 0; i < own; ++i) oneByOne.InsertSortedByName(newPlace());
-    if (trial % 5 == 4 && oneByOne.Count() > 1) {
-      if (TUzel* renamed = all(oneByOne)[pick(own)]) renamed->Name = "zz";
+    for (size_t i = 0; i < own; ++i) {
+      if (trial % 4 == 3) {
+        oneByOne.Add(newPlace());  // in no order at all
+      } else {
+        oneByOne.InsertSortedByName(newPlace());
+      }
+    }
+    if (trial % 4 == 2 && own > 1) {
+      if (TUzel* renamed = all(oneByOne)[pick(own)]) renamed->Name = names[pick(names.size())];
     }
     std::unique_ptr<TUkazateleNaUzly> atOnce = oneByOne.Clone();
     std::vector<TUkazateleNaUzly::TKeyedPlace> added;
