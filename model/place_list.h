@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "model/cursor_list.h"
 #include "model/place.h"
@@ -20,6 +22,15 @@ class TUkazateleNaUzly : public TCursorList<TUzel> {
   // list goes before the last of them. Scans from the end, so a list loaded in name order
   // costs one comparison per place.
   void InsertSortedByName(TUzel* place);
+  // A place with the collation key of its display name (NameKey), for inserting many.
+  struct TKeyedPlace {
+    TUzel* Place;
+    std::string Key;
+  };
+  static std::string NameKey(const TUzel* place);
+  // The list InsertSortedByName would leave, given the places one by one in this order, also
+  // on a list out of name order, at n log n cost: the names are ordered by their keys.
+  void InsertSortedByName(std::vector<TKeyedPlace> places);
   // Ascending longitude, or latitude with byLatitude; an equal value goes after those there.
   void InsertSortedByCoordinate(TUzel* place, bool byLatitude);
 

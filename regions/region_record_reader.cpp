@@ -43,9 +43,8 @@ struct TRegionRecordReader::TSection {
 template <class Element>
 struct TRegionRecordReader::TParsed {
   std::vector<std::unique_ptr<Element>> Elements;
-  // Places: their display names, and whether each name sorts after the one before it here.
-  std::vector<AnsiString> Names;
-  std::vector<bool> AfterPrevious;
+  // Places: the collation keys of their display names.
+  std::vector<std::string> Keys;
   std::exception_ptr Failure;  // raised by the record that follows the last element
   size_t End = 0;              // the offset behind the last record of the run
 };
@@ -66,11 +65,8 @@ Parsed ParseRecords(std::string_view bytes, const std::vector<TRecordSpan>& reco
         ReadRecordField(*element, tag, RuleValue(value, rules, scratch), rules.Shift);
       });
       FinishRecordElement(*element, rules);
-      if constexpr (std::is_same_v<Element, TUzel>) {
-        parsed.Names.push_back(element->DisplayName());
-        parsed.AfterPrevious.push_back(parsed.Names.size() > 1 &&
-                                       AnsiCompareStr(parsed.Names.back(), parsed.Names[parsed.Names.size() - 2]) > 0);
-      }
+      if constexpr (std::is_same_v<Element, TUzel>)
+        parsed.Keys.push_back(TUkazateleNaUzly::NameKey(element.get()));
       parsed.Elements.push_back(std::move(element));
     }
   } catch (...) {
@@ -82,9 +78,21 @@ Parsed ParseRecords(std::string_view bytes, const std::vector<TRecordSpan>& reco
 }  // namespace
 
 TRegionRecordReader::TRegionRecordReader(TOblast& map, const TRegionReadRules& rules)
-    : map_(map), rules_(rules), placesOwnOnly_(map.Places->Count() == 0) {}
+    : map_(map), rules_(rules) {}
 
 size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress) {
+  size_t routeAt = std::string_view::npos;
+  try {
+    routeAt = ReadSections(bytes, progress);
+  } catch (...) {
+    InsertPlaces();
+    throw;
+  }
+  InsertPlaces();
+  return routeAt;
+}
+
+size_t TRegionRecordReader::ReadSections(std::string_view bytes, TProgressShare& progress) {
   // Each section is read once its records are located, before the next is scanned: a damaged
   // header ends the read at once, and only one section's record list is ever held.
   TTaggedFieldSplitter splitter(bytes);
@@ -105,6 +113,11 @@ size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress
     }
   }
   cutShort_ = splitter.InsideRecord();
+  // A header cut off by the end keeps the fields completed before the cut, as the header-only
+  // reader keeps them; a cut element is dropped.
+  if (section && section->Byte == rsHeader && splitter.InsideRecord() && Taken(rsHeader)) {
+    section->Records.push_back({begin, bytes.size()});
+  }
   if (section) ReadSection(bytes, *section, progress);
   return std::string_view::npos;
 }
@@ -163,24 +176,21 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
   }
 }
 
-// Saved maps list their places in name order, so into a list this reader filled alone a place
-// usually goes last, which one comparison with the last name tells (a name equal to it goes
-// before it); the parts compare their neighbours beforehand, so only the first place of a
-// part, or one after a place that did not go last, is compared here. Others take the sorted
-// insert.
 void TRegionRecordReader::Take(TParsed<TUzel>& parsed) {
-  bool previousWentLast = false;
   for (size_t i = 0; i < parsed.Elements.size(); ++i) {
-    const bool last = placesOwnOnly_ && (map_.Places->Count() == 0 || (previousWentLast && parsed.AfterPrevious[i]) ||
-                                         AnsiCompareStr(parsed.Names[i], lastPlaceName_) > 0);
-    if (last) {
-      map_.Places->Add(parsed.Elements[i].release());
-      lastPlaceName_ = std::move(parsed.Names[i]);
-    } else {
-      map_.Places->InsertSortedByName(parsed.Elements[i].release());  // the last name stays
-    }
-    previousWentLast = last;
+    places_.push_back(std::move(parsed.Elements[i]));
+    placeKeys_.push_back(std::move(parsed.Keys[i]));
   }
+}
+
+void TRegionRecordReader::InsertPlaces() {
+  std::vector<TUkazateleNaUzly::TKeyedPlace> keyed;
+  keyed.reserve(places_.size());
+  for (size_t i = 0; i < places_.size(); ++i) keyed.push_back({places_[i].get(), std::move(placeKeys_[i])});
+  map_.Places->InsertSortedByName(std::move(keyed));
+  for (auto& place : places_) static_cast<void>(place.release());  // the map's list owns them now
+  places_.clear();
+  placeKeys_.clear();
 }
 
 void TRegionRecordReader::Take(TParsed<THrana>& parsed) {

@@ -5,11 +5,16 @@
 // The records of a section are first located; the elements of a large section are then built
 // in parts on several threads (building them, numbers above all, is most of a load) and
 // handed to the map's lists in file order on the calling thread, so the map ends as a
-// record-by-record read would leave it, also when a record raises an error.
+// record-by-record read would leave it, also when a record raises an error. The places go
+// into the name-ordered list together at the end, in the order their inserts one by one
+// would give.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/ansi_string.h"
 #include "platform/ui/progress_bar.h"
@@ -34,6 +39,7 @@ class TRegionRecordReader {
   template <class Element>
   struct TParsed;  // the elements of a run of records
 
+  size_t ReadSections(std::string_view bytes, TProgressShare& progress);
   bool Taken(uint8_t section) const;
   void ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress);
   void ReadHeaderRecords(std::string_view bytes, const TSection& section);
@@ -44,9 +50,13 @@ class TRegionRecordReader {
   void Take(TParsed<TData>& parsed);
   void Take(TParsed<TEntita>& parsed);
 
+  // The places read, inserted into the map's list in one pass when the read ends, however
+  // it ends; the collation keys of their display names, computed by the parts.
+  void InsertPlaces();
+
   TOblast& map_;
   const TRegionReadRules rules_;
-  bool placesOwnOnly_;  // whether every place of the list came from this reader
-  AnsiString lastPlaceName_;
+  std::vector<std::unique_ptr<TUzel>> places_;
+  std::vector<std::string> placeKeys_;
   bool cutShort_ = false;
 };

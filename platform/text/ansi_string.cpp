@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -142,6 +143,21 @@ AnsiString AnsiLowerCase(std::string_view s) {
 
 int AnsiCompareText(std::string_view a, std::string_view b) { return Collate(a, b, icu::Collator::SECONDARY); }
 int AnsiCompareStr(std::string_view a, std::string_view b) { return Collate(a, b, icu::Collator::TERTIARY); }
+
+std::string AnsiCompareStrKey(std::string_view s) {
+  icu::Collator* collator = CzechCollator(icu::Collator::TERTIARY);
+  if (!collator) return std::string(s);  // Collate's fallback compares the bytes
+  const icu::UnicodeString u = ToUnicode(s);
+  thread_local std::vector<uint8_t> buffer(256);
+  int32_t length = collator->getSortKey(u, buffer.data(), static_cast<int32_t>(buffer.size()));
+  if (length > static_cast<int32_t>(buffer.size())) {
+    buffer.resize(static_cast<size_t>(length));
+    length = collator->getSortKey(u, buffer.data(), length);
+  }
+  // The length counts the key's terminating zero, which the comparison does not need.
+  return std::string(reinterpret_cast<const char*>(buffer.data()),
+                     length > 0 ? static_cast<size_t>(length - 1) : 0);
+}
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
 
 AnsiString StringReplace(std::string_view s, std::string_view from, std::string_view to, unsigned flags) {

@@ -36,6 +36,9 @@ AnsiString AnsiLowerCase(std::string_view s);
 int AnsiCompareText(std::string_view a, std::string_view b);
 // Case-sensitive Czech collation: <0, 0, >0.
 int AnsiCompareStr(std::string_view a, std::string_view b);
+// The collation key of AnsiCompareStr: two keys compare bytewise (std::string's operators) as
+// AnsiCompareStr compares their texts. For ordering many texts, each converted once.
+std::string AnsiCompareStrKey(std::string_view s);
 bool AnsiSameText(std::string_view a, std::string_view b);
 
 enum TReplaceFlags : unsigned { rfNone = 0, rfReplaceAll = 1, rfIgnoreCase = 2 };

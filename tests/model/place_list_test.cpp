@@ -4,6 +4,8 @@
 
 #include <array>
 #include <deque>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "model/way.h"
@@ -42,6 +44,55 @@ TEST_F(PlaceListFixture, InsertByNameKeepsOrderAndPutsAnEqualNameBeforeTheLastOf
   list_.InsertSortedByName(Place("", 0, 0));  // "(-1)" before letters
   EXPECT_EQ(list_.Current(), nullptr);
   EXPECT_EQ(list_.First()->Name, "");
+}
+
+// Inserting many at once must leave exactly what the inserts one by one leave, on lists with
+// many equal names, names that differ only in case or accents, an ignorable byte, unnamed
+// places shown by ID, null entries, and lists out of name order (renamed, or never sorted).
+TEST_F(PlaceListFixture, InsertingManyByNameLeavesWhatInsertsOneByOneLeave) {
+  const std::vector<std::string> names = {"a", "A", "\xE1", "\xC1", "ab", "a\001b", "Ab", "c", "\xE8", "\xC8",
+                                          "ch", "Ch", "h", "\xF8", "\xD8", "", "(3)"};
+  std::mt19937 random(20261227);
+  const auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  const auto newPlace = [&]() -> TUzel* {
+    if (pick(40) == 0) return nullptr;
+    TUzel* place = Place(names[pick(names.size())].c_str(), 0, 0);
+    place->ID = static_cast<int32_t>(pick(5));
+    return place;
+  };
+  const auto all = [](const TUkazateleNaUzly& list) { return std::vector<TUzel*>(list.begin(), list.end()); };
+  for (int trial = 0; trial < 800; ++trial) {
+    TUkazateleNaUzly oneByOne;
+    const size_t own = pick(30);
+    for (size_t i = 0; i < own; ++i) {
+      if (trial % 4 == 3) {
+        oneByOne.Add(newPlace());  // in no order at all
+      } else {
+        oneByOne.InsertSortedByName(newPlace());
+      }
+    }
+    if (trial % 4 == 2 && own > 1) {
+      if (TUzel* renamed = all(oneByOne)[pick(own)]) renamed->Name = names[pick(names.size())];
+    }
+    std::unique_ptr<TUkazateleNaUzly> atOnce = oneByOne.Clone();
+    std::vector<TUkazateleNaUzly::TKeyedPlace> added;
+    for (size_t i = pick(60); i > 0; --i) {
+      TUzel* place = newPlace();
+      added.push_back({place, TUkazateleNaUzly::NameKey(place)});
+      oneByOne.InsertSortedByName(place);
+    }
+    atOnce->First();
+    atOnce->InsertSortedByName(added);
+    ASSERT_EQ(all(*atOnce), all(oneByOne)) << "trial " << trial;
+  }
+  // The cursor ends cleared, as after any insert.
+  TUkazateleNaUzly list;
+  list.Add(Place("b", 0, 0));
+  list.First();
+  TUzel* a = Place("a", 0, 0);
+  list.InsertSortedByName({{a, TUkazateleNaUzly::NameKey(a)}});
+  EXPECT_EQ(list.Current(), nullptr);
+  EXPECT_EQ(list.First(), a);
 }
 
 TEST_F(PlaceListFixture, InsertByCoordinatePutsAnEqualValueAfterThoseThere) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -281,6 +283,57 @@ TEST(RegionFile, PlacesOfALargeFileStandAsSortedInsertsWouldPutThem) {
   EXPECT_EQ(loadedIds, expectedIds);
 }
 
+// The IDs in list order after inserting the places one by one, by name, into a list holding
+// the given places first.
+std::vector<int32_t> IdsAfterSortedInserts(const TUkazateleNaUzly& own,
+                                           const std::vector<std::pair<std::string, std::string>>& places,
+                                           int32_t firstId) {
+  TUkazateleNaUzly expected;
+  std::vector<std::unique_ptr<TUzel>> owned;
+  for (const TUzel* place : own) {
+    owned.push_back(std::make_unique<TUzel>());
+    owned.back()->ID = place->ID;
+    owned.back()->Name = place->Name;
+    expected.Add(owned.back().get());
+  }
+  for (size_t i = 0; i < places.size(); ++i) {
+    owned.push_back(std::make_unique<TUzel>());
+    owned.back()->ID = firstId + static_cast<int32_t>(i);
+    owned.back()->Name = places[i].first;
+    expected.InsertSortedByName(owned.back().get());
+  }
+  std::vector<int32_t> ids;
+  for (const TUzel* place : expected) ids.push_back(place->ID);
+  return ids;
+}
+
+std::vector<int32_t> IdsOf(const TUkazateleNaUzly& places) {
+  std::vector<int32_t> ids;
+  for (const TUzel* place : places) ids.push_back(place->ID);
+  return ids;
+}
+
+TEST(RegionFile, PlacesInReverseOrderLoadAndMergeAsSortedInsertsWouldPutThem) {
+  // Reverse name order, names three times over, and names that differ only in case, in an
+  // accent or by an unnamed place's ID form.
+  const char* const forms[] = {"Place ", "place ", "Pl\xE1""ce ", "PLACE "};
+  std::vector<std::pair<std::string, std::string>> places;
+  for (int i = 1000; i > 0; --i) {
+    const std::string name = i % 97 == 0 ? "" : forms[i / 3 % 4] + std::to_string(1000 + i / 12);
+    places.emplace_back(name, "16");
+  }
+  places.emplace_back("(31)", "16");  // as the unnamed place 31 shows
+  TScratchFolder folder;
+  WriteNative(folder / "1.obl", PlacesFile(places));
+  std::unique_ptr<TOblast> map = LoadedMap(folder.Path(), "1");
+  TUkazateleNaUzly none;
+  EXPECT_EQ(IdsOf(*map->Places), IdsAfterSortedInserts(none, places, 1));
+
+  const std::vector<int32_t> merged = IdsAfterSortedInserts(*map->Places, places, map->Places->MaxId() + 2);
+  map->MergeRegionFile(nullptr, 60, folder.Path(), "1");
+  EXPECT_EQ(IdsOf(*map->Places), merged);
+}
+
 TEST(RegionFile, TheOldMisreadTextReadsAsThirty) {
   const std::pair<std::string, std::string> cases[] = {
       {"18.$92822", "30"},
@@ -391,6 +444,45 @@ TEST(RegionFile, TheStateTellsWhetherTheFileWasReadWholeCutShortDamagedOrNotAtAl
       EXPECT_EQ(c.State, TRegionFileState::Damaged);
     }
     EXPECT_EQ(state, c.State);
+  }
+}
+
+// Every header member, for comparing headers whole.
+std::string HeaderFields(const THlavickaOblasti& header) {
+  std::ostringstream out;
+  out.precision(17);
+  out << header.ID << '|' << header.CountryCode << '|' << header.Name << '|' << header.AdminName << '|'
+      << header.AdminEmail << '|' << header.Note << '|' << header.PlaceCount << '|' << header.WayCount << '|'
+      << header.SummerPhotoCount << '|' << header.WinterPhotoCount << '|' << header.TextCount << '|'
+      << header.ObjectCount << '|' << header.West << '|' << header.North << '|' << header.East << '|' << header.South
+      << '|' << header.KeywordText << '|' << header.Joins->ToText();
+  return out.str();
+}
+
+TEST(RegionFile, BothReadersKeepTheHeaderFieldsCompletedBeforeACut) {
+  const std::pair<int, std::string> fields[] = {
+      {0, "5"}, {1, "2"}, {2, "Jesen\xEDky"}, {3, "Spr\xE1vce"}, {4, "a@b.cz"}, {5, "Pozn\xE1mka"}, {6, "2"},
+      {7, "1"}, {8, "0"}, {16, "1"}, {9, "1"}, {15, "1"}, {10, "16.5"}, {11, "49.5"}, {12, "16.9"}, {13, "49.1"},
+      {14, "kl\xED\xE8"}, {17, "4S1;"}};
+  std::string header = "\x00"s;
+  std::vector<size_t> completedAt;  // the length at which each field has its terminator
+  for (const auto& [tag, value] : fields) {
+    header += static_cast<char>(tag) + value + (tag == 17 ? "\x00"s : "\x02"s);
+    completedAt.push_back(header.size());
+  }
+  const std::string places = "\x01\x00" "1\x02\x01" "A\x02\x07" "5\x00"s;
+  TScratchFolder folder;
+  for (size_t length = 1; length <= header.size(); ++length) {
+    WriteNative(folder / "5.obl", header.substr(0, length) + (length == header.size() ? places : ""));
+    THlavickaOblasti expected;
+    for (size_t i = 0; i < std::size(fields) && completedAt[i] <= length; ++i) {
+      expected.ReadHeaderField(fields[i].first, fields[i].second);
+    }
+    std::unique_ptr<TOblast> full = LoadedMap(folder.Path(), "5");
+    THlavickaOblasti headerOnly;
+    headerOnly.ReadHeader(folder.Path(), "5");
+    EXPECT_EQ(HeaderFields(*full), HeaderFields(expected)) << "cut at " << length;
+    EXPECT_EQ(HeaderFields(headerOnly), HeaderFields(expected)) << "cut at " << length;
   }
 }
 

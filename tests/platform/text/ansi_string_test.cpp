@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/text/encoding.h"
 
 namespace {
@@ -51,6 +54,22 @@ TEST(AnsiString, CzechCaseMappingAndCollation) {
   EXPECT_LT(AnsiCompareText(A("chata"), A("ihla")), 0);
   EXPECT_EQ(AnsiCompareText(A("Říčany"), A("říčany")), 0);
   EXPECT_NE(AnsiCompareStr(A("Říčany"), A("říčany")), 0);
+}
+
+TEST(AnsiString, CollationKeysCompareAsTheCaseSensitiveCollation) {
+  // Case and accent pairs, Czech letters, an ignorable control byte (equal to the text
+  // without it), the empty text, and texts long enough for keys past any small buffer.
+  const std::vector<std::string> texts = {
+      "", "a", "A", A("á"), A("Á"), "ab", "a\001b", "Ab", "c", A("č"), "ch", "Ch", "h", "i", A("Říčany"),
+      A("říčany"), A("ŘÍČANY"), "(15)", "15", " a", std::string(300, 'x'), std::string(300, 'x') + "Y",
+      std::string(299, 'x') + A("ý")};
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      const int byKey = AnsiCompareStrKey(a).compare(AnsiCompareStrKey(b));
+      EXPECT_EQ((byKey > 0) - (byKey < 0), AnsiCompareStr(a, b)) << a << " | " << b;
+    }
+  }
+  EXPECT_EQ(AnsiCompareStr("ab", "a\001b"), 0);  // so that equal keys are met too
 }
 
 TEST(AnsiString, StringReplaceFirstOrAll) {
