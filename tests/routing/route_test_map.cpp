@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 TRouteTestMap::~TRouteTestMap() {
@@ -18,7 +21,8 @@ TUzel* TRouteTestMap::AddPlace(int32_t id, const AnsiString& name, double altitu
   return place;
 }
 
-THrana* TRouteTestMap::AddWay(int32_t id, TUzel* a, TUzel* b, double length, std::initializer_list<TBod> profile) {
+THrana* TRouteTestMap::AddWay(int32_t id, TUzel* a, TUzel* b, double length,
+                              std::initializer_list<TBod> profile) {
   auto* way = new THrana();
   way->ID = id;
   way->Length = length;
@@ -45,10 +49,25 @@ std::string RecordBytes(const TTrasa& route) {
   return RecordBytes([&](FILE* stream) { route.WriteRecord(stream); });
 }
 
+// The process's own folder, so that two runs of the suite at once never share one, removed
+// when the process ends.
+// Never destroyed, so that it is still there when the exit handler removes it.
+const std::filesystem::path& RunFolder() {
+  static const std::filesystem::path* folder = [] {
+    auto* path = new std::filesystem::path(std::filesystem::path(testing::TempDir()) /
+                                           ("routing-tests-" + std::to_string(::getpid())));
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(RunFolder(), ignored);
+    });
+    return path;
+  }();
+  return *folder;
+}
+
 AnsiString FreshTestFolder() {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "routing" /
-                                 (std::string(info->test_suite_name()) + "." + info->name());
+  std::filesystem::path folder = RunFolder() / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string() + "/";
