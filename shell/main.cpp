@@ -7,6 +7,9 @@
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "routing/ui/direct_way_dialog.h"
+#include "routing/ui/route_detail_dialog.h"
+#include "routing/ui/route_list_settings_dialog.h"
+#include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
@@ -24,11 +27,16 @@ int main(int argc, char* argv[]) {
     // window that reads them.
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
+    FDetailTrasy = new TFDetailTrasy(Form1);
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
+    FCesty = new TFCesty(Form1);
+    FCesty->SetListImages(&Form1->ILItinerar);
+    FNastTras = new TFNastTras(Form1);
+    FNastTras->RegisterState(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     Form1->show();
@@ -40,6 +48,9 @@ int main(int argc, char* argv[]) {
   Form1 = nullptr;
   FZprava = nullptr;
   FViceCest = nullptr;
+  FCesty = nullptr;
+  FNastTras = nullptr;
+  FDetailTrasy = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
   return 0;

@@ -420,6 +420,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MNovaTrasaClick();
   void MUzavritTrasuClick();
   void MStejnouCestouZpetClick();
+  // The route's properties in the detail dialog; on OK the route counts as changed.
+  void MVlastnostiTrasyClick();
   void MOtocitTrasuClick();
   void MStartOkruhuClick();
   // The double click on the map at a pixel of the map picture.

@@ -80,6 +80,9 @@ void TForm1::CreateMainMenu() {
   MUlozitTrasuJako = Submenu(rasa1, "MUlozitTrasuJako", "Uložit &jako");
   SetEnabled(MUlozitTrasuJako, false);
   MUlozitSoub = Item(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
+  MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
+  MVlastnostiTrasy->setEnabled(false);
+  connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
   MOtocitTrasu = Item(rasa1, "MOtocitTrasu", "Otoč&it trasu");
   MUzavritTrasu = Item(rasa1, "MUzavritTrasu", "Uz&avřít okruh");
   MStejnouCestouZpet = Item(rasa1, "MStejnouCestouZpet", "Stejnou trasou &zpět");
