@@ -8,10 +8,12 @@
 #include "platform/graphics/qt_string.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
+#include "routing/ui/route_list_dialog.h"
 #include "routing/ui/route_list_settings_dialog.h"
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
 #include "preferences/ui/settings_dialog.h"
@@ -39,6 +41,11 @@ int main(int argc, char* argv[]) {
     FNastTras->RegisterState(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    FTrasa = new TFTrasa(Form1);
+    FTrasa->Settings = FNast;
+    FTrasa->RouteSettings = FNastTras;
+    FTrasa->NotSavedText = &Form1->Messages->Text("SouborNeulozen");
+    FTrasa->RegisterState(Form1->StateSteps);
     Form1->show();
     QApplication::exec();
   } catch (...) {
@@ -47,6 +54,7 @@ int main(int argc, char* argv[]) {
   mainWindow.reset();
   Form1 = nullptr;
   FZprava = nullptr;
+  FTrasa = nullptr;
   FViceCest = nullptr;
   FCesty = nullptr;
   FNastTras = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/graphics/qt_string.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
+#include "routing/ui/route_list_dialog.h"
 #include "routing/ui/route_list_settings_dialog.h"
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/language/language_commands.h"
@@ -26,7 +27,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FZprava)}) {
+                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

@@ -74,12 +74,18 @@ void TForm1::CreateMainMenu() {
   MOtevritTrasu = Submenu(rasa1, "MOtevritTrasu", "&Otevřít");
   MOtevritSoub = Item(MOtevritTrasu, "MOtevritSoub", "&Soubory...");
   MOtevritSoub->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  MOtevritReg = Item(MOtevritTrasu, "MOtevritReg", "&Trasy mapy...");
+  MOtevritReg->setEnabled(false);
+  connect(MOtevritReg, &QAction::triggered, this, &TForm1::MOtevritTrasuClick);
   MUlozitTrasu = Item(rasa1, "MUlozitTrasu", "&Uložit");
   MUlozitTrasu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   MUlozitTrasu->setEnabled(false);
   MUlozitTrasuJako = Submenu(rasa1, "MUlozitTrasuJako", "Uložit &jako");
   SetEnabled(MUlozitTrasuJako, false);
   MUlozitSoub = Item(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
+  MUlozitReg = Item(MUlozitTrasuJako, "MUlozitReg", "&Mezi trasy mapy...");
+  MUlozitReg->setEnabled(false);
+  connect(MUlozitReg, &QAction::triggered, this, [this] { SaveRouteToMapListAs(); });
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -115,6 +121,9 @@ void TForm1::CreateToolBar() {
   BNovaTrasa = ToolButton(TB, "BNovaTrasa", "Nová trasa (Ctrl + N)", QStyle::SP_FileIcon);
   BNovaTrasa->hide();
   BOtevritSoub = ToolButton(TB, "BOtevritSoub", "Otevřít trasu ze souboru... (Ctrl+O)", QStyle::SP_DialogOpenButton);
+  BOtevritReg = ToolButton(TB, "BOtevritReg", "Otevřít trasu mapy...", QStyle::SP_FileDialogContentsView);
+  BOtevritReg->setEnabled(false);
+  connect(BOtevritReg, &QToolButton::clicked, this, &TForm1::MOtevritTrasuClick);
   BUlozitTrasu = ToolButton(TB, "BUlozitTrasu", "Uložit trasu (Ctrl + S)", QStyle::SP_DialogSaveButton);
   BUlozitTrasu->setEnabled(false);
   BOtocitTrasu = ToolButton(TB, "BOtocitTrasu", "Otočit trasu", QStyle::SP_BrowserReload);
