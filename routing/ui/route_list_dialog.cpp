@@ -106,6 +106,8 @@ TFTrasa::TFTrasa(QWidget* parent)
   IProfil->setFixedSize(ScaleFrom96(ProfileWidth, ppi), ScaleFrom96(ProfileHeight, ppi));
   image_.SetSize(IProfil->width(), IProfil->height());
   SETolerance->setRange(0, 1000);
+  // A double click confirms; F2 or a click on the selected row renames.
+  LVTrasy->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   THledani->setInterval(TypeAheadMs);
   THledani->setSingleShot(true);
 
@@ -183,6 +185,10 @@ bool TFTrasa::Execute(TOblast* map, TUkazateleNaTrasy* routes, const TImageList*
   const char* caption = mode == 1 ? "FormOnLineTrasy" : (mode == 2 ? "FormZnaceneTrasy" : "FormOtevritTrasu");
   setWindowTitle(ToQString(Messages->Text(caption) + " " + (map != nullptr ? map->Name : AnsiString())));
   renaming_ = mode == 0;
+  if (renaming_)
+    LVTrasy->List().OnEdited = [this](TListItem* item, const AnsiString& edited) { LVTrasyEdited(item, edited); };
+  else
+    LVTrasy->List().OnEdited = nullptr;
   for (QWidget* widget : std::initializer_list<QWidget*>{LUzel, CUzel, LTolerance, SETolerance, LKm})
     widget->setVisible(mode != 1);
   LVTrasy->setFocus();
@@ -202,6 +208,7 @@ bool TFTrasa::ExecuteSave(const AnsiString& proposedName, TOblast* map, TUkazate
   RouteToSave = routeToSave;
   Icons = icons;
   renaming_ = false;
+  LVTrasy->List().OnEdited = nullptr;
   if (routes != nullptr && routeToSave != nullptr) routeToSave->ID = NextRouteId(*routes);
   setWindowTitle(ToQString(Messages->Text("FormUlozitTrasu") + " " + (map != nullptr ? map->Name : AnsiString())));
   ENazev->setText(ToQString(proposedName));

@@ -215,6 +215,18 @@ TEST_F(RouteListDialogTest, RenamingWritesTheRouteList) {
   });
   EXPECT_TRUE(FileExists(folder / "r1.snt"));
   EXPECT_TRUE(asked.empty());
+  // In place, through the view's editor; only the map's saved routes in mode 0.
+  Open(0, [&](TFTrasa& shown) {
+    QAbstractItemModel* model = shown.LVTrasy->model();
+    const QModelIndex first = model->index(0, 0);
+    EXPECT_TRUE(model->flags(first) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->setData(first, "Aaa", Qt::EditRole));
+    EXPECT_EQ(Captions(shown).front(), "Aaa");
+    EXPECT_EQ(shown.ENazev->text(), "Aaa");
+  });
+  Open(2, [&](TFTrasa& shown) {
+    EXPECT_FALSE(shown.LVTrasy->model()->flags(shown.LVTrasy->model()->index(0, 0)) & Qt::ItemIsEditable);
+  });
 }
 
 TEST_F(RouteListDialogTest, DeletingAsksAndRemovesExactlyTheRowsRoute) {
