@@ -7,8 +7,13 @@
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "routing/ui/direct_way_dialog.h"
+#include "routing/ui/route_detail_dialog.h"
+#include "routing/ui/route_list_dialog.h"
+#include "routing/ui/route_list_settings_dialog.h"
+#include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
 #include "preferences/ui/settings_dialog.h"
@@ -24,13 +29,23 @@ int main(int argc, char* argv[]) {
     // window that reads them.
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
+    FDetailTrasy = new TFDetailTrasy(Form1);
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
+    FCesty = new TFCesty(Form1);
+    FCesty->SetListImages(&Form1->ILItinerar);
+    FNastTras = new TFNastTras(Form1);
+    FNastTras->RegisterState(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    FTrasa = new TFTrasa(Form1);
+    FTrasa->Settings = FNast;
+    FTrasa->RouteSettings = FNastTras;
+    FTrasa->NotSavedText = &Form1->Messages->Text("SouborNeulozen");
+    FTrasa->RegisterState(Form1->StateSteps);
     Form1->show();
     QApplication::exec();
   } catch (...) {
@@ -39,7 +54,11 @@ int main(int argc, char* argv[]) {
   mainWindow.reset();
   Form1 = nullptr;
   FZprava = nullptr;
+  FTrasa = nullptr;
   FViceCest = nullptr;
+  FCesty = nullptr;
+  FNastTras = nullptr;
+  FDetailTrasy = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
   return 0;

@@ -420,6 +420,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MNovaTrasaClick();
   void MUzavritTrasuClick();
   void MStejnouCestouZpetClick();
+  // The route's properties in the detail dialog; on OK the route counts as changed.
+  void MVlastnostiTrasyClick();
+  // A route of the map's saved routes chosen in the route list becomes the current route.
+  void MOtevritTrasuClick();
+  // The current route stored among the map's saved routes under a name chosen in the route
+  // list; true when stored.
+  bool SaveRouteToMapListAs();
   void MOtocitTrasuClick();
   void MStartOkruhuClick();
   // The double click on the map at a pixel of the map picture.

@@ -10,6 +10,10 @@
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
 #include "routing/ui/direct_way_dialog.h"
+#include "routing/ui/route_detail_dialog.h"
+#include "routing/ui/route_list_dialog.h"
+#include "routing/ui/route_list_settings_dialog.h"
+#include "routing/ui/route_ways_dialog.h"
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
 #include "shell/main_window.h"
@@ -20,8 +24,10 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
-                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
+  for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
+                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
+                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FNastTras),
+                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

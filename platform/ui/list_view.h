@@ -130,6 +130,8 @@ class TListView {
   // Events, fired for changes by the program and by the user alike.
   std::function<void(TListItem* item, bool selected)> OnSelectItem;
   std::function<void(TListItem* item)> OnItemChecked;
+  // While set, the user edits captions in place; the handler takes the edited text.
+  std::function<void(TListItem* item, const AnsiString& caption)> OnEdited;
   std::function<void(int column)> OnColumnClick;
 
   void AddObserver(TListViewObserver* observer);

@@ -33,6 +33,7 @@ QVariant TListViewModel::data(const QModelIndex& index, int role) const {
   const TListItem& item = *list_.Item(index.row());
   const int column = index.column();
   switch (role) {
+    case Qt::EditRole:
     case Qt::DisplayRole:
       if (column == 0) return ToQString(item.Caption);
       if (column - 1 < item.SubItems.Count()) return ToQString(item.SubItems[column - 1]);
@@ -52,6 +53,10 @@ QVariant TListViewModel::data(const QModelIndex& index, int role) const {
 }
 
 bool TListViewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (index.isValid() && index.column() == 0 && role == Qt::EditRole && list_.OnEdited) {
+    list_.OnEdited(list_.Item(index.row()), FromQString(value.toString()));
+    return true;
+  }
   if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole || !list_.Checkboxes()) return false;
   list_.Item(index.row())->SetChecked(value.toInt() == Qt::Checked);
   return true;
@@ -66,6 +71,7 @@ Qt::ItemFlags TListViewModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (index.column() == 0 && list_.Checkboxes()) flags |= Qt::ItemIsUserCheckable;
+  if (index.column() == 0 && list_.OnEdited) flags |= Qt::ItemIsEditable;
   return flags;
 }
 

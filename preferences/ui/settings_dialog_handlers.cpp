@@ -20,6 +20,7 @@
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_color.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/ui/digits_only_filter.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
@@ -32,23 +33,6 @@ namespace {
 // The itinerary's columns from "Délka úseku" to "Poznámka k cestě", which only junctions fill.
 constexpr int FirstJunctionColumn = 9;
 constexpr int LastJunctionColumn = 14;
-
-// Keys other than the digits and backspace go nowhere.
-class TDigitsOnly : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-        key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-      return false;
-    return text.isEmpty() || !text.at(0).isDigit();
-  }
-};
 
 }  // namespace
 

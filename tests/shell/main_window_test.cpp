@@ -50,7 +50,8 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
         "MOtevritRychleOblast", "MPripojitRychleOblast", "MMnozstviCest", "MHodneCest", "PopUpPruchozi",
         "MStartOkruhu", "MZakazanyUzel3", "PopUpZakazana", "PopUpMista", "PopUpItinerar", "MNepojmenovane",
         "MAutoNazev", "TMapaClick",
-        "TProfilClick", "TPuntik", "TZoomMapa", "MFunkce", "SDJazyk"}) {
+        "TProfilClick", "TPuntik", "TZoomMapa", "MFunkce", "SDJazyk", "MOtevritReg", "BOtevritReg", "MUlozitReg",
+        "MVlastnostiTrasy"}) {
     const QObject* component = form.objectName() == name ? &form : form.findChild<QObject*>(name);
     ASSERT_NE(component, nullptr) << name;
     EXPECT_EQ(component->property("Tag").toInt(), 0) << name;
@@ -58,7 +59,7 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
   }
   // The edition's missing commands and commands whose code is not there are not dead items.
   for (const char* name : {"MServis", "BServis", "MOtevritOnLine", "BOtevritOnLine", "MOtevritZnacene",
-                           "BOtevritZnacene", "MOnLineDenik", "MUlozitOnLine", "MOtevritReg"})
+                           "BOtevritZnacene", "MOnLineDenik", "MUlozitOnLine"})
     EXPECT_EQ(form.findChild<QObject*>(name), nullptr) << name;
   // The language-file generator is never translated.
   const QObject* generator = form.findChild<QObject*>("MJazyk");

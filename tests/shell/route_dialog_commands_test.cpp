@@ -1,0 +1,130 @@
+// The main window's commands that open the route dialogs: the route's properties, saving
+// among the map's routes and opening one of them through the route list.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <memory>
+
+#include "platform/files/file_system.h"
+#include "platform/ui/qt_list_view.h"
+#include "routing/route_list.h"
+#include "routing/ui/route_detail_dialog.h"
+#include "routing/ui/route_list_dialog.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+class RouteDialogCommands : public ShellTest {
+ protected:
+  std::unique_ptr<TFDetailTrasy> details;
+  std::unique_ptr<TFTrasa> routeList;
+
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallSeamMaps();
+    OpenMaps({105});
+    details = std::make_unique<TFDetailTrasy>();
+    FDetailTrasy = details.get();
+    routeList = std::make_unique<TFTrasa>();
+    routeList->Settings = &preferences;
+    FTrasa = routeList.get();
+    TForm1& form = Window();
+    auto route = std::make_unique<TTrasa>();
+    route->Name = "Okruh";
+    TUzel* place = form.WorkingMap->Places->First();
+    route->Start(place);
+    THrana* way = place->Way(1);
+    route->AppendLeg(way, way->Place1 == place ? way->Place2 : way->Place1);
+    form.Route = std::move(route);
+    form.RouteModified = false;
+    form.MUlozitTrasu->setEnabled(false);
+    form.BUlozitTrasu->setEnabled(false);
+    form.MVlastnostiTrasy->setEnabled(true);
+  }
+
+  void TearDown() override {
+    FDetailTrasy = nullptr;
+    FTrasa = nullptr;
+    ShellTest::TearDown();
+  }
+};
+
+TEST_F(RouteDialogCommands, PropertiesOnOkMarkTheRouteModified) {
+  TForm1& form = Window();
+  AnswerDialog([](QDialog& shown) {
+    auto& dialog = static_cast<TFDetailTrasy&>(shown);
+    EXPECT_FALSE(dialog.ENazev->isReadOnly());
+    dialog.ENazev->setText("Hrebenovka");
+    dialog.BOK->click();
+  });
+  form.MVlastnostiTrasy->trigger();
+  EXPECT_EQ(form.Route->Name, "Hrebenovka");
+  EXPECT_TRUE(form.RouteModified);
+  EXPECT_TRUE(form.MUlozitTrasu->isEnabled());
+  EXPECT_TRUE(form.BUlozitTrasu->isEnabled());
+}
+
+TEST_F(RouteDialogCommands, PropertiesCancelledChangeNothing) {
+  TForm1& form = Window();
+  AnswerDialog([](QDialog& shown) {
+    auto& dialog = static_cast<TFDetailTrasy&>(shown);
+    dialog.ENazev->setText("Hrebenovka");
+    dialog.BStorno->click();
+  });
+  form.MVlastnostiTrasyClick();
+  EXPECT_EQ(form.Route->Name, "Okruh");
+  EXPECT_FALSE(form.RouteModified);
+  EXPECT_FALSE(form.MUlozitTrasu->isEnabled());
+}
+
+TEST_F(RouteDialogCommands, SavedAmongTheMapsRoutesAndOpenedAgain) {
+  TForm1& form = Window();
+  ASSERT_TRUE(form.MUlozitReg->isEnabled());
+  AnswerDialog([](QDialog& shown) {
+    auto& dialog = static_cast<TFTrasa&>(shown);
+    EXPECT_EQ(dialog.ENazev->text(), "Okruh");
+    dialog.ENazev->setText("Nova");
+    dialog.BOK->click();
+  });
+  form.MUlozitReg->trigger();
+  ASSERT_NE(form.WorkingMap->SavedRoutes, nullptr);
+  ASSERT_EQ(form.WorkingMap->SavedRoutes->Count(), 1);
+  EXPECT_EQ(form.WorkingMap->SavedRoutes->First()->Name, "Nova");
+  EXPECT_EQ(form.WorkingMap->SavedRoutes->First()->ID, 0);
+  EXPECT_TRUE(FileExists(maps + form.WorkingMap->FileStem + ".snt"));
+  EXPECT_EQ(form.Route->Name, "Nova");
+  EXPECT_FALSE(form.RouteModified);
+
+  form.Route->Name = "Jina";
+  form.RouteModified = false;
+  ASSERT_TRUE(form.BOtevritReg->isEnabled());
+  AnswerDialog([](QDialog& shown) {
+    auto& dialog = static_cast<TFTrasa&>(shown);
+    ASSERT_EQ(dialog.LVTrasy->List().Count(), 1);
+    EXPECT_EQ(dialog.ChosenRoute, dialog.LVTrasy->List().Item(0)->Data);
+    dialog.BOK->click();
+  });
+  form.BOtevritReg->click();
+  EXPECT_EQ(form.Route->Name, "Nova");
+  EXPECT_NE(form.Route.get(), form.WorkingMap->SavedRoutes->First());  // a copy
+  EXPECT_TRUE(form.RouteInMapList);
+  EXPECT_TRUE(form.RouteFileName.empty());
+  EXPECT_EQ(form.LVPruchoziMista->List().Count(), 2);
+}
+
+TEST_F(RouteDialogCommands, CancelledRouteListsChangeNothing) {
+  TForm1& form = Window();
+  TTrasa* before = form.Route.get();
+  AnswerDialog([](QDialog& shown) { static_cast<TFTrasa&>(shown).BStorno->click(); });
+  EXPECT_FALSE(form.SaveRouteToMapListAs());
+  AnswerDialog([](QDialog& shown) { static_cast<TFTrasa&>(shown).BStorno->click(); });
+  form.MOtevritTrasuClick();
+  EXPECT_EQ(form.Route.get(), before);
+  EXPECT_EQ(form.WorkingMap->SavedRoutes->Count(), 0);
+}
+
+}  // namespace
