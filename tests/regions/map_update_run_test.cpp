@@ -15,10 +15,8 @@
 #include "platform/files/file_system.h"
 #include "platform/text/numbers.h"
 #include "regions/region.h"
-#include "tests/platform/zip/raw_zip.h"
+#include "tests/regions/map_service_fixture.h"
 #include "tests/regions/region_test_files.h"
-#include "tests/support/https_test_server.h"
-#include "tests/support/region_builder.h"
 
 namespace {
 
@@ -53,42 +51,21 @@ class TFakeSteps : public TMapUpdateSteps {
   void ShowError(const AnsiString& message) override { Errors.push_back(message); }
 };
 
-std::string PackageOf(int32_t id) {
-  TScratchFolder folder;
-  auto map = std::make_unique<TOblast>();
-  map->SetFileName(IntToStr(id));
-  map->ID = id;
-  map->Name = "Mapa";
-  AddTestPlace(*map, 1, "Alpha", 16.1, 49.1);
-  AddTestPlace(*map, 2, "Beta", 16.2, 49.1);
-  AddTestWay(*map, 1, 1, 2);
-  map->LinkReferences(nullptr, 0);
-  map->BackupMap = false;
-  EXPECT_TRUE(map->Save(folder.Path()));
-  MakeZip(folder / "p.zip", {{IntToStr(id) + ".obl", ReadNative(folder / (IntToStr(id) + ".obl"))}});
-  return ReadNative(folder / "p.zip");
-}
-
 class MapUpdateRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("no_proxy", "127.0.0.1", 1);
-    ASSERT_TRUE(MakeTestCertificates(certs_.Path(), "", certificates_));
-    server_ = std::make_unique<THttpsTestServer>(certificates_);
-    ASSERT_TRUE(server_->Start());
-    for (int32_t id : {101, 102, 103}) server_->Serve("/aktualizace/" + std::to_string(id) + ".zip", {200, "", PackageOf(id)});
+    ASSERT_TRUE(service_.Started());
+    server_ = &service_.Server();
+    for (int32_t id : {101, 102, 103}) server_->Serve("/aktualizace/" + std::to_string(id) + ".zip", {200, "", SmallMapPackage(id)});
     settings_.MapServiceAddress = server_->Url("");
     settings_.MapsFolder = maps_.Path();
-    settings_.Net.CaFile = certificates_.CaFile;
-    settings_.Net.ConnectTimeoutSeconds = 5;
-    settings_.Net.StallTimeoutSeconds = 2;
+    settings_.Net = service_.Options();
     steps_.Rows = {{"101"}, {"102"}, {"103"}};
   }
 
-  TScratchFolder certs_;
+  TLocalMapService service_;
+  THttpsTestServer* server_ = nullptr;
   TScratchFolder maps_;
-  TTestCertificates certificates_;
-  std::unique_ptr<THttpsTestServer> server_;
   TMapUpdateSettings settings_;
   TFakeSteps steps_;
 };
@@ -110,7 +87,7 @@ TEST_F(MapUpdateRun, TheTickedMapsAreInstalledInTurnWithTheProgressMovingOn) {
 TEST_F(MapUpdateRun, OneFailureIsRetriedAfterAPauseAndTheMapInstalled) {
   server_->Serve("/aktualizace/102.zip", {500, "", "busy"});
   steps_.OnShow = [&](int row, int attempt) {
-    if (row == 1 && attempt == 2) server_->Serve("/aktualizace/102.zip", {200, "", PackageOf(102)});
+    if (row == 1 && attempt == 2) server_->Serve("/aktualizace/102.zip", {200, "", SmallMapPackage(102)});
   };
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(RunMapUpdates(steps_, settings_), 3);
@@ -130,7 +107,7 @@ TEST_F(MapUpdateRun, TwoFailuresEndTheRunWithAMessageKeepingTheMapsBefore) {
     steps_.Rows = {{"101"}, {"102"}, {"103"}};
     // A server error, or a package that is not the map's.
     server_->Serve("/aktualizace/102.zip", std::string(reply) == "http" ? TTestReply{404, "", "no"}
-                                                                         : TTestReply{200, "", PackageOf(103)});
+                                                                         : TTestReply{200, "", SmallMapPackage(103)});
     EXPECT_EQ(RunMapUpdates(steps_, settings_), 1);
     ASSERT_EQ(steps_.Errors.size(), 1u);
     EXPECT_EQ(steps_.Errors[0].rfind(ConnectionFailedMessage, 0), 0u);
