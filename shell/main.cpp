@@ -6,6 +6,8 @@
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/shell/qt_desktop_shell.h"
+#include "regions/ui/update_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
@@ -15,6 +17,8 @@
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
+  TQtDesktopShell desktop;
+  SetDesktopShell(&desktop);
   SetCommandLine(argc, argv);
   std::unique_ptr<TForm1> mainWindow;
   try {
@@ -29,6 +33,8 @@ int main(int argc, char* argv[]) {
     FNast->SetListImages(&Form1->ILItinerar);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
+    FAktualizace = new TFAktualizace(Form1);
+    FAktualizace->RegisterStateSteps(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     Form1->show();
@@ -40,6 +46,8 @@ int main(int argc, char* argv[]) {
   Form1 = nullptr;
   FZprava = nullptr;
   FViceCest = nullptr;
+  FAktualizace = nullptr;
+  SetDesktopShell(nullptr);
   FNast = nullptr;
   FVysvetlivky = nullptr;
   return 0;

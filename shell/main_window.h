@@ -242,6 +242,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* MPripojitOblast;
   QMenu* MOdpojitOblast;
   QAction* MUlozitOblast;
+  QAction* MAktualizace;
   QAction* MKonec;
   QMenu* rasa1;
   QMenu* MOtevritTrasu;
@@ -383,6 +384,12 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MPripojOblastClick(int mapId);
   void MOdpojOblastClick(int mapId);
   void MUlozitOblastClick();
+  // Map downloads and updates; an open map updated is rebuilt keeping the stops.
+  void MAktualizaceClick();
+  // The update dialog's sources and folder from the preferences.
+  void PrepareUpdateDialog();
+  // At start-up with the dialog's notice ticked: asks to install the updates found.
+  void CheckForMapUpdates();
   // The map picture and the view follow the size of the map panel; the lists' first columns
   // their lists' widths.
   void ResizeMap();

@@ -9,6 +9,7 @@
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
+#include "regions/ui/update_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
@@ -21,7 +22,8 @@ namespace {
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
-                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
+                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FAktualizace),
+                        static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

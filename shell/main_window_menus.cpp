@@ -63,6 +63,8 @@ void TForm1::CreateMainMenu() {
   MUlozitOblast = Item(MMapa, "MUlozitOblast", "&Uložit");
   MUlozitOblast->setEnabled(false);
   MUlozitOblast->setVisible(false);
+  MAktualizace = Item(MMapa, "MAktualizace", "&Stahování a aktualizace...");
+  connect(MAktualizace, &QAction::triggered, this, &TForm1::MAktualizaceClick);
   MMapa->addSeparator();
   MKonec = Item(MMapa, "MKonec", "&Konec");
   connect(MKonec, &QAction::triggered, this, &QWidget::close);

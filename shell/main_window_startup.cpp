@@ -85,6 +85,7 @@ void TForm1::LoadFormSettings() {
   const TRegIniFile registry(RegistryKeyPath);
   const QSize designed = size();
   StateSteps.ReadAll(registry);
+  CheckForMapUpdates();
   SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
   SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
   ShowWayDensity(FNast->MapaDetail);
