@@ -8,6 +8,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/shell/qt_desktop_shell.h"
 #include "regions/ui/update_dialog.h"
+#include "shell/about_box.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     // window that reads them.
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
+    FAbout = new TFAbout(Form1);
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
@@ -44,6 +46,7 @@ int main(int argc, char* argv[]) {
   }
   mainWindow.reset();
   Form1 = nullptr;
+  FAbout = nullptr;
   FZprava = nullptr;
   FViceCest = nullptr;
   FAktualizace = nullptr;
