@@ -149,3 +149,5 @@ inline const AnsiString FaqPage = ProductHomePage + "index.php?stranka=faq";
 inline const AnsiString ContactPage = ProductHomePage + "index.php?stranka=kontakt";
 // The region's number is appended.
 inline const AnsiString RegionPagePrefix = ProductHomePage + "index.php?stranka=oblast&id=";
+// The map service's host (map search and map packages), a placeholder like the site's.
+inline const AnsiString MapServiceHost = "mapy.snehostopy.example.net";

@@ -195,6 +195,8 @@ void ExchangeProstredi(const TIo& io, TValues& v, const TNastaveni& d) {
   io.Bool("UkladatReport", v.ProstrediUkladatReport, d.ProstrediUkladatReport);
   io.Int("ZapisPolohy", v.ProstrediZapisPolohy, d.ProstrediZapisPolohy);
   io.Text("SlozkaMap", v.ProstrediSlozkaMap, d.ProstrediSlozkaMap);
+  io.Text("ServerStranek", v.ProstrediServerStranek, d.ProstrediServerStranek);
+  io.Text("ServerMap", v.ProstrediServerMap, d.ProstrediServerMap);
 }
 
 }  // namespace

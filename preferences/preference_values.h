@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 
+#include "model/constants.h"
 #include "platform/graphics/color.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/ansi_string.h"
@@ -151,6 +152,9 @@ class TNastaveni {
   int ProstrediZapisPolohy = 2;
   // Ends with "/"; the default is MapsFolder().
   AnsiString ProstrediSlozkaMap;
+  // Hosts (with an optional ":port") of the edition site and of the map service.
+  AnsiString ProstrediServerStranek = ProductSiteHost;
+  AnsiString ProstrediServerMap = MapServiceHost;
 
   // Not stored.
   bool RouteSettingsChanged = false;

@@ -6,6 +6,9 @@
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/shell/qt_desktop_shell.h"
+#include "regions/ui/update_dialog.h"
+#include "shell/about_box.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -20,6 +23,8 @@
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
+  TQtDesktopShell desktop;
+  SetDesktopShell(&desktop);
   SetCommandLine(argc, argv);
   std::unique_ptr<TForm1> mainWindow;
   try {
@@ -29,6 +34,7 @@ int main(int argc, char* argv[]) {
     // window that reads them.
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
+    FAbout = new TFAbout(Form1);
     FDetailTrasy = new TFDetailTrasy(Form1);
     FNast = new TFNast(Form1);
     FNast->FormCreate();
@@ -39,6 +45,8 @@ int main(int argc, char* argv[]) {
     FCesty->SetListImages(&Form1->ILItinerar);
     FNastTras = new TFNastTras(Form1);
     FNastTras->RegisterState(Form1->StateSteps);
+    FAktualizace = new TFAktualizace(Form1);
+    FAktualizace->RegisterStateSteps(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     FTrasa = new TFTrasa(Form1);
@@ -53,12 +61,15 @@ int main(int argc, char* argv[]) {
   }
   mainWindow.reset();
   Form1 = nullptr;
+  FAbout = nullptr;
   FZprava = nullptr;
   FTrasa = nullptr;
   FViceCest = nullptr;
   FCesty = nullptr;
   FNastTras = nullptr;
   FDetailTrasy = nullptr;
+  FAktualizace = nullptr;
+  SetDesktopShell(nullptr);
   FNast = nullptr;
   FVysvetlivky = nullptr;
   return 0;

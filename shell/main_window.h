@@ -242,6 +242,12 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* MPripojitOblast;
   QMenu* MOdpojitOblast;
   QAction* MUlozitOblast;
+  QAction* MAktualizace;
+  QAction* MTemataNapovedy;
+  QAction* MStrankyProduktu;
+  QAction* MFAQ;
+  QAction* MKontakt;
+  QAction* MOAplikaci;
   QAction* MKonec;
   QMenu* rasa1;
   QMenu* MOtevritTrasu;
@@ -383,6 +389,21 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MPripojOblastClick(int mapId);
   void MOdpojOblastClick(int mapId);
   void MUlozitOblastClick();
+  // Map downloads and updates; an open map updated is rebuilt keeping the stops.
+  void MAktualizaceClick();
+  // The help menu (the help page in the program folder, the maker's pages) and the about box.
+  void MOAplikaciClick();
+  void MTemataNapovedyClick();
+  void MStrankyProduktuClick();
+  void MFAQClick();
+  void MKontaktClick();
+  void MStrankaOblastiClick(int mapId);
+  // The map-page items of the open maps, after each build of the working map.
+  void PrepareMapPageItem();
+  // The update dialog's sources and folder from the preferences.
+  void PrepareUpdateDialog();
+  // At start-up with the dialog's notice ticked: asks to install the updates found.
+  void CheckForMapUpdates();
   // The map picture and the view follow the size of the map panel; the lists' first columns
   // their lists' widths.
   void ResizeMap();

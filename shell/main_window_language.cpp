@@ -9,6 +9,7 @@
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
+#include "regions/ui/update_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -27,7 +28,8 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FTrasa)}) {
+                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FZprava),
+                        static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

@@ -137,6 +137,7 @@ void TForm1::BuildWorkingMap(bool draw) {
     RouteInMapList = false;
   }
   SetCaption(SeveralMapsOpen ? BaseCaption() : WithCaptionPart(BaseCaption(), WorkingMap->Name));
+  PrepareMapPageItem();
 
   LVMista->List().Clear();
 

@@ -63,6 +63,10 @@ void TForm1::CreateMainMenu() {
   MUlozitOblast = Item(MMapa, "MUlozitOblast", "&Uložit");
   MUlozitOblast->setEnabled(false);
   MUlozitOblast->setVisible(false);
+  MAktualizace = Item(MMapa, "MAktualizace", "&Stahování a aktualizace...");
+  connect(MAktualizace, &QAction::triggered, this, &TForm1::MAktualizaceClick);
+  MStrankaOblasti = Submenu(MMapa, "MStrankaOblasti", "I&nformace o mapě...");
+  MStrankaOblasti->setEnabled(false);
   MMapa->addSeparator();
   MKonec = Item(MMapa, "MKonec", "&Konec");
   connect(MKonec, &QAction::triggered, this, &QWidget::close);
@@ -102,7 +106,20 @@ void TForm1::CreateMainMenu() {
   SetVisible(MFunkce, false);
 
   MNapoveda = Named(menuBar()->addMenu(Text("&Nápověda")), "MNapoveda");
+  MTemataNapovedy = Item(MNapoveda, "MTemataNapovedy", "&Témata nápovědy...");
+  MTemataNapovedy->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(MTemataNapovedy, &QAction::triggered, this, &TForm1::MTemataNapovedyClick);
   MVysvtlivky = Item(MNapoveda, "MVysvtlivky", "&Legenda");
+  MNapoveda->addSeparator();
+  MStrankyProduktu = Item(MNapoveda, "MStrankyProduktu", "Web &produktu");
+  connect(MStrankyProduktu, &QAction::triggered, this, &TForm1::MStrankyProduktuClick);
+  MFAQ = Item(MNapoveda, "MFAQ", "Často &kladené dotazy");
+  connect(MFAQ, &QAction::triggered, this, &TForm1::MFAQClick);
+  MKontakt = Item(MNapoveda, "MKontakt", "&Našli jste chybu?");
+  connect(MKontakt, &QAction::triggered, this, &TForm1::MKontaktClick);
+  MNapoveda->addSeparator();
+  MOAplikaci = Item(MNapoveda, "MOAplikaci", "O &aplikaci...");
+  connect(MOAplikaci, &QAction::triggered, this, &TForm1::MOAplikaciClick);
 }
 
 void TForm1::MVysvtlivkyClick() {

@@ -18,6 +18,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
 #include "routing/itinerary_columns.h"
+#include "shell/about_box.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
@@ -43,6 +44,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
   if (!IgnoreSelection) return;
+  if (FAbout != nullptr) {
+    FAbout->Execute(false, Catalogue.get());
+    Splash.Start(FAbout);
+  }
   const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
   // Before the catalogue reads the map headers, so that it reads whole pairs.
   RemoveLeftoversOfKilledRuns(mapsFolder);
@@ -85,6 +90,7 @@ void TForm1::LoadFormSettings() {
   const TRegIniFile registry(RegistryKeyPath);
   const QSize designed = size();
   StateSteps.ReadAll(registry);
+  CheckForMapUpdates();
   SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
   SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
   ShowWayDensity(FNast->MapaDetail);

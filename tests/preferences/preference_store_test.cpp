@@ -9,6 +9,7 @@
 #include "model/text_functions.h"
 #include "platform/text/encoding.h"
 #include "preferences/preference_values.h"
+#include "preferences/service_addresses.h"
 #include "tests/preferences/settings_fixture.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST_F(PreferenceStore, WritesExactlyTheStoredKeys) {
   expected["Profil"].insert("TypCesty");
   expected["Itinerar"].insert("Sloupec");
   expected["Trasa"].insert({"Typ", "Znaceni"});
-  expected["Prostredi"].insert({"Jazyk", "SlozkaMap"});
+  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap"});
 
   TRegIniFile store(RegistryKeyPath, StoreFile());
   ASSERT_TRUE(ReadFrom({}).WriteSettings(store));
@@ -437,4 +438,20 @@ TEST_F(PreferenceStore, MapsFolderWithoutItsSeparatorGetsOne) {
   TNastaveni n;
   n.ReadSettings(reopened);
   EXPECT_EQ(n.ProstrediSlozkaMap, "/srv/mapy/");
+}
+
+TEST(ServiceAddresses, HostsAreSettingsWithThePlaceholdersAsDefaults) {
+  TNastaveni n;
+  EXPECT_EQ(ProductHomePageOf(n), ProductHomePage);
+  EXPECT_EQ(MapServiceAddressOf(n), "https://" + MapServiceHost);
+  n.ProstrediServerStranek = "127.0.0.1:8443";
+  n.ProstrediServerMap = "mapy.example.org";
+  EXPECT_EQ(ProductHomePageOf(n), "https://127.0.0.1:8443/snehostopy/");
+  EXPECT_EQ(MapServiceAddressOf(n), "https://mapy.example.org");
+  // Anything but a host falls back to the default rather than leading elsewhere.
+  for (const char* bad : {"", "evil.net/x", "evil.net?q", "user@evil.net", "evil.net:80:81", "evil.net:", ":443",
+                          "evil.net#", "a b", "-x.net"}) {
+    n.ProstrediServerMap = bad;
+    EXPECT_EQ(MapServiceAddressOf(n), "https://" + MapServiceHost) << bad;
+  }
 }

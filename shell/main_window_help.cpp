@@ -1,0 +1,57 @@
+// The help menu: the help page, the maker's pages, the page of each open map, the about box.
+
+#include <QAction>
+#include <QMenu>
+
+#include "model/program_folders.h"
+#include "platform/graphics/qt_string.h"
+#include "platform/shell/desktop_shell.h"
+#include "platform/text/numbers.h"
+#include "preferences/service_addresses.h"
+#include "preferences/ui/settings_dialog.h"
+#include "regions/catalogue.h"
+#include "shell/about_box.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Our own help page beside the program, for the desktop's viewer.
+constexpr const char* HelpFileName = "napoveda.html";
+
+AnsiString HomePage() { return FNast != nullptr ? ProductHomePageOf(*FNast) : ProductHomePage; }
+
+}  // namespace
+
+void TForm1::MOAplikaciClick() {
+  if (FAbout == nullptr) FAbout = new TFAbout(this);
+  FAbout->Execute(true, Catalogue.get());
+}
+
+void TForm1::MTemataNapovedyClick() { DesktopShell().OpenDocument(ProgramFolder() + HelpFileName); }
+
+void TForm1::MStrankyProduktuClick() { DesktopShell().OpenUrl(HomePage()); }
+
+void TForm1::MFAQClick() { DesktopShell().OpenUrl(HomePage() + "index.php?stranka=faq"); }
+
+void TForm1::MKontaktClick() { DesktopShell().OpenUrl(HomePage() + "index.php?stranka=kontakt"); }
+
+void TForm1::MStrankaOblastiClick(int mapId) {
+  if (mapId > 0) DesktopShell().OpenUrl(HomePage() + "index.php?stranka=oblast&id=" + IntToStr(mapId));
+}
+
+void TForm1::PrepareMapPageItem() {
+  if (MStrankaOblasti == nullptr) return;
+  for (QAction* item : MStrankaOblasti->actions()) {
+    MStrankaOblasti->removeAction(item);
+    item->deleteLater();
+  }
+  // One item per open map with a page; the sample map (ID 0) has none.
+  for (const THlavickaOblasti* header : *Catalogue->OpenHeaders) {
+    if (header->ID <= 0) continue;
+    QAction* item = MStrankaOblasti->addAction(ToQString(header->Name));
+    item->setProperty("Tag", header->ID);
+    const int id = header->ID;
+    connect(item, &QAction::triggered, this, [this, id] { MStrankaOblastiClick(id); });
+  }
+  MStrankaOblasti->setEnabled(!MStrankaOblasti->actions().isEmpty());
+}

@@ -1,0 +1,30 @@
+// Map downloads and updates from the main window: the menu command and the check at start-up.
+
+#include <QCheckBox>
+
+#include "platform/ui/modal.h"
+#include "preferences/service_addresses.h"
+#include "preferences/ui/settings_dialog.h"
+#include "regions/ui/update_dialog.h"
+#include "shell/main_window.h"
+
+void TForm1::PrepareUpdateDialog() {
+  FAktualizace->ProductHomePage = ProductHomePageOf(*FNast);
+  FAktualizace->Settings.MapServiceAddress = MapServiceAddressOf(*FNast);
+  FAktualizace->Settings.MapsFolder = FNast->ProstrediSlozkaMap;
+}
+
+void TForm1::MAktualizaceClick() {
+  if (FAktualizace == nullptr || !ConfirmSaveMap()) return;
+  PrepareUpdateDialog();
+  if (FAktualizace->Execute(Catalogue.get())) RebuildMapKeepingStops(-1);
+}
+
+void TForm1::CheckForMapUpdates() {
+  if (FAktualizace == nullptr || !FAktualizace->CBUpozorneniNaAktualizace->isChecked()) return;
+  PrepareUpdateDialog();
+  FAktualizace->Catalogue = Catalogue.get();
+  FAktualizace->OpenMapUpdated = false;
+  if (!FAktualizace->FillUpdateList(false)) return;
+  if (AskMessage("NalezenyAktualizace", 3, 2) == 0) ExecuteModal(*FAktualizace);
+}

@@ -1,0 +1,163 @@
+// The about box and splash, and the help menu's links, opened through the desktop recorder.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <iostream>
+#include <memory>
+
+#include "model/program_folders.h"
+#include "platform/files/file_system.h"
+#include "platform/shell/desktop_shell.h"
+#include "regions/catalogue.h"
+#include "shell/about_box.h"
+#include "shell/about_credits.h"
+#include "shell/main_window.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+std::unique_ptr<THlavickaOblasti> Header(int32_t id, const char* name) {
+  auto header = std::make_unique<THlavickaOblasti>();
+  header->ID = id;
+  header->Name = name;
+  header->AdminName = std::string("Spravce ") + name;
+  header->AdminEmail = "spravce@example.net";
+  return header;
+}
+
+TEST(AboutCredits, EveryMapButTheSampleOneWithOneSeparatorBetweenBlocks) {
+  THlavicky headers;
+  headers.Add(Header(5, "Pet"));
+  headers.Add(Header(0, "Ukazka"));
+  headers.Add(Header(7, "Sedm"));
+  const std::vector<AnsiString> expected = {"Program", ProgramAuthorName(), "(" + ProgramAuthorEmail() + ")", "---",
+                                            "Pet", "Spravce Pet", "(spravce@example.net)", "---",
+                                            "Sedm", "Spravce Sedm", "(spravce@example.net)"};
+  EXPECT_EQ(AboutCredits(headers), expected);
+  // A sample map last: the map before it keeps its separator.
+  THlavicky last;
+  last.Add(Header(5, "Pet"));
+  last.Add(Header(0, "Ukazka"));
+  EXPECT_EQ(AboutCredits(last).back(), "---");
+  EXPECT_EQ(AboutCredits(THlavicky()).size(), 4u);
+}
+
+class AboutAndLinks : public ShellTest {
+ protected:
+  void TearDown() override {
+    delete FAbout;
+    FAbout = nullptr;
+    ShellTest::TearDown();
+  }
+
+  TScopedRecordingShell shell_;
+};
+
+TEST_F(AboutAndLinks, TheAboutBoxIsCreatedOnceAndShowsTheCredits) {
+  InstallSeamMaps();
+  TForm1& form = Window();
+  form.Catalogue->ScanMapFolder(maps);
+  TFAbout* first = nullptr;
+  AnswerDialog([&](QDialog& shown) {
+    auto& about = dynamic_cast<TFAbout&>(shown);
+    first = &about;
+    EXPECT_TRUE(about.BZavrit->isVisibleTo(&about));
+    EXPECT_EQ(about.MVyplatniListina->toPlainText().split('\n').size(), 4 + 3 * 3 + 2);
+    const QString shot = QDir::current().absoluteFilePath("about_box.png");
+    about.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(about.grab().toImage().save(shot, "PNG"));
+    std::cout << "Screenshot: " << shot.toStdString() << std::endl;
+    about.LAdresaWebuClick();
+    about.BZavritClick();
+  });
+  form.MOAplikaciClick();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(FAbout, first);
+  AnswerDialog([&](QDialog& shown) {
+    EXPECT_EQ(&shown, first);
+    shown.close();
+  });
+  form.MOAplikaciClick();
+  EXPECT_EQ(FAbout, first);
+  EXPECT_EQ(shell_->Urls, std::vector<std::string>{"https://snehostopy.example.net/snehostopy/"});
+}
+
+TEST_F(AboutAndLinks, TheSplashFadesAndIsFreedButAnAboutBoxOpenedDuringTheFadeStays) {
+  TForm1& form = Window();
+  FAbout = new TFAbout(&form);
+  QPointer<TFAbout> splash = FAbout;
+  FAbout->Execute(false, form.Catalogue.get());
+  EXPECT_FALSE(FAbout->BZavrit->isVisibleTo(FAbout));
+  form.Splash.Start(FAbout);
+  while (form.Splash.Tick()) {
+  }
+  form.Splash.Finish();
+  EXPECT_TRUE(splash.isNull());
+  EXPECT_EQ(FAbout, nullptr);
+
+  FAbout = new TFAbout(&form);
+  QPointer<TFAbout> shared = FAbout;
+  FAbout->Execute(false, form.Catalogue.get());
+  form.Splash.Start(FAbout);
+  form.Splash.Tick();
+  AnswerDialog([&](QDialog& shown) {
+    // The fade goes on under the about box, which it must not free.
+    while (form.Splash.Tick()) {
+    }
+    form.Splash.Finish();
+    EXPECT_FALSE(shared.isNull());
+    EXPECT_DOUBLE_EQ(shown.windowOpacity(), 1.0);
+    shown.close();
+  });
+  form.MOAplikaciClick();
+  EXPECT_FALSE(shared.isNull());
+  EXPECT_EQ(FAbout, shared.data());
+}
+
+TEST_F(AboutAndLinks, TheHelpMenuOpensTheHelpPageAndTheMakersPages) {
+  TForm1& form = Window();
+  form.MTemataNapovedyClick();
+  form.MStrankyProduktuClick();
+  form.MFAQClick();
+  form.MKontaktClick();
+  EXPECT_EQ(shell_->Documents, std::vector<AnsiString>{ProgramFolder() + "napoveda.html"});
+  EXPECT_TRUE(FileExists(ProgramFolder() + "napoveda.html"));
+  EXPECT_EQ(shell_->Urls, (std::vector<std::string>{"https://snehostopy.example.net/snehostopy/",
+                                                    "https://snehostopy.example.net/snehostopy/index.php?stranka=faq",
+                                                    "https://snehostopy.example.net/snehostopy/index.php?stranka=kontakt"}));
+}
+
+TEST_F(AboutAndLinks, TheMapPageItemListsEveryOpenMapWithAPage) {
+  InstallSeamMaps();
+  TForm1& form = Window();
+  form.Catalogue->ScanMapFolder(maps);
+  // A map of ID 0, as the sample map is, has no page.
+  THlavickaOblasti* sample = form.Catalogue->Headers->FindById(106);
+  ASSERT_NE(sample, nullptr);
+  sample->ID = 0;
+  form.Catalogue->OpenHeaders->Clear();
+  form.Catalogue->OpenHeaders->Add(form.Catalogue->Headers->FindById(105));
+  form.Catalogue->OpenHeaders->Add(sample);
+  form.PrepareMapPageItem();
+  ASSERT_EQ(form.MStrankaOblasti->actions().size(), 1);
+  EXPECT_TRUE(form.MStrankaOblasti->isEnabled());
+  form.MStrankaOblasti->actions()[0]->trigger();
+  EXPECT_EQ(shell_->Urls, std::vector<std::string>{"https://snehostopy.example.net/snehostopy/index.php?stranka=oblast&id=105"});
+
+  form.Catalogue->OpenHeaders->Clear();
+  form.Catalogue->OpenHeaders->Add(sample);
+  form.PrepareMapPageItem();
+  EXPECT_TRUE(form.MStrankaOblasti->actions().isEmpty());
+  EXPECT_FALSE(form.MStrankaOblasti->isEnabled());
+}
+
+}  // namespace
