@@ -2,10 +2,12 @@
 #include <exception>
 #include <memory>
 
+#include "gps/elevation_service.h"
 #include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/settings/reg_ini_file.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
@@ -16,6 +18,9 @@
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
   SetCommandLine(argc, argv);
+  // Points without a height are looked up only when the user has set a service key.
+  TElevationService elevationService(ReadElevationServiceSettings(TRegIniFile(RegistryKeyPath)));
+  if (elevationService.HasKey()) SetDefaultElevationLookup(&elevationService);
   std::unique_ptr<TForm1> mainWindow;
   try {
     QApplication::setApplicationName(ToQString(EditionTitle));
@@ -37,6 +42,7 @@ int main(int argc, char* argv[]) {
     TApplication::ShowException(std::current_exception());
   }
   mainWindow.reset();
+  SetDefaultElevationLookup(nullptr);
   Form1 = nullptr;
   FZprava = nullptr;
   FViceCest = nullptr;
