@@ -3,17 +3,18 @@
 #include <memory>
 
 #include "gps/elevation_service.h"
+#include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
+#include "preferences/ui/settings_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
-#include "preferences/ui/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     FNast->SetListImages(&Form1->ILItinerar);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
+    FExportGPX = new TFExportGPX(Form1);
+    FExportGPX->RegisterStateSteps(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     Form1->show();
@@ -46,6 +49,7 @@ int main(int argc, char* argv[]) {
   Form1 = nullptr;
   FZprava = nullptr;
   FViceCest = nullptr;
+  FExportGPX = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
   return 0;
