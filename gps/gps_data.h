@@ -118,6 +118,9 @@ class TGpx {
   bool LoadKml(const AnsiString& path, TElevationLookup* lookup = DefaultElevationLookup());
   // The KML document as bytes, as the KMZ reader hands over its member.
   void ReadKml(std::string bytes, TElevationLookup* lookup);
+  // The archive's member "doc.kml", read in memory; false also for an archive without it or
+  // with one over the size cap. gps/kmz_files.cpp
+  bool LoadKmz(const AnsiString& path, TElevationLookup* lookup = DefaultElevationLookup());
   // gps/plt_reader.cpp
   bool LoadPlt(const AnsiString& path, TElevationLookup* lookup = DefaultElevationLookup());
 };

@@ -18,8 +18,7 @@ std::string Coordinate(double lon, double lat) {
 
 }  // namespace
 
-bool TTrasa::ExportKml(const AnsiString& path) {
-  const AnsiString fileName = RouteFileName(path, ".kml");
+std::string TTrasa::KmlDocument(const AnsiString& fileName) const {
   const AnsiString placemarkName = Name.empty() ? ExtractFileStem(fileName) : Name;
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
@@ -60,5 +59,10 @@ bool TTrasa::ExportKml(const AnsiString& path) {
       "\t\t</Placemark>\r\n"
       "\t</Document>\r\n"
       "</kml>\r\n";
-  return WriteFileAtomic(fileName, text);
+  return text;
+}
+
+bool TTrasa::ExportKml(const AnsiString& path) {
+  const AnsiString fileName = RouteFileName(path, ".kml");
+  return WriteFileAtomic(fileName, KmlDocument(fileName));
 }

@@ -82,6 +82,10 @@ class TTrasa : public THlavickaTrasy {
                  TElevationLookup* lookup);
   // gps/route_kml_writer.cpp
   bool ExportKml(const AnsiString& path);
+  // The KML file's text; an unnamed route's placemark is named after fileName.
+  std::string KmlDocument(const AnsiString& fileName) const;
+  // The same document as the member "doc.kml" of a ZIP archive. gps/kmz_files.cpp
+  bool ExportKmz(const AnsiString& path);
 
   // The route record: every field, always in the same order. A gap and a missing place are
   // written as the ID -1, which names no element.

@@ -2,6 +2,8 @@
 #include <exception>
 #include <memory>
 
+#include "gps/elevation_service.h"
+#include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
@@ -9,6 +11,8 @@
 #include "platform/shell/qt_desktop_shell.h"
 #include "regions/ui/update_dialog.h"
 #include "shell/about_box.h"
+#include "platform/settings/reg_ini_file.h"
+#include "preferences/ui/settings_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -19,13 +23,15 @@
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
-#include "preferences/ui/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
   TQtDesktopShell desktop;
   SetDesktopShell(&desktop);
   SetCommandLine(argc, argv);
+  // Points without a height are looked up only when the user has set a service key.
+  TElevationService elevationService(ReadElevationServiceSettings(TRegIniFile(RegistryKeyPath)));
+  if (elevationService.HasKey()) SetDefaultElevationLookup(&elevationService);
   std::unique_ptr<TForm1> mainWindow;
   try {
     QApplication::setApplicationName(ToQString(EditionTitle));
@@ -43,6 +49,8 @@ int main(int argc, char* argv[]) {
     FViceCest = new TFViceCest(Form1);
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
+    FExportGPX = new TFExportGPX(Form1);
+    FExportGPX->RegisterStateSteps(Form1->StateSteps);
     FNastTras = new TFNastTras(Form1);
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
@@ -60,6 +68,7 @@ int main(int argc, char* argv[]) {
     TApplication::ShowException(std::current_exception());
   }
   mainWindow.reset();
+  SetDefaultElevationLookup(nullptr);
   Form1 = nullptr;
   FAbout = nullptr;
   FZprava = nullptr;
@@ -70,6 +79,7 @@ int main(int argc, char* argv[]) {
   FDetailTrasy = nullptr;
   FAktualizace = nullptr;
   SetDesktopShell(nullptr);
+  FExportGPX = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
   return 0;

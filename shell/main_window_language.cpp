@@ -4,12 +4,14 @@
 #include <QFileDialog>
 #include <vector>
 
+#include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
 #include "regions/ui/update_dialog.h"
+#include "preferences/ui/settings_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -18,7 +20,6 @@
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
 #include "shell/main_window.h"
-#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
-                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FNastTras),
+                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FExportGPX),
+                        static_cast<QWidget*>(FNastTras),
                         static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FZprava),
                         static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);

@@ -215,6 +215,10 @@ constexpr TSourceKey FGeocachingKeys[] = {
     {"UlozitKese", "Seznam keší byl změněn, přejete si jej uložit?"},
 };
 
+constexpr TSourceKey FExportGPXKeys[] = {
+    {"RychlostNulova", "Pro export stopy zadejte průměrnou rychlost větší než 0 km/h."},
+};
+
 constexpr TSourceKey FStatistikaKeys[] = {
     {"Nezobrazovat", "(nezobrazovat)"},
 };
@@ -260,6 +264,7 @@ constexpr TSourceSection kSections[] = {
     {"FOblast", FOblastKeys},
     {"FAktualizace", FAktualizaceKeys},
     {"FGeocaching", FGeocachingKeys},
+    {"FExportGPX", FExportGPXKeys},
     {"FStatistika", FStatistikaKeys},
     {"FZprava", FZpravaKeys},
     {"FBublinaHrany", FBublinaHranyKeys},

@@ -126,6 +126,25 @@ TEST_F(PeerOracle, KmlLine) {
   EXPECT_EQ(back.Routes->Item(0)->Name, route->Name);
 }
 
+TEST_F(PeerOracle, KmzArchive) {
+  if (!HaveTool("unzip")) GTEST_SKIP() << "unzip is not installed";
+  const AnsiString path = PrivateTempFolder() + "oracle.kmz";
+  ASSERT_TRUE(route->ExportKmz(path));
+  int status = 0;
+  const std::string listing = RunCommand("unzip -t '" + path + "' 2>&1", status);
+  EXPECT_EQ(status, 0) << listing;
+  EXPECT_NE(listing.find("testing: doc.kml"), std::string::npos) << listing;
+  const AnsiString folder = PrivateTempFolder() + "oracle_kmz/";
+  RunCommand("unzip -o -q '" + path + "' -d '" + folder + "' 2>&1", status);
+  ASSERT_EQ(status, 0);
+  ExpectWellFormed(folder + "doc.kml");
+  EXPECT_EQ(BabelPoints("-t", "kml", folder + "doc.kml"), kShape);
+  TGpx back;
+  ASSERT_TRUE(back.LoadKmz(path, &lookup));
+  ASSERT_EQ(back.Routes->Count(), 1);
+  EXPECT_EQ(OurPoints(*back.Routes->Item(0)), kShape);
+}
+
 TEST_F(PeerOracle, PltTrackAndWptPlaces) {
   const AnsiString plt = PrivateTempFolder() + "oracle.plt";
   ASSERT_TRUE(route->ExportPlt(plt));

@@ -130,6 +130,12 @@ void THttpsTestServer::Serve(const std::string& path, TTestReply reply) {
   replies_[path] = std::move(reply);
 }
 
+void THttpsTestServer::ServeInTurn(const std::string& path, std::vector<TTestReply> replies) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::deque<TTestReply>& queue = repliesInTurn_[path];
+  for (TTestReply& reply : replies) queue.push_back(std::move(reply));
+}
+
 std::vector<TTestRequest> THttpsTestServer::Requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return requests_;
@@ -158,8 +164,13 @@ void THttpsTestServer::Handle(int fd) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       requests_.push_back(request);
-      const auto found = replies_.find(request.Target.substr(0, request.Target.find('?')));
-      if (found != replies_.end()) {
+      const std::string path = request.Target.substr(0, request.Target.find('?'));
+      const auto inTurn = repliesInTurn_.find(path);
+      const auto found = replies_.find(path);
+      if (inTurn != repliesInTurn_.end() && !inTurn->second.empty()) {
+        reply = std::move(inTurn->second.front());
+        inTurn->second.pop_front();
+      } else if (found != replies_.end()) {
         reply = found->second;
       } else {
         reply.Status = 404;

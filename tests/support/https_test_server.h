@@ -4,6 +4,7 @@
 // client longer than a few seconds.
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -45,6 +46,8 @@ class THttpsTestServer {
 
   // The reply for a path (the query is not part of it); other paths get 404.
   void Serve(const std::string& path, TTestReply reply);
+  // Replies for a path given in turn, one a request; once they are used up, Serve's reply.
+  void ServeInTurn(const std::string& path, std::vector<TTestReply> replies);
   std::vector<TTestRequest> Requests() const;
 
  private:
@@ -61,5 +64,6 @@ class THttpsTestServer {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::map<std::string, TTestReply> replies_;
+  std::map<std::string, std::deque<TTestReply>> repliesInTurn_;
   std::vector<TTestRequest> requests_;
 };
