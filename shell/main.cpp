@@ -9,12 +9,12 @@
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
-#include "preferences/ui/settings_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
+#include "preferences/ui/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);

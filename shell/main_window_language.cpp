@@ -10,20 +10,20 @@
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
-#include "preferences/ui/settings_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
 #include "shell/main_window.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form :
-       {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
-        static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FZprava)}) {
+  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
+                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FExportGPX),
+                        static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

@@ -80,6 +80,7 @@ void TForm1::CreateMainMenu() {
   MUlozitTrasuJako = Submenu(rasa1, "MUlozitTrasuJako", "Uložit &jako");
   SetEnabled(MUlozitTrasuJako, false);
   MUlozitSoub = Item(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
+  MExportOzi = Item(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
   MOtocitTrasu = Item(rasa1, "MOtocitTrasu", "Otoč&it trasu");
   MUzavritTrasu = Item(rasa1, "MUzavritTrasu", "Uz&avřít okruh");
   MStejnouCestouZpet = Item(rasa1, "MStejnouCestouZpet", "Stejnou trasou &zpět");
@@ -176,6 +177,7 @@ void TForm1::ConnectCommands() {
   connect(MUlozitTrasu, &QAction::triggered, this, &TForm1::MUlozitTrasuClick);
   connect(BUlozitTrasu, &QToolButton::clicked, this, &TForm1::MUlozitTrasuClick);
   connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
+  connect(MExportOzi, &QAction::triggered, this, &TForm1::MExportOziClick);
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();
