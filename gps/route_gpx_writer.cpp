@@ -7,6 +7,7 @@
 
 #include "gps/elevation_lookup.h"
 #include "gps/gps_time.h"
+#include "gps/gpx_header.h"
 #include "gps/ozi_fields.h"
 #include "gps/reader_support.h"
 #include "gps/route_legs.h"
@@ -20,9 +21,6 @@
 #include "platform/text/numbers.h"
 
 namespace {
-
-const char* const kGpxNamespace = "http://www.topografix.com/GPX/1/1";
-const char* const kGpxSchema = "http://www.topografix.com/GPX/1/1/gpx.xsd";
 
 class TGpxRouteWriter {
  public:
@@ -158,11 +156,7 @@ bool TTrasa::ExportGpx(const AnsiString& path, const int modes[3], bool exportNa
   const AnsiString fileName = RouteFileName(path, ".gpx");
   const AnsiString name = Name.empty() ? ExtractFileStem(fileName) : Name;
   TGpxRouteWriter writer(*this, exportNames, keepDiacritics, nameJunctions, names);
-  std::string text = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx xmlns=\"") + kGpxNamespace +
-                     "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"" +
-                     XmlEscapeAnsi(EditionTitle + " " + ProductWebAddress) +
-                     "\" version=\"1.1\" xsi:schemaLocation=\"" + kGpxNamespace + " " + kGpxSchema +
-                     "\">\r\n";
+  std::string text = GpxStartLine();
   if (modes[0] > 0) writer.Waypoints(modes[0], text);
   if (modes[2] > 0) writer.Route(modes[2], name, text);
   if (modes[1] > 0) writer.Track(name, start, speed, lookup, text);

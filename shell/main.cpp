@@ -12,7 +12,6 @@
 #include "regions/ui/update_dialog.h"
 #include "shell/about_box.h"
 #include "platform/settings/reg_ini_file.h"
-#include "preferences/ui/settings_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -23,6 +22,7 @@
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
+#include "preferences/ui/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);

@@ -255,6 +255,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MUlozitTrasu;
   QMenu* MUlozitTrasuJako;
   QAction* MUlozitSoub;
+  QAction* MExportOzi;
   QAction* MNovaTrasa;
   QAction* MOtocitTrasu;
   QAction* MUzavritTrasu;
@@ -421,6 +422,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   bool SaveRouteToMapList(const TTrasa* replaced, std::unique_ptr<TTrasa> route);
   void MImportTrasyClick();
   void MExportTrasyClick();
+  // The route to a navigation file, in the format of the chosen filter entry
+  // (shell/main_window_exports.cpp).
+  void MExportOziClick();
+  // Every way of the working map as a route of one GPX file.
+  void MExportCestDoGPXClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the

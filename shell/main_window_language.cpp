@@ -20,6 +20,7 @@
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
 #include "shell/main_window.h"
+#include "preferences/ui/settings_dialog.h"
 
 namespace {
 

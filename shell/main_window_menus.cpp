@@ -90,6 +90,7 @@ void TForm1::CreateMainMenu() {
   MUlozitReg = Item(MUlozitTrasuJako, "MUlozitReg", "&Mezi trasy mapy...");
   MUlozitReg->setEnabled(false);
   connect(MUlozitReg, &QAction::triggered, this, [this] { SaveRouteToMapListAs(); });
+  MExportOzi = Item(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -205,6 +206,7 @@ void TForm1::ConnectCommands() {
   connect(MUlozitTrasu, &QAction::triggered, this, &TForm1::MUlozitTrasuClick);
   connect(BUlozitTrasu, &QToolButton::clicked, this, &TForm1::MUlozitTrasuClick);
   connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
+  connect(MExportOzi, &QAction::triggered, this, &TForm1::MExportOziClick);
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();

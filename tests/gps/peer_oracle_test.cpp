@@ -14,28 +14,12 @@
 #include "model/name_tables.h"
 #include "platform/text/numbers.h"
 #include "tests/gps/gps_test_files.h"
+#include "tests/gps/peer_tools.h"
 #include "tests/gps/route_test_support.h"
 
 namespace {
 
 using TPoints = std::vector<std::pair<double, double>>;  // lat, lon to 6 decimals
-
-bool HaveTool(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string RunCommand(const std::string& command, int& status) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    status = -1;
-    return out;
-  }
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  status = pclose(pipe);
-  return out;
-}
 
 double Round6(double x) { return StrToFloat(FloatToStrFixed(x, 6)); }
 

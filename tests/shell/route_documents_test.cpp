@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "model/number_functions.h"
+#include "gps/ui/export_gpx_dialog.h"
 #include "model/constants.h"
+#include "model/number_functions.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
@@ -29,6 +30,12 @@
 #include "tests/shell/shell_fixture.h"
 
 namespace {
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
 class RouteDocuments : public ShellTest {
  protected:
@@ -82,8 +89,11 @@ TEST_F(RouteDocuments, SavingToANewFileAddsTheExtensionOnlyWhenTheNameLacksIt) {
   struct TCase {
     const char* Typed;
     const char* Written;
-  } const cases[] = {{"vylet", "vylet.t"}, {"vylet.t", "vylet.t"}, {"VYLET.T", "VYLET.T"},
-                     {"vylet.trip", "vylet.trip.t"}, {"a.t.b", "a.t.b.t"}};
+  } const cases[] = {{"vylet", "vylet.t"},
+                     {"vylet.t", "vylet.t"},
+                     {"VYLET.T", "VYLET.T"},
+                     {"vylet.trip", "vylet.trip.t"},
+                     {"a.t.b", "a.t.b.t"}};
   OpenMaps({105});
   TForm1& form = Window();
   for (const TCase& c : cases) {
@@ -217,7 +227,6 @@ TEST_F(RouteDocuments, ARouteFileOfAMapThatIsNotInstalledChangesNothing) {
   EXPECT_EQ(asked, std::vector<AnsiString>{"106: " + Message("OblastNenainstalovana")});
   EXPECT_EQ(form.WorkingMap.get(), map);
   EXPECT_EQ(form.Route, nullptr);
-
 }
 
 TEST_F(RouteDocuments, AFileThatIsMissingOrNoRouteFileIsToldSoAndChangesNothing) {
@@ -374,7 +383,15 @@ TEST_F(RouteDocuments, TheRouteSavePromptSavesWhereTheRouteBelongs) {
       {"no route", false, false, None, {}, -1, true, false, {}},
       {"unchanged", true, false, None, {}, -1, true, false, {}},
       {"its file", true, true, File, {0}, -1, true, false, {"UlozitTrasu"}},
-      {"its file unwritable", true, true, BrokenFile, {0, 0}, -1, false, true, {"UlozitTrasu", "SouborNeulozen"}},
+      {"its file unwritable",
+       true,
+       true,
+       BrokenFile,
+       {0, 0},
+       -1,
+       false,
+       true,
+       {"UlozitTrasu", "SouborNeulozen"}},
       {"the map's list", true, true, MapList, {0}, -1, true, false, {"UlozitTrasu"}},
       {"a new file", true, true, None, {0}, 1, true, false, {"UlozitTrasu"}},
       {"no file chosen", true, true, None, {0}, 0, false, true, {"UlozitTrasu"}},
@@ -469,6 +486,103 @@ TEST_F(RouteDocuments, ARouteFileOnTheCommandLineOpensItsMapsInsteadOfTheLastOne
     EXPECT_NE(form.Route, nullptr);
     window.reset();
   }
+}
+
+// The route to a navigation file: the filter entry chosen in the save dialog decides the format.
+class NavigationExport : public RouteDocuments {
+ protected:
+  void SetUp() override {
+    RouteDocuments::SetUp();
+    FExportGPX = &options;
+  }
+  void TearDown() override {
+    FExportGPX = nullptr;
+    RouteDocuments::TearDown();
+  }
+  void AnswerFileWithFilter(const AnsiString& fileName, int filter) {
+    AnswerDialog([fileName, filter](QDialog& dialog) {
+      auto* files = dynamic_cast<QFileDialog*>(&dialog);
+      ASSERT_NE(files, nullptr) << "a file dialog was expected";
+      ASSERT_GT(files->nameFilters().size(), filter);
+      files->selectNameFilter(files->nameFilters()[filter]);
+      files->selectFile(QString::fromStdString(NativePath(fileName)));
+      static_cast<QDialog*>(files)->accept();
+    });
+  }
+  TFExportGPX options;
+};
+
+TEST_F(NavigationExport, TheChosenFilterEntryDecidesTheFormatNotTheTypedExtension) {
+  struct TCase {
+    int filter;
+    const char* written;
+    const char* start;
+  } const cases[] = {
+      {1, "trip.gpx.kml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<kml"},
+      {2, "trip.gpx.kmz", "PK"},
+      {3, "trip.gpx.plt", "OziExplorer Track Point File"},
+      {4, "trip.gpx.wpt", "OziExplorer Waypoint File"},
+  };
+  OpenMaps({105});
+  TForm1& form = Window();
+  PlanRoute();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.written);
+    asked.clear();
+    AnswerFileWithFilter(dir_ / "trip.gpx", c.filter);
+    AnswerButton(0);
+    form.MExportOziClick();
+    const std::string bytes = ReadFileBytes(dir_ / c.written).value_or("");
+    EXPECT_EQ(bytes.substr(0, std::string(c.start).size()), c.start);
+    EXPECT_FALSE(FileExists(dir_ / "trip.gpx"));
+    EXPECT_EQ(asked, std::vector<AnsiString>{Message("ExportTrasyUspesny")});
+  }
+}
+
+TEST_F(NavigationExport, GpxGoesThroughTheOptionsDialogAndACancelWritesAndSaysNothing) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  PlanRoute();
+  AnswerFileWithFilter(dir_ / "trip", 0);
+  AnswerDialog([](QDialog& dialog) { static_cast<TFExportGPX&>(dialog).BStorno->click(); });
+  form.MExportOziClick();
+  EXPECT_FALSE(FileExists(dir_ / "trip.gpx"));
+  EXPECT_TRUE(asked.empty());
+
+  AnswerFileWithFilter(dir_ / "trip", 0);
+  AnswerDialog([](QDialog& dialog) { static_cast<TFExportGPX&>(dialog).BOK->click(); });
+  AnswerButton(0);
+  form.MExportOziClick();
+  EXPECT_NE(ReadFileBytes(dir_ / "trip.gpx").value_or("").find("<trk>"), std::string::npos);
+  EXPECT_EQ(asked, std::vector<AnsiString>{Message("ExportTrasyUspesny")});
+}
+
+TEST_F(NavigationExport, AFailedWriteShowsAnErrorAndNeverTheSuccessMessage) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  PlanRoute();
+  for (int filter = 1; filter < 5; ++filter) {
+    SCOPED_TRACE(filter);
+    asked.clear();
+    AnswerFileWithFilter(dir_ / "no_such_folder/trip", filter);
+    AnswerButton(0);
+    form.MExportOziClick();
+    EXPECT_EQ(asked, std::vector<AnsiString>{Message("SouborNeulozen")});
+  }
+}
+
+TEST_F(NavigationExport, AllWaysGoToOneGpxFileWithoutAMessage) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  AnswerFile(dir_ / "ways");
+  form.MExportCestDoGPXClick();
+  const std::string gpx = ReadFileBytes(dir_ / "ways.gpx").value_or("");
+  EXPECT_EQ(Occurrences(gpx, "<rte>"), static_cast<size_t>(form.WorkingMap->Ways->Count()));
+  EXPECT_TRUE(asked.empty());
+  AnswerFile(dir_ / "WAYS.GPX");
+  form.MExportCestDoGPXClick();
+  EXPECT_TRUE(FileExists(dir_ / "WAYS.GPX"));
+  EXPECT_FALSE(FileExists(dir_ / "WAYS.GPX.gpx"));
 }
 
 }  // namespace
