@@ -454,6 +454,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The current route stored among the map's saved routes under a name chosen in the route
   // list; true when stored.
   bool SaveRouteToMapListAs();
+  // One of the map's signposted routes, derived from the ways' marking names and chosen in the
+  // route list, becomes the current route. The edition has no item for it.
+  void MOtevritZnaceneClick();
+  // A copy of a route chosen in the route list becomes the current route, shown as loaded.
+  void TakeChosenRoute(TTrasa& chosen, bool inMapList);
   void MOtocitTrasuClick();
   void MStartOkruhuClick();
   // The double click on the map at a pixel of the map picture.

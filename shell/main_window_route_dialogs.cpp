@@ -6,6 +6,7 @@
 
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/settings_dialog.h"
+#include "routing/marked_routes.h"
 #include "routing/route_list.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -26,13 +27,27 @@ void TForm1::MOtevritTrasuClick() {
   if (!FTrasa->Execute(WorkingMap.get(), WorkingMap->SavedRoutes.get(), &ILItinerar, Names, IsEnabled(MUpravy), 0) ||
       FTrasa->ChosenRoute == nullptr)
     return;
-  std::unique_ptr<TTrasa> chosen = FTrasa->ChosenRoute->Clone(true);
+  TakeChosenRoute(*FTrasa->ChosenRoute, true);
+}
+
+void TForm1::TakeChosenRoute(TTrasa& chosen, bool inMapList) {
+  std::unique_ptr<TTrasa> copy = chosen.Clone(true);
   ClearRoute(false);
   LVPruchoziMista->List().Clear();
-  Route = std::move(chosen);
+  Route = std::move(copy);
   RouteFileName.clear();
   ShowLoadedRoute();
-  RouteInMapList = true;
+  RouteInMapList = inMapList;
+}
+
+void TForm1::MOtevritZnaceneClick() {
+  if (FTrasa == nullptr || WorkingMap == nullptr) return;
+  if (!ConfirmSaveRoute()) return;
+  TUkazateleNaTrasy routes;
+  DeriveMarkedRoutes(*WorkingMap->Ways, routes);
+  if (FTrasa->Execute(WorkingMap.get(), &routes, &ILItinerar, Names, false, 2) && FTrasa->ChosenRoute != nullptr)
+    TakeChosenRoute(*FTrasa->ChosenRoute, false);
+  routes.DeleteAll();
 }
 
 bool TForm1::SaveRouteToMapListAs() {

@@ -32,6 +32,7 @@
 #include "preferences/preference_values.h"
 #include "preferences/ui/dialog_components.h"
 #include "regions/region.h"
+#include "routing/online_route_file.h"
 #include "routing/profile.h"
 #include "routing/route.h"
 #include "routing/route_list.h"
@@ -302,7 +303,30 @@ void TFTrasa::LVTrasySelectItem() {
   if (SaveMode != 0 && RouteToSave != nullptr) RouteToSave->Name = row->Caption;
   ENazev->setText(ToQString(row->Caption));
   ChosenRoute = static_cast<TTrasa*>(row->Data);
+  if (!ChosenRoute->WebAddress.empty()) {
+    // Only the header stays: the places and ways may be the fetched route's own map's.
+    if (FetchChosenOnlineRoute(*LVTrasy->List().Selected())) {
+      DrawProfile();
+      ChosenRoute->Clear();
+      onlineMap_.reset();
+    }
+    return;
+  }
   DrawProfile();
+}
+
+bool TFTrasa::FetchChosenOnlineRoute(TListItem& row) {
+  if (Map == nullptr || Routes == nullptr) return false;
+  TOnlineRoute fetched;
+  const AnsiString mapsFolder = Settings != nullptr ? Settings->ProstrediSlozkaMap : AnsiString();
+  if (!FetchOnlineRoute(ChosenRoute->WebAddress, NetOptions, *Map, mapsFolder, fetched)) return false;
+  TTrasa* replaced = ChosenRoute;
+  ChosenRoute = fetched.Route.release();
+  Routes->Add(ChosenRoute);
+  Routes->Delete(replaced);
+  row.Data = ChosenRoute;
+  onlineMap_ = std::move(fetched.OwnMap);
+  return true;
 }
 
 void TFTrasa::ClearProfile() {

@@ -10,6 +10,7 @@
 #include "model/name_tables.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
+#include "platform/net/http_request.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/progress_bar.h"
 
@@ -54,6 +55,8 @@ class TFTrasa : public QDialog {
   const TNastaveni* Settings = nullptr;
   TFNastTras* RouteSettings = nullptr;
   const AnsiString* NotSavedText = nullptr;
+  // The time-outs and trust of the on-line routes' downloads.
+  TNetOptions NetOptions;
 
   TUkazateleNaTrasy* Routes = nullptr;
   TOblast* Map = nullptr;
@@ -126,10 +129,14 @@ class TFTrasa : public QDialog {
   bool OnMapList() const;
   void ClearProfile();
   void DrawProfile();
+  // The chosen on-line route fetched and put in its row's place; false when that failed.
+  bool FetchChosenOnlineRoute(TListItem& row);
   void SaveRouteList();
   void Sort();
 
   TBitmap image_;
+  // The map of the on-line route being shown, when the working map lacks its places.
+  std::unique_ptr<TOblast> onlineMap_;
   std::unique_ptr<TQtProgressBinding> progressBinding_;
   bool quiet_ = false;     // the program selects rows itself
   bool renaming_ = false;  // row captions are edited in place (mode 0)

@@ -127,4 +127,24 @@ TEST_F(RouteDialogCommands, CancelledRouteListsChangeNothing) {
   EXPECT_EQ(form.WorkingMap->SavedRoutes->Count(), 0);
 }
 
+TEST_F(RouteDialogCommands, AMarkedRouteBecomesTheCurrentRoute) {
+  TForm1& form = Window();
+  THrana* way = form.WorkingMap->Ways->First();
+  way->TrailNumbers = "EV 13";
+  AnswerDialog([](QDialog& shown) {
+    auto& dialog = static_cast<TFTrasa&>(shown);
+    ASSERT_EQ(dialog.LVTrasy->List().Count(), 2);
+    EXPECT_FALSE(dialog.BOdstranit->isVisibleTo(&dialog));
+    dialog.LVTrasy->List().SetItemIndex(0);
+    dialog.BOK->click();
+  });
+  form.MOtevritZnaceneClick();
+  ASSERT_NE(form.Route, nullptr);
+  EXPECT_TRUE(form.Route->Name == "13" || form.Route->Name == "EV");
+  EXPECT_EQ(form.Route->Places->Count(), 2);
+  EXPECT_FALSE(form.RouteInMapList);
+  EXPECT_TRUE(form.RouteFileName.empty());
+  EXPECT_FALSE(form.RouteModified);
+}
+
 }  // namespace

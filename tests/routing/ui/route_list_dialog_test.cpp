@@ -17,9 +17,11 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <deque>
+#include <cstdlib>
 #include <functional>
 
 #include "model/ui/message_box.h"
+#include "platform/files/file_io.h"
 #include "platform/files/file_system.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/qt_string.h"
@@ -27,10 +29,12 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/preference_values.h"
 #include "routing/route_list.h"
+#include "routing/route_files.h"
 #include "routing/route_list_rows.h"
 #include "routing/ui/route_list_settings_dialog.h"
 #include "tests/platform/files/scratch_folder.h"
 #include "tests/routing/route_search_test_map.h"
+#include "tests/support/https_test_server.h"
 
 namespace {
 
@@ -316,6 +320,53 @@ TEST_F(RouteListDialogTest, TheSelectedRoutesProfileIsDrawnAndOkConfirms) {
     shown.BOK->click();
   }));
   EXPECT_EQ(dialog.ChosenRoute->Name, "Hrebenovka");
+}
+
+TEST_F(RouteListDialogTest, AnOnlineRouteIsFetchedWhenSelected) {
+  setenv("no_proxy", "127.0.0.1", 1);
+  TTestCertificates certificates;
+  ASSERT_TRUE(MakeTestCertificates(folder.Path(), "", certificates));
+  THttpsTestServer server(certificates);
+  ASSERT_TRUE(server.Start());
+  const AnsiString source = folder / "source.t";
+  ASSERT_TRUE(WriteRouteFile(source, "r1", *test.map.SavedRoutes->FindById(2)));
+  server.Serve("/okruh.t", {200, "", *ReadFileBytes(source), true, false});
+  dialog.NetOptions.CaFile = certificates.CaFile;
+  dialog.NetOptions.ConnectTimeoutSeconds = 5;
+
+  // The listing gives headers only.
+  TUkazateleNaTrasy online;
+  auto* listed = new TTrasa;
+  listed->Name = "Okruh on-line";
+  listed->Length = 15.3;
+  listed->WebAddress = server.Url("/okruh.t");
+  online.Add(listed);
+  auto* unreachable = new TTrasa;
+  unreachable->Name = "Pryc";
+  unreachable->WebAddress = server.Url("/missing.t");
+  online.Add(unreachable);
+  auto hook = Hook([&](TFTrasa& shown) {
+    TListView& rows = shown.LVTrasy->List();
+    ASSERT_EQ(rows.Count(), 2);
+    TTrasa* chosen = shown.ChosenRoute;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(chosen, listed);  // replaced by the fetched route
+    EXPECT_EQ(rows.Item(0)->Data, chosen);
+    EXPECT_EQ(chosen->WebAddress, server.Url("/okruh.t"));
+    EXPECT_TRUE(FileExists(chosen->LocalCopy));
+    EXPECT_EQ(chosen->Places->Count(), 0);  // only the header stays
+    const QImage image = BitmapImage(shown.ProfileImage());
+    EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), qRgb(255, 255, 255));
+    // A failed download leaves the row as it was.
+    rows.SetItemIndex(1);
+    EXPECT_EQ(rows.Item(1)->Data, unreachable);
+    EXPECT_EQ(shown.ChosenRoute, unreachable);
+    rows.SetItemIndex(0);
+    shown.BOK->click();
+  });
+  EXPECT_TRUE(dialog.Execute(&test.map, &online, nullptr, TNazvyKonstant(), false, 1));
+  EXPECT_EQ(online.Count(), 2);
+  online.DeleteAll();
 }
 
 }  // namespace
