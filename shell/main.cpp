@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/way_bubble_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
@@ -28,7 +30,9 @@ int main(int argc, char* argv[]) {
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
     FVysvetlivky = new TFVysvetlivky(Form1);
+    FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
+    FBublinaHrany = new TFBublinaHrany(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     Form1->show();
@@ -42,5 +46,7 @@ int main(int argc, char* argv[]) {
   FViceCest = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
+  FBublinaUzlu = nullptr;
+  FBublinaHrany = nullptr;
   return 0;
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/way_bubble_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
@@ -21,7 +23,8 @@ namespace {
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
-                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
+                        static_cast<QWidget*>(FBublinaUzlu), static_cast<QWidget*>(FViceCest),
+                        static_cast<QWidget*>(FBublinaHrany), static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;
