@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/region_bubble_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
@@ -32,7 +34,9 @@ int main(int argc, char* argv[]) {
     FVysvetlivky = new TFVysvetlivky(Form1);
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
+    FBublinaOblasti = new TFBublinaOblasti(Form1);
     FBublinaHrany = new TFBublinaHrany(Form1);
+    FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     Form1->show();
@@ -48,5 +52,7 @@ int main(int argc, char* argv[]) {
   FVysvetlivky = nullptr;
   FBublinaUzlu = nullptr;
   FBublinaHrany = nullptr;
+  FBublinaOblasti = nullptr;
+  FBublinaEntity = nullptr;
   return 0;
 }

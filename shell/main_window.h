@@ -195,6 +195,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QTimer* TProfilClick;
   QTimer* TPuntik;
   QTimer* TZoomMapa;
+  QTimer* TBublina;  // the hover bubbles, 500 ms after the mouse came to rest
   // The stops' buttons.
   QPushButton* BNajdiTrasu;
   QToolButton* BPruchoziPred;
@@ -511,6 +512,18 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   bool FormMouseWheel(int delta, QPoint screen);
   void TZoomMapaTimer();
   void TPuntikTimer();
+
+  // ---- The hover bubbles (main_window_bubbles.cpp).
+
+  void TBublinaTimer();
+  void HideBubbles();
+  // A move to another pixel of the map (profile false) or the profile: the pending and the
+  // shown bubbles go, and the timer starts again when the preference is on.
+  void ArmBubbles(bool profile, int x, int y);
+  // Strictly inside the visible form's rectangle.
+  bool IsCursorOverForm(const QWidget* form) const;
+  bool IsCursorOverMap() const;
+  bool IsCursorOverProfile() const;
   // The standard redraw of the map, with the clipped ways made anew when rebuild.
   void RedrawMap(bool rebuild);
 

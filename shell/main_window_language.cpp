@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/region_bubble_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
@@ -24,7 +26,8 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
                         static_cast<QWidget*>(FBublinaUzlu), static_cast<QWidget*>(FViceCest),
-                        static_cast<QWidget*>(FBublinaHrany), static_cast<QWidget*>(FZprava)}) {
+                        static_cast<QWidget*>(FBublinaOblasti), static_cast<QWidget*>(FBublinaHrany),
+                        static_cast<QWidget*>(FBublinaEntity), static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

@@ -54,6 +54,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
     MapPanning = SBMapaHoriz.Enabled() || SBMapaVert.Enabled();
     return;
   }
+  if (button == Qt::RightButton) HideBubbles();
   if (button == Qt::RightButton && MapView != nullptr && !MapPanning && !ZoomBoxActive) ShowMapPopUp(x, y);
 }
 
@@ -66,11 +67,13 @@ void TForm1::Image3MouseMove(int x, int y) {
   HoverSurface = 0;
   if (MapView == nullptr) return;
   const bool moved = x != MouseX || y != MouseY;
+  const int lastX = MouseX, lastY = MouseY;
+  ArmBubbles(false, x, y);
   if (ZoomBoxActive) DrawZoomBox(x, y);
   if (MapPanning && moved) {
     // Each bar only where it scrolls; the view follows the bars.
-    if (SBMapaHoriz.Enabled()) SBMapaHoriz.SetPosition(SBMapaHoriz.Position() + MouseX - x);
-    if (SBMapaVert.Enabled()) SBMapaVert.SetPosition(SBMapaVert.Position() + MouseY - y);
+    if (SBMapaHoriz.Enabled()) SBMapaHoriz.SetPosition(SBMapaHoriz.Position() + lastX - x);
+    if (SBMapaVert.Enabled()) SBMapaVert.SetPosition(SBMapaVert.Position() + lastY - y);
     MapView->ApplyScrollBars();
     MapView->Antialiasing = false;
     RedrawMap(true);
@@ -111,6 +114,7 @@ void TForm1::Image3MouseUp(Qt::MouseButton button, int, int) {
 
 void TForm1::TMapaClickTimer() {
   TMapaClick->stop();
+  HideBubbles();
   if (MapView == nullptr) return;
   // The element dialogs and map editing come later; a click outside the stops does nothing.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
@@ -149,6 +153,7 @@ void TForm1::TMapaClickTimer() {
 
 bool TForm1::FormMouseWheel(int delta, QPoint screen) {
   if (WorkingMap == nullptr || delta == 0) return false;
+  HideBubbles();
   const int steps = WheelSteps(delta);
   if (HoverSurface == 1) {
     if (Profile == nullptr) return false;

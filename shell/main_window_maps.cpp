@@ -160,6 +160,7 @@ void TForm1::BuildWorkingMap(bool draw) {
 }
 
 void TForm1::CloseMap() {
+  HideBubbles();
   MapView.reset();
   if (Route != nullptr) ClearRoute(true);
   SetMapModified(false);

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/region_bubble_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
@@ -58,13 +60,19 @@ void PlanningTest::SetUp() {
   FVysvetlivky = new TFVysvetlivky;
   FBublinaUzlu = new TFBublinaUzlu;
   FViceCest = new TFViceCest;
+  FBublinaOblasti = new TFBublinaOblasti;
   FBublinaHrany = new TFBublinaHrany;
+  FBublinaEntity = new TFBublinaEntity;
 }
 
 void PlanningTest::TearDown() {
   ShellTest::TearDown();
+  delete FBublinaEntity;
+  FBublinaEntity = nullptr;
   delete FBublinaHrany;
   FBublinaHrany = nullptr;
+  delete FBublinaOblasti;
+  FBublinaOblasti = nullptr;
   delete FViceCest;
   FViceCest = nullptr;
   delete FBublinaUzlu;

@@ -9,9 +9,13 @@
 #include <iostream>
 
 #include "mapview/pictograms.h"
+#include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/region_bubble_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "model/constants.h"
+#include "model/map_object.h"
+#include "model/map_object_list.h"
 #include "model/media_list.h"
 #include "model/place.h"
 #include "model/place_list.h"
@@ -106,6 +110,30 @@ TEST_F(BubbleWindows, WayWithMarkingsAndTheScreenEdge) {
   EXPECT_GE(bubble.Layout().MarkingIcons.size(), 2u);
   EXPECT_TRUE(bubble.IZnaceni->isVisible());
   ExpectRoundedBubble(Shot(bubble, "bubble_way.png"));
+}
+
+TEST_F(BubbleWindows, RegionAndObject) {
+  TFBublinaOblasti regionBubble;
+  EXPECT_EQ(regionBubble.MapCaption, "Mapa");
+  region->CountryCode = 3;
+  region->AdminName = "Jan Nov\xE1k";
+  region->AdminEmail = "spravce@example.org";
+  regionBubble.move(101, 101);
+  regionBubble.ShowBubble(*region, "/nonexistent-maps/", 96);
+  EXPECT_TRUE(regionBubble.LStat->isVisible());
+  EXPECT_EQ(regionBubble.height(), 110);
+  EXPECT_GE(regionBubble.LPocetMist->x(), regionBubble.LPocetMist2->x() + regionBubble.LPocetMist2->width());
+  ExpectRoundedBubble(Shot(regionBubble, "bubble_region.png"));
+
+  const TEntita* line = nullptr;
+  for (const TEntita* object : *region->Objects)
+    if (object->Kind == okLine) line = object;
+  ASSERT_NE(line, nullptr);
+  TFBublinaEntity objectBubble;
+  objectBubble.move(101, 101);
+  objectBubble.ShowBubble(*line, true, names, 96);
+  EXPECT_TRUE(objectBubble.LTyp->isVisible());
+  ExpectRoundedBubble(Shot(objectBubble, "bubble_object.png"));
 }
 
 }  // namespace
