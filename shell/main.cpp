@@ -6,6 +6,7 @@
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
 #include "mapview/ui/region_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
     FBublinaOblasti = new TFBublinaOblasti(Form1);
+    FPravitko = new TFPravitko(Form1);
     FBublinaHrany = new TFBublinaHrany(Form1);
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
@@ -53,6 +55,7 @@ int main(int argc, char* argv[]) {
   FBublinaUzlu = nullptr;
   FBublinaHrany = nullptr;
   FBublinaOblasti = nullptr;
+  FPravitko = nullptr;
   FBublinaEntity = nullptr;
   return 0;
 }

@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* parent)
   CreateMainMenu();
   CreateDialogs();
   CreatePopUpMenus();
+  CreateRulerCommands();
   CreateSettingsCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");

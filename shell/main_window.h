@@ -513,6 +513,23 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void TZoomMapaTimer();
   void TPuntikTimer();
 
+  // ---- The ruler window (main_window_ruler.cpp).
+
+  void CreateRulerCommands();
+  void MPravitkoClick();
+  bool RulerShown() const;
+  // Ends an active measurement; the caller redraws.
+  void CancelRuler();
+  // The rubber band starts again at the last ruler point's new pixel.
+  void SyncRulerAnchor();
+  // The map view and the route, or none, handed to the ruler window; it closes without a map.
+  void HandRulerTheMap();
+  // The following row and the rubber band at the cursor.
+  void FollowRuler(int x, int y);
+  // A click on the map while the ruler window is shown.
+  void RulerClick(int x, int y);
+  void PaintRulerBand();
+
   // ---- The hover bubbles (main_window_bubbles.cpp).
 
   void TBublinaTimer();
@@ -667,6 +684,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
 
   std::unique_ptr<TRouteDriver> driver_;
   TZoomBox zoomBox_;  // as drawn while ZoomBoxActive
+  bool rulerBand_ = false;  // the line from the last ruler point to rulerBandTo_ is drawn
+  QPoint rulerBandTo_;
   // The profile's label font, for as long as the profile points at it.
   TFont profileFont_;
   // The pixel of a press on a place list, from which a drag starts.

@@ -8,6 +8,7 @@
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
 #include "mapview/ui/region_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
@@ -26,7 +27,8 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
                         static_cast<QWidget*>(FBublinaUzlu), static_cast<QWidget*>(FViceCest),
-                        static_cast<QWidget*>(FBublinaOblasti), static_cast<QWidget*>(FBublinaHrany),
+                        static_cast<QWidget*>(FBublinaOblasti), static_cast<QWidget*>(FPravitko),
+                        static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FBublinaEntity), static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }

@@ -11,6 +11,7 @@
 #include "routing/place_rows.h"
 #include "routing/route_driver.h"
 #include "shell/bitmap_view.h"
+#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -54,7 +55,14 @@ void TForm1::Image3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
     MapPanning = SBMapaHoriz.Enabled() || SBMapaVert.Enabled();
     return;
   }
-  if (button == Qt::RightButton) HideBubbles();
+  if (button == Qt::RightButton) {
+    HideBubbles();
+    // A right click ends a measurement under way.
+    if (RulerShown() && FPravitko->Active) {
+      CancelRuler();
+      RedrawMap(false);
+    }
+  }
   if (button == Qt::RightButton && MapView != nullptr && !MapPanning && !ZoomBoxActive) ShowMapPopUp(x, y);
 }
 
@@ -77,7 +85,9 @@ void TForm1::Image3MouseMove(int x, int y) {
     MapView->ApplyScrollBars();
     MapView->Antialiasing = false;
     RedrawMap(true);
+    SyncRulerAnchor();
   }
+  FollowRuler(x, y);
   MouseX = x;
   MouseY = y;
 }
@@ -95,11 +105,15 @@ void TForm1::Image3MouseUp(Qt::MouseButton button, int, int) {
       }
     } else if (button == Qt::LeftButton && MouseDownX == MouseX && MouseDownY == MouseY) {
       EMisto->setFocus();
-      if (!MapDoubleClicked) TMapaClick->start();
+      if (RulerShown())
+        RulerClick(MouseX, MouseY);
+      else if (!MapDoubleClicked)
+        TMapaClick->start();
     }
     if (!MapView->Antialiasing && FNast->MapaAntialiasing) {
       MapView->Antialiasing = true;
       RedrawMap(false);
+      SyncRulerAnchor();
     }
   }
   if (dragged) {
@@ -191,6 +205,7 @@ bool TForm1::FormMouseWheel(int delta, QPoint screen) {
 void TForm1::TZoomMapaTimer() {
   TZoomMapa->stop();
   RedrawMap(true);
+  SyncRulerAnchor();
 }
 
 void TForm1::TPuntikTimer() {

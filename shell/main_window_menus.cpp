@@ -114,6 +114,8 @@ void TForm1::CreateToolBar() {
   BOtevritSoub = ToolButton(TB, "BOtevritSoub", "Otevřít trasu ze souboru... (Ctrl+O)", QStyle::SP_DialogOpenButton);
   BUlozitTrasu = ToolButton(TB, "BUlozitTrasu", "Uložit trasu (Ctrl + S)", QStyle::SP_DialogSaveButton);
   BUlozitTrasu->setEnabled(false);
+  BPravitko = ToolButton(TB, "BPravitko", "Pravítko", QStyle::SP_FileDialogDetailedView);
+  BPravitko->setEnabled(false);
   BOtocitTrasu = ToolButton(TB, "BOtocitTrasu", "Otočit trasu", QStyle::SP_BrowserReload);
   BUzavritTrasu = ToolButton(TB, "BUzavritTrasu", "Uzavřít okružní trasu", QStyle::SP_DialogApplyButton);
   BStejnouCestouZpet = ToolButton(TB, "BStejnouCestouZpet", "Stejnou trasou zpět", QStyle::SP_ArrowBack);

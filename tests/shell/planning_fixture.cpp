@@ -9,6 +9,7 @@
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
 #include "mapview/ui/region_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
@@ -61,6 +62,7 @@ void PlanningTest::SetUp() {
   FBublinaUzlu = new TFBublinaUzlu;
   FViceCest = new TFViceCest;
   FBublinaOblasti = new TFBublinaOblasti;
+  FPravitko = new TFPravitko;
   FBublinaHrany = new TFBublinaHrany;
   FBublinaEntity = new TFBublinaEntity;
 }
@@ -71,6 +73,8 @@ void PlanningTest::TearDown() {
   FBublinaEntity = nullptr;
   delete FBublinaHrany;
   FBublinaHrany = nullptr;
+  delete FPravitko;
+  FPravitko = nullptr;
   delete FBublinaOblasti;
   FBublinaOblasti = nullptr;
   delete FViceCest;
