@@ -14,6 +14,7 @@
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
 #include "mapview/ui/region_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
@@ -90,7 +91,8 @@ void TForm1::TBublinaTimer() {
   gate.ContextMenuOpen = ContextMenuOpen;
   gate.BubbleVisible = AnyBubbleVisible();
   gate.OverMapOrProfile = IsCursorOverMap() || IsCursorOverProfile();
-  gate.OverToolWindow = false;  // the GPS, geocaching and ruler windows come with their issues
+  // The GPS and geocaching windows join the ruler once they exist.
+  gate.OverToolWindow = IsCursorOverForm(FPravitko);
   if (!HoverMayShow(gate) || HoverSurface == 2) return;
 
   THoverContext context;

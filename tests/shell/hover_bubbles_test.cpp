@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
 #include "mapview/ui/way_bubble_window.h"
 #include "shell/main_window.h"
 #include "tests/shell/planning_fixture.h"
@@ -71,6 +72,26 @@ TEST_F(HoverBubbles, ThePreferenceOffArmsNothing) {
   preferences.MapaBublina = false;
   RestOn(places[0]);
   EXPECT_FALSE(form.TBublina->isActive());
+}
+
+TEST_F(HoverBubbles, NoBubbleWhileTheCursorIsOverTheRulerWindow) {
+  TForm1& form = Shown();
+  const std::vector<TUzel*> places = DrawnPlaces(1, true);
+  ASSERT_EQ(places.size(), 1u);
+  const QPoint at = RestOn(places[0]);
+  if (!form.isActiveWindow()) GTEST_SKIP() << "this platform gives no active window";
+  form.MPravitkoClick();
+  // The ruler window laid over the resting cursor.
+  const QPoint cursor = form.PBMapa->mapToGlobal(at);
+  FPravitko->move(cursor - QPoint(20, 20));
+  form.activateWindow();
+  QApplication::setActiveWindow(&form);
+  form.TBublinaTimer();
+  EXPECT_FALSE(FBublinaUzlu->isVisible());
+  FPravitko->move(cursor + QPoint(200, 200));
+  form.TBublina->start();
+  form.TBublinaTimer();
+  EXPECT_TRUE(FBublinaUzlu->isVisible()) << "away from the window the bubble shows";
 }
 
 }  // namespace
