@@ -47,7 +47,9 @@ void TForm1::Image3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
   if (leftOrMiddle && MapView != nullptr && !MapDoubleClicked) {
     MouseDownX = MouseX = x;
     MouseDownY = MouseY = y;
-    if ((shift & Qt::ControlModifier) || button == Qt::MiddleButton) {
+    // While a measurement is under way the drag pans instead, keeping the tool's points.
+    const bool measuring = FPravitko != nullptr && FPravitko->Active;
+    if (((shift & Qt::ControlModifier) || button == Qt::MiddleButton) && !measuring) {
       ZoomBoxActive = true;
       DrawZoomBox(x, y);
       return;

@@ -127,6 +127,23 @@ TEST_F(Ruler, TheRightClickAndTheSamePixelEndAMeasurement) {
   EXPECT_EQ(Rows().Count(), 0);
 }
 
+TEST_F(Ruler, ACtrlOrMiddleDragPansWhileMeasuring) {
+  TForm1& form = Shown();
+  form.MPravitkoClick();
+  ClickAt(a);
+  for (const auto& [button, modifiers] : {std::pair{Qt::LeftButton, Qt::ControlModifier},
+                                          std::pair{Qt::MiddleButton, Qt::NoModifier}}) {
+    form.Image3MouseDown(button, modifiers, b.x(), b.y());
+    EXPECT_FALSE(form.ZoomBoxActive);
+    form.Image3MouseUp(button, b.x(), b.y());
+  }
+  EXPECT_TRUE(FPravitko->Active) << "the measurement goes on";
+  FPravitko->BOdstranitVseClick();
+  form.Image3MouseDown(Qt::MiddleButton, Qt::NoModifier, b.x(), b.y());
+  EXPECT_TRUE(form.ZoomBoxActive) << "without a measurement the zoom box";
+  form.Image3MouseUp(Qt::MiddleButton, b.x(), b.y());
+}
+
 TEST_F(Ruler, TheOtherToolsShowTheirCaptionsWithoutButtons) {
   TForm1& form = Shown();
   const char* captions[] = {"Zvolte polohu místa (esc = přeskočit)", "Zvolte tvar cesty (esc = přeskočit)",
