@@ -40,7 +40,8 @@ bool TData::DrawPhoto(TCanvas& canvas, int boxWidth, int boxHeight, const TMedia
   if (!mediaStream->ReadRange(Offset, Size, bytes)) return false;
   TBitmap picture;
   try {
-    DecodeJpeg(bytes, picture);
+    // A photo of many megapixels for a thumbnail: decoded at a reduced scale.
+    DecodeJpegForBox(bytes, picture, boxWidth, boxHeight);
   } catch (const EJPEGError&) {
     return false;  // a broken item is left out rather than taking the form down with it
   }

@@ -5,6 +5,11 @@
 #include "gps/elevation_service.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/object_bubble_window.h"
+#include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/region_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
+#include "mapview/ui/way_bubble_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
@@ -46,15 +51,20 @@ int main(int argc, char* argv[]) {
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
     FVysvetlivky = new TFVysvetlivky(Form1);
+    FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
+    FBublinaOblasti = new TFBublinaOblasti(Form1);
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
+    FPravitko = new TFPravitko(Form1);
     FExportGPX = new TFExportGPX(Form1);
     FExportGPX->RegisterStateSteps(Form1->StateSteps);
+    FBublinaHrany = new TFBublinaHrany(Form1);
     FNastTras = new TFNastTras(Form1);
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
     FAktualizace->RegisterStateSteps(Form1->StateSteps);
+    FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     FTrasa = new TFTrasa(Form1);
@@ -82,5 +92,10 @@ int main(int argc, char* argv[]) {
   FExportGPX = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
+  FBublinaUzlu = nullptr;
+  FBublinaHrany = nullptr;
+  FBublinaOblasti = nullptr;
+  FPravitko = nullptr;
+  FBublinaEntity = nullptr;
   return 0;
 }

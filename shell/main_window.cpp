@@ -36,13 +36,15 @@ TForm1::TForm1(QWidget* parent)
   CreateMainMenu();
   CreateDialogs();
   CreatePopUpMenus();
+  CreateRulerCommands();
   CreateSettingsCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);
   connect(TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
   for (auto [timer, name, interval] : {std::tuple{&TMapaClick, "TMapaClick", 300}, std::tuple{&TProfilClick, "TProfilClick", 300},
-                                       std::tuple{&TPuntik, "TPuntik", 300}, std::tuple{&TZoomMapa, "TZoomMapa", 200}}) {
+                                       std::tuple{&TPuntik, "TPuntik", 300}, std::tuple{&TZoomMapa, "TZoomMapa", 200},
+                                       std::tuple{&TBublina, "TBublina", 500}}) {
     *timer = Named(new QTimer(this), name);
     (*timer)->setInterval(interval);
     (*timer)->setSingleShot(true);
@@ -51,6 +53,7 @@ TForm1::TForm1(QWidget* parent)
   connect(TProfilClick, &QTimer::timeout, this, &TForm1::TProfilClickTimer);
   connect(TPuntik, &QTimer::timeout, this, &TForm1::TPuntikTimer);
   connect(TZoomMapa, &QTimer::timeout, this, &TForm1::TZoomMapaTimer);
+  connect(TBublina, &QTimer::timeout, this, &TForm1::TBublinaTimer);
   Messages = new TMessageTexts("Form1", this);
   ConnectCommands();
   FormCreate();

@@ -195,6 +195,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QTimer* TProfilClick;
   QTimer* TPuntik;
   QTimer* TZoomMapa;
+  QTimer* TBublina;  // the hover bubbles, 500 ms after the mouse came to rest
   // The stops' buttons.
   QPushButton* BNajdiTrasu;
   QToolButton* BPruchoziPred;
@@ -550,6 +551,35 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   bool FormMouseWheel(int delta, QPoint screen);
   void TZoomMapaTimer();
   void TPuntikTimer();
+
+  // ---- The ruler window (main_window_ruler.cpp).
+
+  void CreateRulerCommands();
+  void MPravitkoClick();
+  bool RulerShown() const;
+  // Ends an active measurement; the caller redraws.
+  void CancelRuler();
+  // The rubber band starts again at the last ruler point's new pixel.
+  void SyncRulerAnchor();
+  // The map view and the route, or none, handed to the ruler window; it closes without a map.
+  void HandRulerTheMap();
+  // The following row and the rubber band at the cursor.
+  void FollowRuler(int x, int y);
+  // A click on the map while the ruler window is shown.
+  void RulerClick(int x, int y);
+  void PaintRulerBand();
+
+  // ---- The hover bubbles (main_window_bubbles.cpp).
+
+  void TBublinaTimer();
+  void HideBubbles();
+  // A move to another pixel of the map (profile false) or the profile: the pending and the
+  // shown bubbles go, and the timer starts again when the preference is on.
+  void ArmBubbles(bool profile, int x, int y);
+  // Strictly inside the visible form's rectangle.
+  bool IsCursorOverForm(const QWidget* form) const;
+  bool IsCursorOverMap() const;
+  bool IsCursorOverProfile() const;
   // The standard redraw of the map, with the clipped ways made anew when rebuild.
   void RedrawMap(bool rebuild);
 
@@ -693,6 +723,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
 
   std::unique_ptr<TRouteDriver> driver_;
   TZoomBox zoomBox_;  // as drawn while ZoomBoxActive
+  bool rulerBand_ = false;  // the line from the last ruler point to rulerBandTo_ is drawn
+  QPoint rulerBandTo_;
   // The profile's label font, for as long as the profile points at it.
   TFont profileFont_;
   // The pixel of a press on a place list, from which a drag starts.

@@ -9,6 +9,7 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
+#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 #include "shell/temporary_files.h"
@@ -55,6 +56,7 @@ void TForm1::FormClose() {
   }
   SaveFormSettings();
   MapView.reset();
+  HandRulerTheMap();
   // Nothing may keep the places of the map that goes.
   ClearRoute(true);
   WorkingMap.reset();
@@ -72,6 +74,7 @@ void TForm1::FormDestroy() {
   Catalogue.reset();
   Route.reset();
   MapView.reset();
+  HandRulerTheMap();
   WorkingMap.reset();
   RemoveViewingCopies(TempFolder());
 }

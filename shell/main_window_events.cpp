@@ -105,6 +105,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Paint && map) {
       // The surface has no picture of its own: the box goes over the map picture under it.
       PaintZoomBox();
+      PaintRulerBand();
       return true;
     }
     if (type == QEvent::Wheel) {

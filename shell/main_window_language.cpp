@@ -6,6 +6,11 @@
 
 #include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/object_bubble_window.h"
+#include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/region_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
+#include "mapview/ui/way_bubble_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
@@ -28,10 +33,12 @@ namespace {
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
-                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
-                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FExportGPX),
-                        static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FZprava),
+                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
+                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
+                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FPravitko),
+                        static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
+                        static_cast<QWidget*>(FNastTras), static_cast<QWidget*>(FAktualizace),
+                        static_cast<QWidget*>(FBublinaEntity), static_cast<QWidget*>(FZprava),
                         static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }

@@ -11,6 +11,7 @@
 #include "routing/place_rows.h"
 #include "routing/route_driver.h"
 #include "shell/bitmap_view.h"
+#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -46,13 +47,23 @@ void TForm1::Image3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
   if (leftOrMiddle && MapView != nullptr && !MapDoubleClicked) {
     MouseDownX = MouseX = x;
     MouseDownY = MouseY = y;
-    if ((shift & Qt::ControlModifier) || button == Qt::MiddleButton) {
+    // While a measurement is under way the drag pans instead, keeping the tool's points.
+    const bool measuring = FPravitko != nullptr && FPravitko->Active;
+    if (((shift & Qt::ControlModifier) || button == Qt::MiddleButton) && !measuring) {
       ZoomBoxActive = true;
       DrawZoomBox(x, y);
       return;
     }
     MapPanning = SBMapaHoriz.Enabled() || SBMapaVert.Enabled();
     return;
+  }
+  if (button == Qt::RightButton) {
+    HideBubbles();
+    // A right click ends a measurement under way.
+    if (RulerShown() && FPravitko->Active) {
+      CancelRuler();
+      RedrawMap(false);
+    }
   }
   if (button == Qt::RightButton && MapView != nullptr && !MapPanning && !ZoomBoxActive) ShowMapPopUp(x, y);
 }
@@ -66,15 +77,19 @@ void TForm1::Image3MouseMove(int x, int y) {
   HoverSurface = 0;
   if (MapView == nullptr) return;
   const bool moved = x != MouseX || y != MouseY;
+  const int lastX = MouseX, lastY = MouseY;
+  ArmBubbles(false, x, y);
   if (ZoomBoxActive) DrawZoomBox(x, y);
   if (MapPanning && moved) {
     // Each bar only where it scrolls; the view follows the bars.
-    if (SBMapaHoriz.Enabled()) SBMapaHoriz.SetPosition(SBMapaHoriz.Position() + MouseX - x);
-    if (SBMapaVert.Enabled()) SBMapaVert.SetPosition(SBMapaVert.Position() + MouseY - y);
+    if (SBMapaHoriz.Enabled()) SBMapaHoriz.SetPosition(SBMapaHoriz.Position() + lastX - x);
+    if (SBMapaVert.Enabled()) SBMapaVert.SetPosition(SBMapaVert.Position() + lastY - y);
     MapView->ApplyScrollBars();
     MapView->Antialiasing = false;
     RedrawMap(true);
+    SyncRulerAnchor();
   }
+  FollowRuler(x, y);
   MouseX = x;
   MouseY = y;
 }
@@ -92,11 +107,15 @@ void TForm1::Image3MouseUp(Qt::MouseButton button, int, int) {
       }
     } else if (button == Qt::LeftButton && MouseDownX == MouseX && MouseDownY == MouseY) {
       EMisto->setFocus();
-      if (!MapDoubleClicked) TMapaClick->start();
+      if (RulerShown())
+        RulerClick(MouseX, MouseY);
+      else if (!MapDoubleClicked)
+        TMapaClick->start();
     }
     if (!MapView->Antialiasing && FNast->MapaAntialiasing) {
       MapView->Antialiasing = true;
       RedrawMap(false);
+      SyncRulerAnchor();
     }
   }
   if (dragged) {
@@ -111,6 +130,7 @@ void TForm1::Image3MouseUp(Qt::MouseButton button, int, int) {
 
 void TForm1::TMapaClickTimer() {
   TMapaClick->stop();
+  HideBubbles();
   if (MapView == nullptr) return;
   // The element dialogs and map editing come later; a click outside the stops does nothing.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
@@ -149,6 +169,7 @@ void TForm1::TMapaClickTimer() {
 
 bool TForm1::FormMouseWheel(int delta, QPoint screen) {
   if (WorkingMap == nullptr || delta == 0) return false;
+  HideBubbles();
   const int steps = WheelSteps(delta);
   if (HoverSurface == 1) {
     if (Profile == nullptr) return false;
@@ -186,6 +207,7 @@ bool TForm1::FormMouseWheel(int delta, QPoint screen) {
 void TForm1::TZoomMapaTimer() {
   TZoomMapa->stop();
   RedrawMap(true);
+  SyncRulerAnchor();
 }
 
 void TForm1::TPuntikTimer() {

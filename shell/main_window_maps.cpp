@@ -22,6 +22,7 @@
 #include "shell/component_state.h"
 #include "shell/file_problem_texts.h"
 #include "shell/language/message_texts.h"
+#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -144,7 +145,9 @@ void TForm1::BuildWorkingMap(bool draw) {
   // The bars scroll the map whether they are shown or not; the preference shows them.
   SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
   SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
+  CancelRuler();
   MapView = std::make_unique<TMapa>();
+  HandRulerTheMap();
   ApplyMapOptions();
   AttachMapView();
   MapView->ZoomToRegion();
@@ -161,7 +164,9 @@ void TForm1::BuildWorkingMap(bool draw) {
 }
 
 void TForm1::CloseMap() {
+  HideBubbles();
   MapView.reset();
+  HandRulerTheMap();
   if (Route != nullptr) ClearRoute(true);
   SetMapModified(false);
   SetEnabledAll(false, MZpet, BZpet, MVpred, BVpred, MUpravy, BAdministrace,

@@ -144,6 +144,8 @@ void TForm1::CreateToolBar() {
   connect(BOtevritReg, &QToolButton::clicked, this, &TForm1::MOtevritTrasuClick);
   BUlozitTrasu = ToolButton(TB, "BUlozitTrasu", "Uložit trasu (Ctrl + S)", QStyle::SP_DialogSaveButton);
   BUlozitTrasu->setEnabled(false);
+  BPravitko = ToolButton(TB, "BPravitko", "Pravítko", QStyle::SP_FileDialogDetailedView);
+  BPravitko->setEnabled(false);
   BOtocitTrasu = ToolButton(TB, "BOtocitTrasu", "Otočit trasu", QStyle::SP_BrowserReload);
   BUzavritTrasu = ToolButton(TB, "BUzavritTrasu", "Uzavřít okružní trasu", QStyle::SP_DialogApplyButton);
   BStejnouCestouZpet = ToolButton(TB, "BStejnouCestouZpet", "Stejnou trasou zpět", QStyle::SP_ArrowBack);

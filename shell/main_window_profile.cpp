@@ -74,6 +74,7 @@ void TForm1::SBProfilVertChange() {
 }
 
 void TForm1::IProfilMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  HideBubbles();
   if (Profile == nullptr) return;
   // Opening the place or way dialog from the profile comes with those dialogs.
   if (button == Qt::LeftButton) {
@@ -89,7 +90,10 @@ void TForm1::IProfilMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int
 
 void TForm1::IProfilMouseMove(int x, int y) {
   HoverSurface = 1;
-  if (!ProfileDragging) return;
+  if (!ProfileDragging) {
+    ArmBubbles(true, x, y);
+    return;
+  }
   // The point grabbed at the press stays under the mouse.
   const int s = Panel3->width();
   if (SBProfilHorizWidget->isVisible() && SBProfilHoriz.Enabled()) {

@@ -25,6 +25,7 @@
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
 #include "shell/language/message_texts.h"
+#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -90,6 +91,8 @@ void TForm1::LayOutNow() {
 }
 
 void TForm1::RefreshRoute(bool refill, bool redraw, bool fit, TProgressBar* bar, int share) {
+  CancelRuler();
+  HandRulerTheMap();
   Profile = std::make_unique<TProfil>();
   PuntikProfil.SetVisible(false);
   if (PTrasa->isHidden()) {
@@ -211,6 +214,8 @@ void TForm1::PBMapaDblClick(int x, int y) {
   SkipNextMapPress = true;
   MapPanning = false;
   if (MapView == nullptr) return;
+  // The double click of a measurement ends it, nothing else.
+  if (RulerShown() && FPravitko->Active) return;
   if (TUzel* place = MapView->PlaceAt(x, y, DoubleClickRadius, true, true, true)) {
     Driver().InsertAfterSelectedStop(place);
     return;

@@ -27,6 +27,7 @@
 #include "shell/component_state.h"
 #include "shell/file_problem_texts.h"
 #include "shell/language/message_texts.h"
+#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -65,6 +66,7 @@ void TForm1::LoadSavedRoutes() {
 }
 
 void TForm1::ClearRoute(bool clearLists) {
+  CancelRuler();
   if (clearLists) {
     {
       const TIgnoreSelection quiet(IgnoreSelection);

@@ -57,6 +57,7 @@ void TForm1::UpdateViaCommands() {
 
 void TForm1::HighlightOnMap(TZakladniInfo* element) {
   if (MapView == nullptr) return;
+  CancelRuler();
   MapView->Draw(Route.get(), element, true, 2);
   IMapa->update();
   Progress.SetPosition(0);

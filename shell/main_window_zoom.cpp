@@ -90,12 +90,14 @@ void TForm1::SBMapaVertScroll(bool endScroll) {
   if (!endScroll || MapView == nullptr) return;
   MapView->ApplyScrollBars();
   RedrawMap(true);
+  SyncRulerAnchor();
 }
 
 void TForm1::FormResize() {
   ResizeMap();
   if (MapView == nullptr) return;
   RedrawMap(true);
+  SyncRulerAnchor();
   if (Route != nullptr) {
     RebuildProfile();
     ScrollProfileToEnd(false);

@@ -46,8 +46,18 @@ void InstallErrors(TJpegErrors& errors, jpeg_common_struct& info) {
 }
 
 // Fills image and returns true, or returns false with the reason in errors.message.
+// The largest reduction libjpeg decodes by (1/8, 1/4 or 1/2) that still leaves the picture at
+// least as large as it shows fitted into the box; none without a box.
+unsigned ReductionFor(JDIMENSION width, JDIMENSION height, int boxWidth, int boxHeight) {
+  if (boxWidth <= 0 || boxHeight <= 0 || width == 0 || height == 0) return 1;
+  const double fit = std::min({1.0, double(boxWidth) / width, double(boxHeight) / height});
+  for (unsigned reduction : {8u, 4u, 2u})
+    if (reduction * fit <= 1.0) return reduction;
+  return 1;
+}
+
 bool Decompress(const unsigned char* data, unsigned long size, QImage& image, std::vector<JSAMPLE>& cmykRow,
-                TJpegErrors& errors) {
+                TJpegErrors& errors, int boxWidth = 0, int boxHeight = 0) {
   jpeg_decompress_struct info;
   InstallErrors(errors, *reinterpret_cast<jpeg_common_struct*>(&info));
   if (setjmp(errors.jump) != 0) {
@@ -65,6 +75,8 @@ bool Decompress(const unsigned char* data, unsigned long size, QImage& image, st
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : QImageColourSpace;
+  info.scale_num = 1;
+  info.scale_denom = ReductionFor(info.image_width, info.image_height, boxWidth, boxHeight);
   jpeg_start_decompress(&info);
   image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
   if (image.isNull()) {
@@ -141,13 +153,15 @@ QImage OpaqueRgb32(const QImage& image) {
 
 }  // namespace
 
-void DecodeJpeg(std::string_view bytes, TBitmap& bitmap) {
+void DecodeJpeg(std::string_view bytes, TBitmap& bitmap) { DecodeJpegForBox(bytes, bitmap, 0, 0); }
+
+void DecodeJpegForBox(std::string_view bytes, TBitmap& bitmap, int boxWidth, int boxHeight) {
   if (bytes.empty()) throw EJPEGError("empty JPEG data");
   QImage image;
   std::vector<JSAMPLE> cmykRow;
   TJpegErrors errors;
   if (!Decompress(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()), image,
-                  cmykRow, errors))
+                  cmykRow, errors, boxWidth, boxHeight))
     throw EJPEGError(errors.message);
   SetBitmapImage(bitmap, image);
 }

@@ -22,6 +22,9 @@ inline constexpr int DefaultJpegQuality = 90;
 // are not a JPEG picture or declare one larger than MaxJpegPixels; bitmap is then unchanged.
 // A picture cut short after its header decodes, its missing rows grey, as libjpeg leaves them.
 void DecodeJpeg(std::string_view bytes, TBitmap& bitmap);
+// As DecodeJpeg, decoded at a reduced scale (down to an eighth) where the picture is only
+// shown fitted into a box of that size: never smaller than it shows there.
+void DecodeJpegForBox(std::string_view bytes, TBitmap& bitmap, int boxWidth, int boxHeight);
 inline constexpr long long MaxJpegPixels = 200'000'000;
 // The file's bytes decoded; EJPEGError also when the file cannot be read.
 void LoadJpegFile(const AnsiString& fileName, TBitmap& bitmap);

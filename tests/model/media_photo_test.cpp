@@ -56,10 +56,20 @@ TEST_F(MediaPhoto, APictureLargerThanTheBoxFitsBothSidesKeepingItsAspect) {
   for (const TFitCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height << " in " << c.BoxWidth << "x" << c.BoxHeight);
     const TCanvasCall call = DrawnPicture(c);
+    if (call.Op == TCanvasOp::Draw) {
+      // Decoded at a reduction that gives exactly the fitted size: drawn as it is.
+      EXPECT_TRUE(call.ImageWidth == c.BoxWidth || call.ImageHeight == c.BoxHeight);
+      EXPECT_LE(call.ImageWidth, c.BoxWidth);
+      EXPECT_LE(call.ImageHeight, c.BoxHeight);
+      continue;
+    }
     ASSERT_EQ(call.Op, TCanvasOp::StretchDraw);
-    EXPECT_EQ(call.ImageWidth, c.Width);
-    EXPECT_EQ(call.ImageHeight, c.Height);
     const TRect& r = call.Rect;
+    // Decoded at a reduced scale where that still fills the fitted rectangle.
+    EXPECT_LE(call.ImageWidth, c.Width);
+    EXPECT_LE(call.ImageHeight, c.Height);
+    EXPECT_GE(call.ImageWidth, r.Width());
+    EXPECT_GE(call.ImageHeight, r.Height());
     EXPECT_GE(r.Left, 0);
     EXPECT_GE(r.Top, 0);
     EXPECT_LE(r.Right, c.BoxWidth);

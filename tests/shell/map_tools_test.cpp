@@ -40,6 +40,16 @@ class MapTools : public PlanningTest {
     return captions;
   }
   QPoint Centre() { return {Shown().PBMapa->width() / 2, Shown().PBMapa->height() / 2}; }
+  // The language file that the hidden generator command writes.
+  AnsiString GeneratedLanguageFile() {
+    TForm1& form = Shown();
+    const AnsiString file = dir_ / "novy.ini";
+    AnswerFile(file);
+    form.MJazykClick();
+    const std::optional<std::string> read = ReadFileBytes(file);
+    EXPECT_TRUE(read.has_value());
+    return read.value_or(std::string());
+  }
 };
 
 TEST(ZoomBox, TakesTheSurfacesAspectOnlyWhereTheDragHasTwoDimensions) {
@@ -245,13 +255,7 @@ TEST_F(MapTools, MovingTheLowerSplitterDownLaysTheMapOutAgain) {
 }
 
 TEST_F(MapTools, TheLanguageGeneratorWritesTheTextsShown) {
-  TForm1& form = Shown();
-  const AnsiString file = dir_ / "novy.ini";
-  AnswerFile(file);
-  form.MJazykClick();
-  const std::optional<std::string> read = ReadFileBytes(file);
-  ASSERT_TRUE(read.has_value());
-  const AnsiString& text = *read;
+  const AnsiString text = GeneratedLanguageFile();
   EXPECT_NE(text.find("[Form1]"), AnsiString::npos);
   EXPECT_NE(text.find("BNajdiTrasu=Hledat"), AnsiString::npos);
   EXPECT_EQ(text.find("MJazyk="), AnsiString::npos) << "a component of tag -1 is not translated";
@@ -264,6 +268,22 @@ TEST_F(MapTools, TheLanguageGeneratorWritesTheTextsShown) {
   for (const char* line : {"TSMista=M\xEDsta", "TSCesty=Cesty", "TSObjekty=Objekty", "BStorno=&Zav\xF8\xEDt"})
     EXPECT_NE(text.find(line, legend), AnsiString::npos) << line;
   EXPECT_EQ(text.find("IMista=", legend), AnsiString::npos) << "the pictures have no text";
+}
+
+TEST_F(MapTools, TheBubblesWordsAreInTheLanguageFileInCreationOrder) {
+  const AnsiString text = GeneratedLanguageFile();
+  const std::size_t place = text.find("[FBublinaUzlu]");
+  const std::size_t way = text.find("[FBublinaHrany]");
+  ASSERT_NE(place, AnsiString::npos);
+  ASSERT_NE(way, AnsiString::npos);
+  EXPECT_LT(text.find("[FVysvetlivky]"), place);
+  EXPECT_LT(place, text.find("[FViceCest]"));
+  EXPECT_LT(text.find("[FViceCest]"), way);
+  EXPECT_LT(way, text.find("[FZprava]"));
+  EXPECT_NE(text.find("Vzdalenost=Vzd\xE1lenost", place), AnsiString::npos);
+  for (const char* line : {"Cesta1=Cesta z", "Cesta2=do", "Nahoru=nahoru", "Dolu=dol\xF9", "Znaceni=Zna\xE8" "en\xED"})
+    EXPECT_NE(text.find(line, way), AnsiString::npos) << line;
+  EXPECT_EQ(text.find("LNazev=", place), AnsiString::npos) << "the labels are filled at each show";
 }
 
 TEST_F(MapTools, TheHelpMenuOpensTheLegendWithTheIconsAndACopyOfTheNames) {

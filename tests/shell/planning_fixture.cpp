@@ -6,6 +6,11 @@
 #include <cstdlib>
 
 #include "mapview/ui/legend_window.h"
+#include "mapview/ui/object_bubble_window.h"
+#include "mapview/ui/place_bubble_window.h"
+#include "mapview/ui/region_bubble_window.h"
+#include "mapview/ui/ruler_window.h"
+#include "mapview/ui/way_bubble_window.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
 #include "routing/place_rows.h"
@@ -54,13 +59,28 @@ void PlanningTest::SetUp() {
   // The whole network, not just its ski trails, so that any two places are joined.
   preferences.TrasaPouzeZnaceneCesty = false;
   FVysvetlivky = new TFVysvetlivky;
+  FBublinaUzlu = new TFBublinaUzlu;
   FViceCest = new TFViceCest;
+  FBublinaOblasti = new TFBublinaOblasti;
+  FPravitko = new TFPravitko;
+  FBublinaHrany = new TFBublinaHrany;
+  FBublinaEntity = new TFBublinaEntity;
 }
 
 void PlanningTest::TearDown() {
   ShellTest::TearDown();
+  delete FBublinaEntity;
+  FBublinaEntity = nullptr;
+  delete FBublinaHrany;
+  FBublinaHrany = nullptr;
+  delete FPravitko;
+  FPravitko = nullptr;
+  delete FBublinaOblasti;
+  FBublinaOblasti = nullptr;
   delete FViceCest;
   FViceCest = nullptr;
+  delete FBublinaUzlu;
+  FBublinaUzlu = nullptr;
   delete FVysvetlivky;
   FVysvetlivky = nullptr;
 }

@@ -140,3 +140,19 @@ TEST(Jpeg, APhotoFitsIntoABox) {
   EXPECT_EQ(box.Canvas().Pixel(25, 24), clWhite);
   EXPECT_EQ(box.Canvas().Pixel(25, 75), clWhite);
 }
+
+// A thumbnail decodes at the largest reduction that still fills its fitted size.
+TEST(Jpeg, DecodesForABoxAtAReducedScaleNeverSmallerThanShown) {
+  const std::string bytes = EncodeJpeg(TBitmap(800, 600), 80);
+  struct TCase {
+    int BoxWidth, BoxHeight, Width, Height;
+  };
+  const TCase cases[] = {{100, 100, 100, 75}, {150, 150, 200, 150}, {400, 400, 400, 300},
+                         {500, 600, 800, 600}, {0, 0, 800, 600}, {1000, 1000, 800, 600}};
+  for (const TCase& c : cases) {
+    TBitmap decoded;
+    DecodeJpegForBox(bytes, decoded, c.BoxWidth, c.BoxHeight);
+    EXPECT_EQ(decoded.Width(), c.Width) << c.BoxWidth;
+    EXPECT_EQ(decoded.Height(), c.Height) << c.BoxWidth;
+  }
+}
