@@ -27,6 +27,8 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
+#include "platform/settings/reg_ini_file.h"
+#include "preferences/form_state_steps.h"
 #include "preferences/preference_values.h"
 #include "routing/route_list.h"
 #include "routing/route_files.h"
@@ -320,6 +322,35 @@ TEST_F(RouteListDialogTest, TheSelectedRoutesProfileIsDrawnAndOkConfirms) {
     shown.BOK->click();
   }));
   EXPECT_EQ(dialog.ChosenRoute->Name, "Hrebenovka");
+}
+
+TEST_F(RouteListDialogTest, SortOrderAndToleranceAreKept) {
+  TFormStateSteps steps;
+  dialog.RegisterState(steps);
+  Open(0, [&](TFTrasa& shown) {
+    shown.LVTrasyColumnClick(2);
+    shown.LVTrasyColumnClick(2);
+    shown.SETolerance->setValue(3);
+  });
+  {
+    TRegIniFile store("Software\\Test", folder / "state.ini");
+    steps.WriteAll(store);
+    ASSERT_TRUE(store.Flush());
+  }
+  TFTrasa other;
+  TFormStateSteps otherSteps;
+  other.RegisterState(otherSteps);
+  otherSteps.ReadAll(TRegIniFile("Software\\Test", folder / "state.ini"));
+  EXPECT_EQ(other.SortColumn, 2);
+  EXPECT_FALSE(other.SortAscending);
+  EXPECT_EQ(other.Tolerance, 3);
+  // The rows come sorted as kept: climb descending.
+  other.Settings = &settings;
+  TModalHookScope hook([&](QDialog& shown) {
+    EXPECT_EQ(Captions(static_cast<TFTrasa&>(shown)), (QStringList{"Okruh", "Hrebenovka", "Zkratka"}));
+    EXPECT_EQ(static_cast<TFTrasa&>(shown).SETolerance->value(), 3);
+  });
+  other.Execute(&test.map, test.map.SavedRoutes.get(), nullptr, TNazvyKonstant(), false, 0);
 }
 
 TEST_F(RouteListDialogTest, AnOnlineRouteIsFetchedWhenSelected) {
