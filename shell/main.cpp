@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 
+#include "diary/ui/diary_summary_window.h"
 #include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     FViceCest = new TFViceCest(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    FSouhrnDeniku = new TFSouhrnDeniku(Form1);
     Form1->show();
     QApplication::exec();
   } catch (...) {
@@ -39,6 +41,7 @@ int main(int argc, char* argv[]) {
   mainWindow.reset();
   Form1 = nullptr;
   FZprava = nullptr;
+  FSouhrnDeniku = nullptr;
   FViceCest = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
