@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/trip_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FVylet = new TFVylet(Form1);
+    FVylet->RegisterStateSteps(Form1->StateSteps);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
     FZprava = new TFZprava(Form1);
@@ -45,5 +48,6 @@ int main(int argc, char* argv[]) {
   FViceCest = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
+  FVylet = nullptr;
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/trip_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
@@ -21,9 +22,9 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
-                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava),
-                        static_cast<QWidget*>(FSouhrnDeniku)}) {
+  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVylet),
+                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
+                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;
