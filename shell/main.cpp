@@ -2,8 +2,11 @@
 #include <exception>
 #include <memory>
 
+#include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/name_dialog.h"
 #include "diary/ui/trip_dialog.h"
+#include "diary/ui/trip_import_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
@@ -29,13 +32,17 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FNastDeniku = new TFNastDeniku(Form1);
     FVylet = new TFVylet(Form1);
     FVylet->RegisterStateSteps(Form1->StateSteps);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
+    FImportVyletu = new TFImportVyletu(Form1);
+    FImportVyletu->RegisterStateSteps(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     FSouhrnDeniku = new TFSouhrnDeniku(Form1);
+    FUlozit = new TFUlozit(Form1);
     Form1->show();
     QApplication::exec();
   } catch (...) {
@@ -45,6 +52,9 @@ int main(int argc, char* argv[]) {
   Form1 = nullptr;
   FZprava = nullptr;
   FSouhrnDeniku = nullptr;
+  FUlozit = nullptr;
+  FImportVyletu = nullptr;
+  FNastDeniku = nullptr;
   FViceCest = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;

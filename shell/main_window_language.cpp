@@ -4,8 +4,11 @@
 #include <QFileDialog>
 #include <vector>
 
+#include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/name_dialog.h"
 #include "diary/ui/trip_dialog.h"
+#include "diary/ui/trip_import_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
@@ -22,9 +25,11 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVylet),
-                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FViceCest),
-                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku)}) {
+  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FNastDeniku),
+                        static_cast<QWidget*>(FVylet), static_cast<QWidget*>(FVysvetlivky),
+                        static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FImportVyletu),
+                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
+                        static_cast<QWidget*>(FUlozit)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

@@ -26,7 +26,10 @@
 #include "diary/trip.h"
 #include "diary/trip_route_choice.h"
 #include "diary/ui/bike_box.h"
+#include "diary/ui/open_folder_state.h"
 #include "diary/ui/qt_date.h"
+#include "diary/ui/weather_boxes.h"
+#include "diary/ui/weather_icons.h"
 #include "gps/gps_data.h"
 #include "gps/track_route.h"
 #include "model/constants.h"
@@ -52,7 +55,6 @@ TFVylet* FVylet = nullptr;
 
 namespace {
 
-constexpr int kFirstWindIcon = 7;
 constexpr int kMaxNoteLength = 256;
 const char* const kOpenFilter =
     "Vše podporované (*.t;*.gpx;*.kml;*.kmz;*.plt);;Samostatné trasy (*.t);;GPS eXchange (*.gpx);;"
@@ -106,28 +108,7 @@ bool NumberOf(const QLineEdit& edit, double& value) {
 
 void SetNumber(QLineEdit& edit, double value) { edit.setText(ToQString(R1Text(value))); }
 
-void AddNamedEntries(QComboBox& box, const AnsiString* names, size_t count, const TImageList* icons,
-                     int firstIcon) {
-  const QSignalBlocker quiet(&box);
-  box.clear();
-  if (icons != nullptr) box.setIconSize(QSize(icons->Width(), icons->Height()));
-  for (size_t i = 0; i < count; ++i) {
-    const int icon = i == 0 ? -1 : firstIcon + static_cast<int>(i) - 1;
-    box.addItem(icon >= 0 && icons != nullptr ? QIcon(ImageListPixmap(*icons, icon)) : QIcon(), ToQString(names[i]));
-  }
-}
-
 }  // namespace
-
-void FillWeatherBox(QComboBox& box, const TNazvyKonstant* names, const TImageList* icons) {
-  const auto& list = names != nullptr ? names->WeatherNames : DefaultWeatherNames();
-  AddNamedEntries(box, list.data(), list.size(), icons, 0);
-}
-
-void FillWindBox(QComboBox& box, const TNazvyKonstant* names, const TImageList* icons) {
-  const auto& list = names != nullptr ? names->WindNames : DefaultWindNames();
-  AddNamedEntries(box, list.data(), list.size(), icons, kFirstWindIcon);
-}
 
 TFVylet::TFVylet(QWidget* parent)
     : QDialog(parent),
@@ -172,6 +153,7 @@ TFVylet::TFVylet(QWidget* parent)
       BStorno(new QPushButton(Text("&Storno"), this)),
       bikes_(std::make_unique<TBikeBox>(*CKolo, *BPridat, *BOdstranit)) {
   setObjectName("FVylet");
+  Icons = &WeatherIcons();
   setWindowTitle(Text("Výlet"));
   const std::pair<QObject*, const char*> names[] = {
       {DTDatum, "DTDatum"}, {ENazev, "ENazev"},         {MPoznamka, "MPoznamka"},
@@ -297,13 +279,7 @@ void TFVylet::FormCreate() {
   resize(std::max(minimumSizeHint().width(), 460), minimumSizeHint().height());
 }
 
-void TFVylet::RegisterStateSteps(TFormStateSteps& steps) {
-  steps.RegisterRead("FVylet", [this](const TRegIniFile& store) {
-    OpenFolder = store.ReadString("FVylet", "AdresarOtevreni", OpenFolder);
-  });
-  steps.RegisterWrite("FVylet",
-                      [this](TRegIniFile& store) { store.WriteString("FVylet", "AdresarOtevreni", OpenFolder); });
-}
+void TFVylet::RegisterStateSteps(TFormStateSteps& steps) { RegisterOpenFolderState(steps, "FVylet", OpenFolder); }
 
 bool TFVylet::Execute(TDenik* diary, int32_t mode, TStat* catalogue, TVylet* trip, const AnsiString& routeFile,
                       const TNazvyKonstant* names) {

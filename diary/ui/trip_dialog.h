@@ -51,7 +51,7 @@ class TFVylet : public QDialog {
   // Reads a GPS file (".gpx", ".kml", ".kmz", ".plt") into gpx; false when it cannot be read.
   // Until the GPS readers set it, a GPS file gives no route.
   std::function<bool(const AnsiString& path, const AnsiString& extension, TGpx& gpx)> ReadGpsFile;
-  // The weather and wind icons (not owned; may be null).
+  // The weather and wind icons (not owned; the program's by default; may be null).
   TImageList* Icons = nullptr;
   AnsiString MapsFolder;  // taken from the settings when they exist
   AnsiString OpenFolder;
@@ -139,10 +139,5 @@ class TFVylet : public QDialog {
   std::unique_ptr<TQtProgressBinding> progressBinding_;
   std::unique_ptr<TBikeBox> bikes_;
 };
-
-// The weather and wind boxes of the diary's dialogs: the names, entry i of the weather with
-// icon i - 1, entry j of the wind with icon j + 6; entry 0 without one.
-void FillWeatherBox(QComboBox& box, const TNazvyKonstant* names, const TImageList* icons);
-void FillWindBox(QComboBox& box, const TNazvyKonstant* names, const TImageList* icons);
 
 extern TFVylet* FVylet;

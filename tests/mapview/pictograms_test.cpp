@@ -86,7 +86,8 @@ TEST(Pictograms, EveryPictogramFileInTheDataIsListed) {
   const QStringList files = QDir(SNEHOSTOPY_SOURCE_DATA "/icons").entryList({"*.svg"}, QDir::Files);
   ASSERT_FALSE(files.isEmpty());
   for (const QString& file : files) {
-    if (file.startsWith("message_")) continue;
+    // The message box and the diary keep lists of their own.
+    if (file.startsWith("message_") || file.startsWith("weather_") || file.startsWith("wind_")) continue;
     const std::string name = file.toStdString();
     EXPECT_TRUE(listed.count(name)) << name;
   }

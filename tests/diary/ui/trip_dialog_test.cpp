@@ -392,6 +392,9 @@ TEST_F(TripDialogTest, Screenshot) {
     QApplication::processEvents();
     EXPECT_GE(shown.width(), shown.minimumSizeHint().width());
     EXPECT_GE(shown.height(), shown.minimumSizeHint().height());
+    // The longest weather and wind names fit beside their icons.
+    EXPECT_GE(shown.CPocasi->width(), shown.CPocasi->sizeHint().width());
+    EXPECT_GE(shown.CVitr->width(), shown.CVitr->sizeHint().width());
     const QImage shot = shown.grab().toImage();
     const QString file = QDir::current().absoluteFilePath("trip_dialog.png");
     EXPECT_TRUE(shot.save(file, "PNG"));
