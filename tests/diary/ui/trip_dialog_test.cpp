@@ -403,4 +403,28 @@ TEST_F(TripDialogTest, Screenshot) {
   });
 }
 
+TEST_F(TripDialogTest, DamagedWorkingCopyIsReportedAndTheTripStaysAsItWas) {
+  TVylet* trip = NewTrip();
+  trip->ArchiveMember = "0.t";
+  ASSERT_TRUE(SaveNameList(diary->WorkingCopyPath, [] {
+    TStringList lines;
+    lines.Add("not a zip");
+    return lines;
+  }()));
+  bool stillOpen = false;
+  EXPECT_FALSE(Execute(trip, [&](TFVylet& shown) {
+    shown.ENazev->setText("x");
+    shown.RBTrasaNe->click();
+    shown.BOK->click();
+    stillOpen = !shown.Confirmed;
+    shown.BStorno->click();
+  }));
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_TRUE(messages[0].startsWith(Text("Trasu výletu nelze uložit")));
+  EXPECT_EQ(trip->ArchiveMember, "0.t");
+  EXPECT_EQ(trip->Name, "");
+  EXPECT_FALSE(dialog.RouteChanged);
+}
+
 }  // namespace
