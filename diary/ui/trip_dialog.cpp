@@ -26,6 +26,7 @@
 #include "diary/trip.h"
 #include "diary/trip_route_choice.h"
 #include "diary/ui/bike_box.h"
+#include "diary/ui/note_edit.h"
 #include "diary/ui/open_folder_state.h"
 #include "diary/ui/qt_date.h"
 #include "diary/ui/weather_boxes.h"
@@ -55,7 +56,6 @@ TFVylet* FVylet = nullptr;
 
 namespace {
 
-constexpr int kMaxNoteLength = 256;
 const char* const kOpenFilter =
     "Vše podporované (*.t;*.gpx;*.kml;*.kmz;*.plt);;Samostatné trasy (*.t);;GPS eXchange (*.gpx);;"
     "GoogleEarth (*.kml *.kmz);;OziExplorer (*.plt)";
@@ -252,7 +252,6 @@ TFVylet::TFVylet(QWidget* parent)
   }
   for (QComboBox* box : {CPocasi, COblast, CTrasa, CVitr}) box->installEventFilter(this);
   for (QLineEdit* edit : {ECas, ECasNizkehoTepu, ECasStrednihoTepu, ECasVysokehoTepu}) edit->installEventFilter(this);
-  MPoznamka->installEventFilter(this);
 
   connect(BOK, &QPushButton::clicked, this, &TFVylet::BOKClick);
   connect(BStorno, &QPushButton::clicked, this, &TFVylet::BStornoClick);
@@ -274,7 +273,7 @@ TFVylet::~TFVylet() = default;
 
 void TFVylet::FormCreate() {
   GBTachometr->hide();
-  MPoznamka->setTabChangesFocus(true);
+  MakeNoteEdit(*MPoznamka);
   layout()->activate();
   resize(std::max(minimumSizeHint().width(), 460), minimumSizeHint().height());
 }
@@ -304,7 +303,7 @@ bool TFVylet::Execute(TDenik* diary, int32_t mode, TStat* catalogue, TVylet* tri
   CPocasi->setCurrentIndex(trip->Weather >= 0 && trip->Weather < CPocasi->count() ? trip->Weather : 0);
   CVitr->setCurrentIndex(trip->Wind >= 0 && trip->Wind < CVitr->count() ? trip->Wind : 0);
   ESoubor->setText(ToQString(trip->RouteFilePath));
-  MPoznamka->setPlainText(ToQString(trip->Note));
+  SetNoteText(*MPoznamka, ToQString(trip->Note));
   const std::pair<QLineEdit*, TDateTime> times[] = {
       {EOd, trip->StartTime},         {EDo, trip->EndTime},
       {ECas, trip->RideTime},         {ECasVysokehoTepu, trip->HighZoneTime},
@@ -624,11 +623,6 @@ bool TFVylet::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  if (watched == MPoznamka) {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;  // Enter not taken
-    return MPoznamka->toPlainText().size() >= kMaxNoteLength && !key->text().isEmpty() &&
-           key->text().front().isPrint();
-  }
   if (key->text().isEmpty()) return false;
   QChar typed = key->text().front();
   if (auto* box = qobject_cast<QComboBox*>(watched)) return typed.isPrint() && COblastKeyPress(*box, typed);

@@ -13,6 +13,7 @@
 
 #include "diary/name_list_file.h"
 #include "diary/ui/bike_box.h"
+#include "diary/ui/note_edit.h"
 #include "diary/ui/open_folder_state.h"
 #include "diary/ui/weather_boxes.h"
 #include "diary/ui/weather_icons.h"
@@ -75,8 +76,7 @@ TFImportVyletu::TFImportVyletu(QWidget* parent)
   LVSoubory->List().SetMultiSelect(true);
   LVSoubory->header()->hide();
   LVSoubory->installEventFilter(this);
-  MPoznamka->setTabChangesFocus(true);
-  MPoznamka->installEventFilter(this);
+  MakeNoteEdit(*MPoznamka);
   MPoznamka->setFixedHeight(MPoznamka->fontMetrics().lineSpacing() * 4 + 10);
 
   auto* fileButtons = new QVBoxLayout;
@@ -142,7 +142,7 @@ bool TFImportVyletu::Execute(const TNazvyKonstant* names) {
   FillWindBox(*CVitr, names, Icons);
   CVitr->setCurrentIndex(0);
   LVSoubory->List().Clear();
-  MPoznamka->clear();
+  SetNoteText(*MPoznamka, QString());
   BProchazet->setFocus();
   BOdstranit->setEnabled(false);
   BOdstranitVse->setEnabled(false);
@@ -215,7 +215,6 @@ void TFImportVyletu::BOdstranitKoloClick() { bikes_->Remove(); }
 bool TFImportVyletu::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
-  if (watched == MPoznamka) return key == Qt::Key_Return || key == Qt::Key_Enter;  // Enter not taken
   if (watched != LVSoubory) return false;
   if (key == Qt::Key_Insert) {
     BProchazetClick();

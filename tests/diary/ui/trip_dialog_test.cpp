@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <iostream>
 
 #include "diary/name_list_file.h"
@@ -19,6 +20,8 @@
 #include "gps/gps_data.h"
 #include "model/program_folders.h"
 #include "platform/files/file_system.h"
+#include "platform/settings/reg_ini_file.h"
+#include "preferences/form_state_steps.h"
 #include "tests/diary/ui/trip_dialog_fixture.h"
 
 namespace {
@@ -381,6 +384,35 @@ TEST_F(TripDialogTest, FieldThatDoesNotConvertIsNamedAndNothingChanges) {
   EXPECT_EQ(trip->ArchiveMember, "0.t");
   EXPECT_TRUE(HasMember("0.t"));
   EXPECT_FALSE(dialog.RouteChanged);
+}
+
+TEST_F(TripDialogTest, NoteTakesAtMost256CharactersButALongerOneReadKeepsWhole) {
+  TVylet* trip = NewTrip();
+  trip->Note = AnsiString(300, 'n');
+  Execute(trip, [](TFVylet& shown) {
+    EXPECT_EQ(shown.MPoznamka->toPlainText().size(), 300);
+    shown.MPoznamka->moveCursor(QTextCursor::End);
+    shown.MPoznamka->insertPlainText("x");
+    EXPECT_EQ(shown.MPoznamka->toPlainText().size(), 300);
+    shown.close();
+  });
+  Execute(NewTrip(), [](TFVylet& shown) {
+    shown.MPoznamka->insertPlainText(QString(400, 'p'));  // pasted
+    EXPECT_EQ(shown.MPoznamka->toPlainText().size(), 256);
+    shown.close();
+  });
+}
+
+TEST_F(TripDialogTest, OpenFolderIsKeptInTheFormState) {
+  TFormStateSteps steps;
+  dialog.RegisterStateSteps(steps);
+  TRegIniFile store("Software\\Snehostopy\\Test", work.Path() + "state.ini");
+  dialog.OpenFolder = "/home/jana/trasy/";
+  steps.WriteAll(store);
+  EXPECT_EQ(store.ReadString("FVylet", "AdresarOtevreni", ""), "/home/jana/trasy/");
+  dialog.OpenFolder.clear();
+  steps.ReadAll(store);
+  EXPECT_EQ(dialog.OpenFolder, "/home/jana/trasy/");
 }
 
 TEST_F(TripDialogTest, Screenshot) {
