@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "diary/diary.h"
+#include "diary/figure_rounding.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_io.h"
 #include "platform/text/numbers.h"
@@ -59,9 +60,6 @@ void AppendRecord(std::string& out, const TVylet& t) {
   AppendField(out, 7, t.Note);
   out += kEndOfRecord;
 }
-
-// To one decimal place, halves away from zero.
-double RoundTo1(double x) { return std::trunc(x / 0.1 + (x >= 0 ? 0.5 : -0.5)) * 0.1; }
 
 // Of ride time, distance and average speed, one missing figure comes from the other two.
 void DeriveMissingFigure(TVylet& t) {

@@ -29,6 +29,36 @@ const TFormatSettings& ListFormat() {
 
 TVylet::TVylet() : Date(Now()) {}
 
+void TVylet::CopyTo(TVylet& t) const {
+  t.Note = Note;
+  t.Name = Name;
+  t.ID = ID;
+  t.MediaIds = MediaIds;
+  t.Date = Date;
+  t.Distance = Distance;
+  t.AverageSpeed = AverageSpeed;
+  t.Weather = Weather;
+  t.MapId = MapId;
+  t.RouteId = RouteId;
+  t.RouteFilePath = RouteFilePath;
+  t.StartTime = StartTime;
+  t.EndTime = EndTime;
+  t.Wind = Wind;
+  t.MaxSpeed = MaxSpeed;
+  t.RideTime = RideTime;
+  t.Climb = Climb;
+  t.Descent = Descent;
+  t.Cadence = Cadence;
+  t.Energy = Energy;
+  t.Bike = Bike;
+  t.AveragePulse = AveragePulse;
+  t.MaxPulse = MaxPulse;
+  t.ArchiveMember = ArchiveMember;
+  t.HighZoneTime = HighZoneTime;
+  t.MediumZoneTime = MediumZoneTime;
+  t.LowZoneTime = LowZoneTime;
+}
+
 void TVylet::ReadField(int tag, std::string_view text) {
   switch (tag) {
     case 0: Date = StrToDate(text); break;

@@ -42,6 +42,8 @@ class TVylet : public TRozsireneInfo {
   TDateTime MediumZoneTime = 0;
   TDateTime LowZoneTime = 0;
 
+  // Every field, the ID and the media IDs included.
+  void CopyTo(TVylet& target) const;
   // Stores one field of the diary list by its tag; unknown tags are ignored. A date, time or
   // number text that does not convert raises EConvertError and leaves the trip unchanged.
   void ReadField(int tag, std::string_view text);

@@ -2,6 +2,11 @@
 #include <exception>
 #include <memory>
 
+#include "diary/ui/diary_columns_dialog.h"
+#include "diary/ui/diary_summary_window.h"
+#include "diary/ui/name_dialog.h"
+#include "diary/ui/trip_dialog.h"
+#include "diary/ui/trip_import_dialog.h"
 #include "gps/elevation_service.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
@@ -50,6 +55,9 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FNastDeniku = new TFNastDeniku(Form1);
+    FVylet = new TFVylet(Form1);
+    FVylet->RegisterStateSteps(Form1->StateSteps);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
@@ -60,6 +68,8 @@ int main(int argc, char* argv[]) {
     FExportGPX = new TFExportGPX(Form1);
     FExportGPX->RegisterStateSteps(Form1->StateSteps);
     FBublinaHrany = new TFBublinaHrany(Form1);
+    FImportVyletu = new TFImportVyletu(Form1);
+    FImportVyletu->RegisterStateSteps(Form1->StateSteps);
     FNastTras = new TFNastTras(Form1);
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
@@ -67,6 +77,8 @@ int main(int argc, char* argv[]) {
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    FSouhrnDeniku = new TFSouhrnDeniku(Form1);
+    FUlozit = new TFUlozit(Form1);
     FTrasa = new TFTrasa(Form1);
     FTrasa->Settings = FNast;
     FTrasa->RouteSettings = FNastTras;
@@ -83,6 +95,10 @@ int main(int argc, char* argv[]) {
   FAbout = nullptr;
   FZprava = nullptr;
   FTrasa = nullptr;
+  FSouhrnDeniku = nullptr;
+  FUlozit = nullptr;
+  FImportVyletu = nullptr;
+  FNastDeniku = nullptr;
   FViceCest = nullptr;
   FCesty = nullptr;
   FNastTras = nullptr;
@@ -97,5 +113,6 @@ int main(int argc, char* argv[]) {
   FBublinaOblasti = nullptr;
   FPravitko = nullptr;
   FBublinaEntity = nullptr;
+  FVylet = nullptr;
   return 0;
 }

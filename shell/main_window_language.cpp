@@ -4,6 +4,11 @@
 #include <QFileDialog>
 #include <vector>
 
+#include "diary/ui/diary_columns_dialog.h"
+#include "diary/ui/diary_summary_window.h"
+#include "diary/ui/name_dialog.h"
+#include "diary/ui/trip_dialog.h"
+#include "diary/ui/trip_import_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -33,13 +38,15 @@ namespace {
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
+                        static_cast<QWidget*>(FNastDeniku), static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
-                        static_cast<QWidget*>(FNastTras), static_cast<QWidget*>(FAktualizace),
-                        static_cast<QWidget*>(FBublinaEntity), static_cast<QWidget*>(FZprava),
-                        static_cast<QWidget*>(FTrasa)}) {
+                        static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
+                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FBublinaEntity),
+                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
+                        static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

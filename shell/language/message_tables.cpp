@@ -162,6 +162,9 @@ constexpr TSourceKey FVyletKeys[] = {
     {"ZvolteTrasu", "Zvolte prosím trasu, které se váš výlet týká."},
     {"ZvolteSoubor", "Zvolte prosím soubor trasy, který se vášeho výletu týká."},
     {"VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
+    {"SouborBezTrasy", "Ze souboru nelze načíst žádnou trasu; údaje výletu zůstaly beze změny."},
+    {"NeplatnyUdaj", "Tento údaj není platné číslo ani čas:"},
+    {"TrasuNelzeUlozit", "Trasu výletu nelze uložit do deníku; výlet zůstal beze změny."},
 };
 
 constexpr TSourceKey FExportObrKeys[] = {

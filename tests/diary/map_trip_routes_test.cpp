@@ -9,42 +9,17 @@
 #include "regions/region.h"
 #include "routing/route.h"
 #include "routing/route_list.h"
+#include "tests/diary/installed_test_map.h"
 #include "tests/platform/files/scratch_folder.h"
-#include "tests/support/region_builder.h"
 
 namespace {
-
-TTrasa* Walk(TOblast& map, int32_t id, int legs) {
-  auto* route = new TTrasa;
-  route->ID = id;
-  route->Name = "trasa " + std::to_string(id);
-  route->Start(map.Places->FindById(1));
-  route->AppendLeg(map.Ways->FindById(10), map.Places->FindById(2));
-  if (legs > 1) route->AppendLeg(map.Ways->FindById(11), map.Places->FindById(3));
-  return route;
-}
 
 // Map 7 of places 1-2-3 with saved routes 1 (one leg) and 2 (two legs), installed in the
 // maps folder and listed in the catalogue.
 class MapTripRoutes : public ::testing::Test {
  protected:
   void SetUp() override {
-    TOblast map;
-    map.ID = 7;
-    map.Name = "Sedm";
-    map.SetFileName("7");
-    map.BackupMap = map.BackupRoutes = false;
-    AddTestPlace(map, 1, "A", 16.0, 49.0);
-    AddTestPlace(map, 2, "B", 16.01, 49.0);
-    AddTestPlace(map, 3, "C", 16.02, 49.01);
-    AddTestWay(map, 10, 1, 2);
-    AddTestWay(map, 11, 2, 3);
-    map.LinkReferences(nullptr, 0);
-    map.SavedRoutes = std::make_unique<TUkazateleNaTrasy>();
-    map.SavedRoutes->Add(Walk(map, 1, 1));
-    map.SavedRoutes->Add(Walk(map, 2, 2));
-    ASSERT_TRUE(map.Save(maps_.Path()));
-    ASSERT_TRUE(map.SaveRoutes(maps_.Path(), nullptr, 0));
+    ASSERT_TRUE(InstallTestMap(maps_.Path(), "trasa 1", "trasa 2"));
     catalogue_.ScanMapFolder(maps_.Path());
   }
 

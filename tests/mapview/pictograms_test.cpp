@@ -86,8 +86,10 @@ TEST(Pictograms, EveryPictogramFileInTheDataIsListed) {
   const QStringList files = QDir(SNEHOSTOPY_SOURCE_DATA "/icons").entryList({"*.svg"}, QDir::Files);
   ASSERT_FALSE(files.isEmpty());
   for (const QString& file : files) {
-    // The message box and the bubbles load their own pictures by name.
-    if (file.startsWith("message_") || file.startsWith("bubble_")) continue;
+    // The message box, the bubbles and the diary load their own pictures by name.
+    if (file.startsWith("message_") || file.startsWith("bubble_") || file.startsWith("weather_") ||
+        file.startsWith("wind_"))
+      continue;
     const std::string name = file.toStdString();
     EXPECT_TRUE(listed.count(name)) << name;
   }
