@@ -1,5 +1,6 @@
 #include "model/place_list.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "model/way.h"
@@ -24,11 +25,18 @@ std::unique_ptr<TUkazateleNaUzly> TUkazateleNaUzly::Clone() {
 
 void TUkazateleNaUzly::InsertSortedByName(TUzel* place) {
   const AnsiString name = NameOf(place);
+  // Before the last of an equal name, after the others. A reader appends in name order, so
+  // the end is tried first; elsewhere a binary search, since collating is what costs and a
+  // map of 100,000 places re-sorts a place for every rename the journal replays.
   auto at = entries_.end();
-  if (!entries_.empty()) {
-    at = std::prev(entries_.end());
-    while (at != entries_.begin() && AnsiCompareStr(name, NameOf(*at)) < 0) --at;
-    if (AnsiCompareStr(name, NameOf(*at)) > 0) ++at;
+  const int toLast = entries_.empty() ? 1 : AnsiCompareStr(name, NameOf(entries_.back()));
+  if (toLast == 0) {
+    --at;
+  } else if (toLast < 0) {
+    at = std::upper_bound(entries_.begin(), entries_.end(), name, [](const AnsiString& wanted, const TUzel* entry) {
+      return AnsiCompareStr(wanted, NameOf(entry)) < 0;
+    });
+    if (at != entries_.begin() && AnsiCompareStr(name, NameOf(*std::prev(at))) == 0) --at;
   }
   entries_.insert(at, place);
   ClearCursor();
