@@ -28,7 +28,8 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
       {"FObjekt", 3},         {"FProfilTvar", 8},  {"FRozdeleni", 4},    {"FMedia", 2},
       {"FTrasa", 7},          {"FDenik", 8},       {"FServis", 7},       {"FVylet", 4},
       {"FExportObr", 1},      {"FExportHtml", 11}, {"FExport", 3},       {"FEmail", 3},
-      {"FNast", 3},           {"FOblast", 1},      {"FAktualizace", 1},  {"FGeocaching", 1},
+      {"FNast", 3},           {"FOblast", 1},      {"FSev", 1},          {"FSpojenaOblast", 1},
+      {"FAktualizace", 1},    {"FGeocaching", 1},
       {"FStatistika", 1},     {"FZprava", 4},      {"FBublinaHrany", 6}, {"FBublinaUzlu", 1},
       {"FBublinaOblasti", 1},
   };
