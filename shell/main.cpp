@@ -6,6 +6,9 @@
 #include "model/constants.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
+#include "regions/ui/join_dialog.h"
+#include "regions/ui/open_map_dialog.h"
+#include "regions/ui/seam_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
@@ -27,6 +30,9 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FSev = new TFSev(Form1);
+    FSpojenaOblast = new TFSpojenaOblast(Form1);
+    FOblast = new TFOblast(Form1);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FViceCest = new TFViceCest(Form1);
     FZprava = new TFZprava(Form1);
@@ -42,5 +48,8 @@ int main(int argc, char* argv[]) {
   FViceCest = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
+  FOblast = nullptr;
+  FSpojenaOblast = nullptr;
+  FSev = nullptr;
   return 0;
 }

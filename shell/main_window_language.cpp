@@ -9,6 +9,9 @@
 #include "model/ui/message_box.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
+#include "regions/ui/join_dialog.h"
+#include "regions/ui/open_map_dialog.h"
+#include "regions/ui/seam_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
@@ -20,7 +23,9 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FVysvetlivky),
+  for (QWidget* form : {static_cast<QWidget*>(FNast), static_cast<QWidget*>(FSev),
+                        static_cast<QWidget*>(FSpojenaOblast), static_cast<QWidget*>(FOblast),
+                        static_cast<QWidget*>(FVysvetlivky),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FZprava)}) {
     if (form != nullptr) forms.push_back(form);
   }
