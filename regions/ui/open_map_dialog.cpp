@@ -45,6 +45,8 @@ const QColor NeighbourBoxColour = Qt::yellow;
 QLabel* ValueLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  // The values come from map files: never read as markup.
+  label->setTextFormat(Qt::PlainText);
   return label;
 }
 
@@ -132,13 +134,17 @@ TFOblast::TFOblast(QWidget* parent)
   row(3, 2, "Fotografií", LPocetFotek);
   row(4, 2, "Textů", LPocetTextu);
   LWeb->setObjectName("LWeb");
-  LWeb->setText(Text("<a href=\"web\">Informace na webu</a>"));
+  LWeb->setText(Text("Informace na webu"));
   grid->addWidget(LWeb, 5, 2, 1, 2);
   grid->addWidget(new QLabel(Text("Dá se spojit"), GBOblast), 6, 0);
   grid->addWidget(LSpojeni, 6, 1, 1, 3);
   LSpojeni->setWordWrap(true);
-  connect(LWeb, &QLabel::linkActivated, this, [this] { LWebClick(); });
-  connect(LEmailSpravce, &QLabel::linkActivated, this, [this] { LEmailSpravceClick(); });
+  // Plain texts drawn as links, so that the language file can translate the caption.
+  for (QLabel* link : {LWeb, LEmailSpravce}) {
+    link->setStyleSheet("color: blue; text-decoration: underline;");
+    link->setCursor(Qt::PointingHandCursor);
+    link->installEventFilter(this);
+  }
   GBOblast->hide();
 
   IMapaCR->setObjectName("IMapaCR");
@@ -331,6 +337,9 @@ bool TFOblast::eventFilter(QObject* watched, QEvent* event) {
       if (press && mouse->button() == Qt::LeftButton) IMapaCRMouseDown(at.x(), at.y());
       if (!press) IMapaCRMouseMove(at.x(), at.y());
     }
+  } else if ((watched == LWeb || watched == LEmailSpravce) && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == LWeb) LWebClick();
+    if (watched == LEmailSpravce) LEmailSpravceClick();
   } else if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !CurrentList()->selectedItems().isEmpty()) {

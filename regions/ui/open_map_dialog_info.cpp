@@ -16,7 +16,9 @@
 
 namespace {
 
-TGeoBox HeaderBox(const THlavickaOblasti& header) { return {header.West, header.East, header.South, header.North}; }
+TGeoBox HeaderBox(const THlavickaOblasti& header) {
+  return {header.East, header.North, header.West, header.South, false};
+}
 
 bool IsHomeCountry(int32_t country) { return country == 1 || country == 2; }
 
@@ -96,7 +98,7 @@ void TFOblast::ShowRegionInfo() {
 
   LNazev->setText(ToQString(header.Name));
   LJmenoSpravce->setText(ToQString(header.AdminName));
-  LEmailSpravce->setText("<a href=\"mail\">" + ToQString(header.AdminEmail).toHtmlEscaped() + "</a>");
+  LEmailSpravce->setText(ToQString(header.AdminEmail));
 
   AnsiString joins;
   std::size_t shapes = 0;

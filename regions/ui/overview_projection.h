@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "model/constants.h"
+#include "model/geo_box.h"
 
 struct TPixelBox {
   int Left = 0;
   int Top = 0;
   int Width = 0;
   int Height = 0;
-};
-
-struct TGeoBox {
-  double West = 0;
-  double East = 0;
-  double South = 0;
-  double North = 0;
 };
 
 class TOverviewProjection {

@@ -4,15 +4,19 @@
 #include "regions/ui/open_map_dialog.h"
 
 #include <gtest/gtest.h>
+#include <utime.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <ctime>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -24,6 +28,7 @@
 #include "platform/ui/modal.h"
 #include "regions/ui/region_box_shape.h"
 #include "regions/ui/url_opener.h"
+#include "tests/platform/files/scratch_folder.h"
 #include "tests/regions/ui/test_catalogue.h"
 
 namespace {
@@ -276,7 +281,9 @@ TEST_F(OpenMapDialogTest, TheLinksOpenOnlyTheMapPageAndAnEncodedMailto) {
   Execute(false, [&](TFOblast& shown) {
     Select(shown, 0, "Praha");
     EXPECT_FALSE(shown.LWeb->isHidden());
-    shown.LWebClick();
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(shown.LWeb, &click);
     shown.LEmailSpravceClick();
     Select(shown, 0, "Divna");
     shown.LWebClick();
@@ -285,6 +292,37 @@ TEST_F(OpenMapDialogTest, TheLinksOpenOnlyTheMapPageAndAnEncodedMailto) {
   SetUrlOpener(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{RegionPagePrefix + "100",
                                               "mailto:Jan%20Nov%C3%A1k%20%3Cspravce%2Bmapy@example.org%3E"}));
+}
+
+TEST_F(OpenMapDialogTest, TheUpdateDateIsTheRegionFilesDayWithDots) {
+  TScratchFolder folder;
+  WriteNative(folder / "100.obl", "x");
+  std::tm day{};
+  day.tm_year = 2024 - 1900;
+  day.tm_mon = 2;
+  day.tm_mday = 1;
+  day.tm_hour = 10;
+  day.tm_isdst = -1;
+  const utimbuf times{std::mktime(&day), std::mktime(&day)};
+  ASSERT_EQ(utime((folder / "100.obl").c_str(), &times), 0);
+  dialog.MapsFolder = folder.Path();
+  Execute(false, [&](TFOblast& shown) {
+    Select(shown, 0, "Praha");
+    EXPECT_EQ(shown.LAktualizace->text(), "1.3.2024");
+    // A map whose file is missing shows no date.
+    Select(shown, 0, "Brno");
+    EXPECT_EQ(shown.LAktualizace->text(), "");
+  });
+}
+
+TEST_F(OpenMapDialogTest, EnterInAListConfirmsTheSelectedMap) {
+  ASSERT_TRUE(Execute(false, [&](TFOblast& shown) {
+    Select(shown, 1, "Tatry");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(shown.LVOblasti[1], &enter);
+    EXPECT_FALSE(shown.isVisible());
+  }));
+  EXPECT_EQ(dialog.SelectedStem, "201");
 }
 
 TEST_F(OpenMapDialogTest, MapZeroHasNoWebLinkNorMail) {
