@@ -22,6 +22,9 @@
 #include "regions/ui/update_dialog.h"
 #include "shell/about_box.h"
 #include "platform/settings/reg_ini_file.h"
+#include "regions/ui/join_dialog.h"
+#include "regions/ui/open_map_dialog.h"
+#include "regions/ui/seam_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -55,6 +58,9 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FSev = new TFSev(Form1);
+    FSpojenaOblast = new TFSpojenaOblast(Form1);
+    FOblast = new TFOblast(Form1);
     FNastDeniku = new TFNastDeniku(Form1);
     FVylet = new TFVylet(Form1);
     FVylet->RegisterStateSteps(Form1->StateSteps);
@@ -114,5 +120,8 @@ int main(int argc, char* argv[]) {
   FPravitko = nullptr;
   FBublinaEntity = nullptr;
   FVylet = nullptr;
+  FOblast = nullptr;
+  FSpojenaOblast = nullptr;
+  FSev = nullptr;
   return 0;
 }

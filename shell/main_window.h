@@ -240,6 +240,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* MNapoveda;
   QAction* MVysvtlivky;
   QMenu* MMapa;
+  QAction* MOtevritOblast;
   QMenu* MPripojitOblast;
   QMenu* MOdpojitOblast;
   QAction* MUlozitOblast;
@@ -262,6 +263,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MUzavritTrasu;
   QAction* MStejnouCestouZpet;
   // Tool buttons.
+  QToolButton* BOtevritOblast;
   QToolButton* BUlozitOblast;
   QToolButton* BNovaTrasa;
   QToolButton* BOtevritSoub;
@@ -345,19 +347,16 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void TUvodTimer();
   // Whether folder holds a "*.obl" file other than "000.obl".
   static bool MapFilesPresent(const AnsiString& folder);
-  // The window's saved state (section "Form1"), then the command-line route or map file, or
-  // else the maps open at the last exit.
+  // The window's saved state (section "Form1"), then the command-line route file, or else
+  // the maps open at the last exit.
   void LoadFormSettings();
   void SaveFormSettings();
   // The steps of every form's saved state, in their fixed orders; the main window's own are
   // "Form1", the preference keys its menus change, the dialogs' geometry and the open maps.
   TFormStateSteps StateSteps;
-  // Until the open-map dialog exists: the sample region when it is installed, else the
-  // catalogue's first map, after both save prompts.
-  void OpenDefaultMap();
-  // A region file named on the command line: its map when it is the installed one of the
-  // maps folder. False when it is not.
-  bool OpenRegionFile(const AnsiString& fileName);
+  // Where the start-up opens the map download dialog when no map is installed; until that
+  // dialog exists, nothing happens there.
+  void OpenMapDownloadAtStart();
 
   // ---- Closing (main_window_close.cpp).
 
@@ -375,6 +374,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The working map made anew from the catalogue's open maps, with a new map view fitted to
   // it, drawn when asked. With no open map the previous one is released and none is open.
   void BuildWorkingMap(bool draw);
+  // The maps chosen in the open-map dialog in place of the working map, after both save
+  // prompts; a cancelled dialog changes nothing.
+  void OpenMaps();
+  void MOtevritOblastClick();
   // Drops the map view and the route, empties the lists and puts the map commands to rest;
   // the working map itself stays for the rebuild that follows.
   void CloseMap();

@@ -22,6 +22,9 @@
 #include "platform/graphics/qt_string.h"
 #include "regions/ui/update_dialog.h"
 #include "preferences/ui/settings_dialog.h"
+#include "regions/ui/join_dialog.h"
+#include "regions/ui/open_map_dialog.h"
+#include "regions/ui/seam_dialog.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_list_dialog.h"
@@ -38,7 +41,9 @@ namespace {
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
-                        static_cast<QWidget*>(FNastDeniku), static_cast<QWidget*>(FVylet),
+                        static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
+                        static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
+                        static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FPravitko),

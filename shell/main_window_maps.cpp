@@ -17,6 +17,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
+#include "regions/ui/open_map_dialog.h"
 #include "routing/route_list.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
@@ -245,6 +246,18 @@ void TForm1::BuildDetachMenu() {
 }
 
 void TForm1::RemoveOpenMap(TOpenHeaders& openMaps, int mapId) { openMaps.Remove(openMaps.FindById(mapId)); }
+
+void TForm1::OpenMaps() {
+  if (!ConfirmSaveMap() || !ConfirmSaveRoute() || FOblast == nullptr) return;
+  FOblast->MapsFolder = FNast->ProstrediSlozkaMap;
+  if (!FOblast->Execute(true, Catalogue->Headers.get())) return;
+  if (WorkingMap != nullptr) CloseMap();
+  Catalogue->OpenHeaders->Clear();
+  for (THlavickaOblasti* header : FOblast->ChosenHeaders) Catalogue->OpenHeaders->Add(header);
+  BuildWorkingMap(true);
+}
+
+void TForm1::MOtevritOblastClick() { OpenMaps(); }
 
 void TForm1::MPripojOblastClick(int mapId) {
   if (ConfirmSaveMap()) RebuildMapKeepingStops(mapId);

@@ -57,6 +57,7 @@ void TForm1::CreateMainMenu() {
   Named(menuBar(), "MainMenu1");
 
   MMapa = Named(menuBar()->addMenu(Text("&Mapa")), "MMapa");
+  MOtevritOblast = Item(MMapa, "MOtevritOblast", "&Otevřít...");
   MPripojitOblast = Submenu(MMapa, "MPripojitOblast", "&Připojit");
   SetVisible(MPripojitOblast, false);
   MOdpojitOblast = Submenu(MMapa, "MOdpojitOblast", "O&dpojit");
@@ -133,6 +134,7 @@ void TForm1::CreateToolBar() {
   auto* bar = new QHBoxLayout(TB);
   bar->setContentsMargins(2, 1, 2, 1);
   bar->setSpacing(1);
+  BOtevritOblast = ToolButton(TB, "BOtevritOblast", "Otevřít mapu...", QStyle::SP_DirOpenIcon);
   BUlozitOblast = ToolButton(TB, "BUlozitOblast", "Uložit mapu", QStyle::SP_DriveHDIcon);
   BUlozitOblast->setEnabled(false);
   BUlozitOblast->hide();
@@ -201,6 +203,8 @@ void TForm1::CreateDialogs() {
 
 void TForm1::ConnectCommands() {
   // A tool button runs the handler of the menu item of its command.
+  connect(MOtevritOblast, &QAction::triggered, this, &TForm1::MOtevritOblastClick);
+  connect(BOtevritOblast, &QToolButton::clicked, this, &TForm1::MOtevritOblastClick);
   connect(MUlozitOblast, &QAction::triggered, this, &TForm1::MUlozitOblastClick);
   connect(BUlozitOblast, &QToolButton::clicked, this, &TForm1::MUlozitOblastClick);
   connect(MOtevritSoub, &QAction::triggered, this, &TForm1::MImportTrasyClick);

@@ -4,36 +4,27 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
-#include <filesystem>
-#include <system_error>
 
 #include "model/constants.h"
 #include "model/program_folders.h"
 #include "platform/files/file_system.h"
 #include "platform/files/find_files.h"
-#include "platform/files/native_path.h"
-#include "platform/files/path_names.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
 #include "routing/itinerary_columns.h"
 #include "shell/about_box.h"
+#include "regions/ui/open_map_dialog.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 #include "shell/temporary_files.h"
-#include "tools/region_generator.h"
 
 namespace {
 
 // The start-up timer's interval while the splash fades.
 constexpr int FadeInterval = 50;
-
-bool SameFile(const AnsiString& a, const AnsiString& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(NativePath(a), NativePath(b), error) && !error;
-}
 
 }  // namespace
 
@@ -73,10 +64,13 @@ void TForm1::TUvodTimer() {
   if (startupFilesOpened_) return;
   startupFilesOpened_ = true;
   const AnsiString extension = CommandLineExtension();
-  // Route and region files were opened with the saved state; geocaches open in a window of
-  // their own.
-  if (extension == ".t" || extension == ".obl" || extension == ".loc") return;
-  if (MapFilesPresent(FNast->ProstrediSlozkaMap) && WorkingMap == nullptr) OpenDefaultMap();
+  // Route files were opened with the saved state; geocaches open in a window of their own.
+  if (extension == ".t" || extension == ".loc") return;
+  if (!MapFilesPresent(FNast->ProstrediSlozkaMap)) {
+    OpenMapDownloadAtStart();
+    return;
+  }
+  if (WorkingMap == nullptr && (FOblast == nullptr || !FOblast->isVisible())) OpenMaps();
 }
 
 bool TForm1::MapFilesPresent(const AnsiString& folder) {
@@ -103,7 +97,6 @@ void TForm1::LoadFormSettings() {
     OpenRouteFile(ParamStr(1), false);
     return;
   }
-  if (extension == ".obl" && OpenRegionFile(ParamStr(1))) return;
   // Without a resize to come, nothing else would draw the reopened maps.
   ReopenLastMaps(registry, size() == designed || isMaximized());
 }
@@ -114,30 +107,4 @@ void TForm1::SaveFormSettings() {
   if (!registry.Flush()) AskMessage("SouborNeulozen", 2, 0);
 }
 
-void TForm1::OpenDefaultMap() {
-  if (!ConfirmSaveMap() || !ConfirmSaveRoute()) return;
-  THlavickaOblasti* header = Catalogue->Headers->FindById(SampleRegionNumber);
-  if (header == nullptr) header = Catalogue->Headers->Item(0);
-  if (header == nullptr) return;
-  if (WorkingMap != nullptr) CloseMap();
-  Catalogue->OpenHeaders->Clear();
-  Catalogue->OpenHeaders->Add(header);
-  BuildWorkingMap(true);
-}
-
-bool TForm1::OpenRegionFile(const AnsiString& fileName) {
-  const AnsiString stem = ExtractFileStem(fileName);
-  const AnsiString& mapsFolder = FNast->ProstrediSlozkaMap;
-  // Only an installed map can be opened: the one of this file in the maps folder.
-  for (int32_t i = 0; i < Catalogue->Headers->Count(); ++i) {
-    THlavickaOblasti* header = Catalogue->Headers->Item(i);
-    if (header->FileStem != stem || !SameFile(fileName, mapsFolder + stem + ".obl")) continue;
-    if (!ConfirmSaveMap() || !ConfirmSaveRoute()) return true;
-    if (WorkingMap != nullptr) CloseMap();
-    Catalogue->OpenHeaders->Clear();
-    Catalogue->OpenHeaders->Add(header);
-    BuildWorkingMap(true);
-    return true;
-  }
-  return false;
-}
+void TForm1::OpenMapDownloadAtStart() {}

@@ -210,6 +210,14 @@ constexpr TSourceKey FOblastKeys[] = {
     {"MaxPocetMap", "Najednou je možno otevřít maximálně 3 mapy."},
 };
 
+constexpr TSourceKey FSevKeys[] = {
+    {"NeniCeleCislo", "ID musí být celé číslo."},
+};
+
+constexpr TSourceKey FSpojenaOblastKeys[] = {
+    {"NeniCeleCislo", "ID musí být celé číslo."},
+};
+
 constexpr TSourceKey FAktualizaceKeys[] = {
     {"MapyAktualni", "Všechny mapy jsou aktuální."},
 };
@@ -265,6 +273,8 @@ constexpr TSourceSection kSections[] = {
     {"FEmail", FEmailKeys},
     {"FNast", FNastKeys},
     {"FOblast", FOblastKeys},
+    {"FSev", FSevKeys},
+    {"FSpojenaOblast", FSpojenaOblastKeys},
     {"FAktualizace", FAktualizaceKeys},
     {"FGeocaching", FGeocachingKeys},
     {"FExportGPX", FExportGPXKeys},

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolButton>
 #include <filesystem>
 #include <optional>
@@ -167,6 +168,37 @@ TEST_F(MapDocuments, ACancelledPromptLeavesTheMapsAsTheyWere) {
   form.MPripojOblastClick(107);
   EXPECT_EQ(form.WorkingMap.get(), before);
   EXPECT_EQ(form.Catalogue->OpenHeaders->Count(), 2);
+}
+
+TEST_F(MapDocuments, TheOpenMapCommandReplacesTheWorkingMapAndACancelChangesNothing) {
+  InstallSeamMaps();
+  OpenMaps({105});
+  TForm1& form = Window();
+  AnswerOpenMaps({106, 107});
+  form.BOtevritOblast->click();
+  ASSERT_NE(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.WorkingMap->FileStem, "106;107");
+  EXPECT_EQ(form.Catalogue->OpenHeaders->Count(), 2);
+
+  const TOblast* before = form.WorkingMap.get();
+  AnswerOpenMaps({});
+  form.MOtevritOblast->trigger();
+  EXPECT_EQ(form.WorkingMap.get(), before);
+  // Confirming with nothing chosen (the empty search tab) is a cancel too.
+  AnswerDialog([](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TFOblast&>(dialog);
+    chooser.PCOblasti->setCurrentIndex(3);
+    chooser.LVOblasti1DblClick();
+  });
+  form.MOtevritOblast->trigger();
+  EXPECT_EQ(form.WorkingMap.get(), before);
+  EXPECT_EQ(form.Catalogue->OpenHeaders->Count(), 2);
+
+  // A modified map is asked about first; cancelling that shows no dialog.
+  MarkMapModified();
+  AnswerButton(2);
+  form.MOtevritOblast->trigger();
+  EXPECT_EQ(form.WorkingMap.get(), before);
 }
 
 // The save prompt's answers, with the map's file afterwards. The map's save item stays hidden, as it is

@@ -92,6 +92,7 @@ TForm1& PlanningTest::Shown() {
   form.resize(1280, 800);
   form.show();
   QApplication::processEvents();
+  AnswerOpenMaps({SampleRegionNumber});
   form.TUvodTimer();
   QApplication::processEvents();
   EXPECT_NE(form.WorkingMap, nullptr);

@@ -1,6 +1,8 @@
 #include "tests/shell/shell_fixture.h"
 
 #include <QFileDialog>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -25,6 +27,7 @@ void ShellTest::SetUp() {
   preferences.ProstrediSlozkaMap = maps;
   FNast = &preferences;
   FZprava = &box;
+  FOblast = &openMap;
   SetCommandLine({"snehostopy"});
   hook_ = std::make_unique<TModalHookScope>([this](QDialog& dialog) { Answer(dialog); });
 }
@@ -34,6 +37,7 @@ void ShellTest::TearDown() {
   hook_.reset();
   EXPECT_TRUE(answers_.empty()) << answers_.size() << " answers were not asked for";
   FZprava = nullptr;
+  FOblast = nullptr;
   FNast = nullptr;
   SetCommandLine({});
   SettingsTest::TearDown();
@@ -100,6 +104,31 @@ void ShellTest::CancelFile() {
 void ShellTest::AnswerDialog(std::function<void(QDialog&)> answer) { answers_.push_back(std::move(answer)); }
 
 AnsiString ShellTest::Message(const char* key) { return Window().Messages->Text(key); }
+
+void ShellTest::AnswerOpenMaps(std::initializer_list<int> ids) {
+  answers_.push_back([wanted = std::vector<int>(ids)](QDialog& dialog) {
+    auto* form = dynamic_cast<TFOblast*>(&dialog);
+    ASSERT_NE(form, nullptr) << "the open-map dialog was expected";
+    if (wanted.empty()) {
+      form->BStorno->click();
+      return;
+    }
+    for (int id : wanted) {
+      bool found = false;
+      for (int tab = 0; tab < 3 && !found; ++tab) {
+        QListWidget* list = form->LVOblasti[static_cast<std::size_t>(tab)];
+        for (int row = 0; row < list->count() && !found; ++row) {
+          if (TFOblast::RowHeader(list->item(row))->ID != id) continue;
+          form->PCOblasti->setCurrentIndex(tab);
+          list->item(row)->setCheckState(Qt::Checked);
+          found = true;
+        }
+      }
+      ASSERT_TRUE(found) << "map " << id << " is not listed";
+    }
+    form->BOtevrit->click();
+  });
+}
 
 void ShellTest::Answer(QDialog& dialog) {
   if (auto* message = dynamic_cast<TFZprava*>(&dialog)) asked.push_back(FromQString(message->LText->text()));

@@ -15,6 +15,7 @@
 #include "platform/text/ansi_string.h"
 #include "platform/ui/modal.h"
 #include "preferences/ui/settings_dialog.h"
+#include "regions/ui/open_map_dialog.h"
 #include "shell/main_window.h"
 #include "tests/preferences/settings_fixture.h"
 #include "tests/support/seam_regions.h"
@@ -42,6 +43,9 @@ class ShellTest : public SettingsTest {
   // The next file dialog is confirmed with this file, or cancelled.
   void AnswerFile(const AnsiString& fileName);
   void CancelFile();
+  // The next dialog is the open-map dialog: these maps are ticked, each on its tab, and the
+  // last tab's ticks confirmed; with none it is cancelled.
+  void AnswerOpenMaps(std::initializer_list<int> ids);
   // The next dialog, of any kind, is answered by this.
   void AnswerDialog(std::function<void(QDialog&)> answer);
   // The message texts of the window's section.
@@ -50,6 +54,7 @@ class ShellTest : public SettingsTest {
   // The settings dialog, holder of the preferences.
   TFNast preferences;
   TFZprava box;
+  TFOblast openMap;
   AnsiString maps;  // the maps folder, ending with "/"
   TSeamRegionsLayout layout;
   std::unique_ptr<TForm1> window;

@@ -39,12 +39,14 @@ TEST_F(SplashFade, TheSplashFadesInTwentyFiveTicksAndIsFreedAtTheNext) {
     EXPECT_EQ(form.TUvod->interval(), 50);
   }
   EXPECT_EQ(form.WorkingMap, nullptr);
+  AnswerOpenMaps({106});
   form.TUvodTimer();
   EXPECT_EQ(splash, nullptr);
   EXPECT_EQ(form.Splash.Window(), nullptr);
   EXPECT_FALSE(form.TUvod->isActive());
-  // After the fade, the start-up opens a map.
-  EXPECT_NE(form.WorkingMap, nullptr);
+  // After the fade, the start-up opens the maps chosen in the open-map dialog.
+  ASSERT_NE(form.WorkingMap, nullptr);
+  EXPECT_EQ(form.WorkingMap->ID, 106);
 }
 
 // The about box takes the splash's window: shown in the normal style, or shown modally.

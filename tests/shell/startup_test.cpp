@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <initializer_list>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/files/file_system.h"
 #include "platform/settings/reg_ini_file.h"
 #include "regions/region.h"
+#include "regions/ui/open_map_dialog.h"
 #include "shell/command_line.h"
 #include "tests/platform/files/ended_process.h"
 #include "tests/platform/files/scratch_folder.h"
@@ -74,7 +77,7 @@ class Startup : public ShellTest {
   }
 };
 
-TEST_F(Startup, TheFirstTickOpensAMapWhenNoneWasReopened) {
+TEST_F(Startup, TheFirstTickOffersTheOpenMapDialogWhenNoMapWasReopened) {
   InstallSeamMaps();
   TForm1& form = Show();
   EXPECT_FALSE(form.IgnoreSelection);
@@ -83,6 +86,7 @@ TEST_F(Startup, TheFirstTickOpensAMapWhenNoneWasReopened) {
   EXPECT_TRUE(form.TUvod->isActive());
   EXPECT_EQ(form.TUvod->interval(), 1000);
 
+  AnswerOpenMaps({105});
   form.TUvodTimer();
   EXPECT_FALSE(form.TUvod->isActive());
   ASSERT_NE(form.WorkingMap, nullptr);
@@ -128,13 +132,29 @@ TEST_F(Startup, ASaveThatAKilledRunLeftHalfDoneIsFinishedBeforeTheMapsAreRead) {
   EXPECT_EQ(ReadNative(maps + "105.dat"), "media");
 }
 
-TEST_F(Startup, TheSampleRegionComesFirst) {
-  InstallSeamMaps();
+TEST_F(Startup, OnAFreshInstallTheDialogListsTheSampleRegionAndChoosingItOpensIt) {
   InstallSampleRegion();
   TForm1& form = Show();
+  AnswerDialog([](QDialog& dialog) {
+    auto* chooser = dynamic_cast<TFOblast*>(&dialog);
+    ASSERT_NE(chooser, nullptr);
+    int listed = 0;
+    for (int tab = 0; tab < 3; ++tab) listed += chooser->LVOblasti[static_cast<std::size_t>(tab)]->count();
+    EXPECT_EQ(listed, 1);
+    // The one map is selected on its tab: confirming without a tick takes it.
+    chooser->BOtevrit->click();
+  });
   form.TUvodTimer();
   ASSERT_NE(form.WorkingMap, nullptr);
   EXPECT_EQ(form.WorkingMap->ID, SampleRegionNumber);
+}
+
+TEST_F(Startup, CancellingTheOpenMapDialogAtStartOpensNothing) {
+  InstallSeamMaps();
+  TForm1& form = Show();
+  AnswerOpenMaps({});
+  form.TUvodTimer();
+  EXPECT_EQ(form.WorkingMap, nullptr);
 }
 
 TEST_F(Startup, AMapsFolderWithTheWorldMapOnlyOpensNothing) {
@@ -181,22 +201,15 @@ TEST_F(Startup, WithReopeningOffTheLastMapsStayStored) {
   EXPECT_EQ(LastMaps(), "106");
 }
 
-TEST_F(Startup, ARegionFileOnTheCommandLineOpensItsInstalledMap) {
+TEST_F(Startup, ARegionFileOnTheCommandLineIsNotOpened) {
   InstallSeamMaps();
   SetLastMaps("105");
   SetCommandLine({"snehostopy", maps + "106.obl"});
   TForm1& form = Show();
   ASSERT_NE(form.WorkingMap, nullptr);
-  EXPECT_EQ(form.WorkingMap->FileStem, "106");
+  EXPECT_EQ(form.WorkingMap->FileStem, "105");
   form.TUvodTimer();
-  EXPECT_EQ(form.WorkingMap->FileStem, "106");
-  window.reset();
-
-  // A copy elsewhere is not the installed map: the last maps open instead.
-  ASSERT_TRUE(CopyFile(maps + "106.obl", dir_ / "106.obl", true));
-  SetCommandLine({"snehostopy", dir_ / "106.obl"});
-  ASSERT_NE(Show().WorkingMap, nullptr);
-  EXPECT_EQ(Window().WorkingMap->FileStem, "105");
+  EXPECT_EQ(form.WorkingMap->FileStem, "105");
 }
 
 TEST_F(Startup, TheFileDialogsKeepTheirFoldersBetweenRuns) {
