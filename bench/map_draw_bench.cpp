@@ -1,24 +1,26 @@
-// Drawing a synthetic map of 100,000 ways into a 1920 x 1080 bitmap, with the whole map in view
-// and zoomed in to a tenth of its width: every layer the map has, the ways clipped anew each
-// time, with pictograms and place labels. Targets: under 150 ms and 30 ms per drawing.
+// Drawing the generator's synthetic region of 100,000 places, as loaded from its file, into a
+// 1920 x 1080 bitmap, with the whole map in view and zoomed in to a tenth of its width: every
+// layer the map has, the ways clipped anew each time, with pictograms and place labels.
 //
-// The same drawings on a new bitmap each time show the first drawing at a zoom, before the
-// canvas has shaped the labels' texts and stamped the lines once; a drawing at a new scale each
-// time shows zooming, where the lines are new and the labels' texts are not.
+// The headline figures are what a user waits for: the first drawing of a view, on a new bitmap
+// each time, before the canvas has shaped the labels' texts and stamped the lines once; and a
+// drawing at a new scale, zooming, where every line has a shape on screen it had not before
+// (the labels' texts are kept). Targets: the tenth's first drawing and new scale each under
+// 30 ms, the whole map's first drawing under 100 ms.
 //
-// The way layer alone (clipping and the three passes) at one detail level for both views shows
-// what culling saves; the whole drawings differ in detail too, the tenth showing more ways and
-// labels.
-//
-// Every overlay is on: frames of the map and its eight neighbours in a catalogue, the scale bar
-// and a ruler line besides the trail numbers, slope marks and names. Each overlay pass is also
-// timed alone over the screen lists of one drawing, as its share of a drawing.
+// Secondary: the same picture drawn again on the same bitmap, where lines and texts carry
+// over; the way layer alone (clipping and the three passes) at one detail level for both
+// views, which shows what culling saves; and each overlay pass alone over the screen lists of
+// one drawing, as its share of a drawing. Every overlay is on: frames of the map and its eight
+// neighbours in a catalogue, the scale bar and a ruler line besides the trail numbers, slope
+// marks and names.
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 
+#include "bench/generated_region.h"
 #include "mapview/layer_sizes.h"
 #include "mapview/map_view.h"
 #include "mapview/pictograms.h"
@@ -27,19 +29,21 @@
 #include "platform/graphics/image_list.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
-#include "tests/support/region_builder.h"
 
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-// About 1.5 ways per place.
-constexpr int32_t kPlaces = 71500;
+constexpr int32_t kPlaces = 100000;
 // The tenth view's own level: paths and tracks are left out, roads drawn.
 constexpr int32_t kWayLayerDetail = 3;
 
 TOblast& Region() {
-  static const std::unique_ptr<TOblast> region = BuildSyntheticRegion({.Places = kPlaces, .PlacesPerMedia = 0});
+  static const std::unique_ptr<TOblast> region = [] {
+    const TScratchFolder folder("bench-draw");
+    SaveSyntheticRegion(folder.Path(), kPlaces, "900");
+    return LoadSavedRegion(folder.Path(), "900");
+  }();
   return *region;
 }
 
@@ -132,6 +136,7 @@ void DrawRegionFirstTime(benchmark::State& state, double zoomedFraction) {
     view->Draw(nullptr, nullptr, true, 2);
     benchmark::DoNotOptimize(view->ScreenPlaces.size());
     state.PauseTiming();
+    Count(state, *view);
     view.reset();
     bitmap.reset();
     state.ResumeTiming();
@@ -153,6 +158,7 @@ void DrawRegionZooming(benchmark::State& state, double zoomedFraction) {
     view.Draw(nullptr, nullptr, true, 2);
     benchmark::DoNotOptimize(view.ScreenPlaces.size());
   }
+  Count(state, view);
 }
 
 void DrawWayLayer(benchmark::State& state, double zoomedFraction) {
@@ -221,19 +227,23 @@ void DrawPass(benchmark::State& state, double zoomedFraction, TPass pass) {
   Count(state, view);
 }
 
-void BM_DrawWholeRegion(benchmark::State& state) { DrawRegion(state, 1); }
-void BM_DrawTenthOfRegion(benchmark::State& state) { DrawRegion(state, 0.1); }
-void BM_DrawWholeRegionFirstTime(benchmark::State& state) { DrawRegionFirstTime(state, 1); }
-void BM_DrawTenthOfRegionFirstTime(benchmark::State& state) { DrawRegionFirstTime(state, 0.1); }
-void BM_DrawTenthOfRegionZooming(benchmark::State& state) { DrawRegionZooming(state, 0.1); }
+// What a user waits for.
+void BM_FirstDrawingWholeRegion(benchmark::State& state) { DrawRegionFirstTime(state, 1); }
+void BM_FirstDrawingTenthOfRegion(benchmark::State& state) { DrawRegionFirstTime(state, 0.1); }
+void BM_NewScaleWholeRegion(benchmark::State& state) { DrawRegionZooming(state, 1); }
+void BM_NewScaleTenthOfRegion(benchmark::State& state) { DrawRegionZooming(state, 0.1); }
+BENCHMARK(BM_FirstDrawingWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstDrawingTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NewScaleWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NewScaleTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Secondary: the same picture again, and the way layer alone.
+void BM_SamePictureAgainWholeRegion(benchmark::State& state) { DrawRegion(state, 1); }
+void BM_SamePictureAgainTenthOfRegion(benchmark::State& state) { DrawRegion(state, 0.1); }
 void BM_WayLayerWholeRegion(benchmark::State& state) { DrawWayLayer(state, 1); }
 void BM_WayLayerTenthOfRegion(benchmark::State& state) { DrawWayLayer(state, 0.1); }
-
-BENCHMARK(BM_DrawWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawWholeRegionFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawTenthOfRegionFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawTenthOfRegionZooming)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SamePictureAgainWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SamePictureAgainTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WayLayerTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 

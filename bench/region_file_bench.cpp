@@ -1,35 +1,56 @@
-// Loading and saving a synthetic region of 100,000 places with their ways, media and objects.
-// Targets: a load (read, name-ordered insert, linking) under 0.5 s at 100 MB/s or more, a
-// load of the same map saved with its places in reverse name order within twice that of the
-// ordered one, and a save no slower than a load.
+// Loading, freeing and saving the generator's synthetic region (varied names, shapes and
+// profiles) of 10,000, 100,000 and 1,000,000 places, as opening a map, closing or switching
+// it and saving it do. A load is read, parse, link and box; a free is the map's destruction,
+// timed on its own. The load reports the program's RSS before it and with the region open,
+// its peak RSS over the load, and that peak's bytes per place. Targets at 100,000 places: a load at 150 MB/s or more, a free under
+// 50 ms, at most 1 KB a place, a save no slower than a load; at 1,000,000 places a load under
+// 2.5 s and a free under 0.5 s.
+//
+// The 1,000,000-place region (340 MB on disk, a minute to make) is measured only with
+// SNEHOSTOPY_BENCH_MILLION=1 in the environment. The reverse-ordered load reads the
+// 100,000-place region saved with its places in reverse name order, as a map re-saved by
+// another tool may hold them: target within twice the ordered load.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "platform/files/file_system.h"
-#include "platform/files/folders.h"
+#include "bench/generated_region.h"
 #include "regions/region.h"
-#include "tests/support/region_builder.h"
 
 namespace {
 
-constexpr int32_t kPlaces = 100000;
+constexpr int32_t kSavedPlaces = 100000;
+constexpr const char* kReversedStem = "8";
 
-const AnsiString& Folder() {
-  static const AnsiString folder = [] {
-    AnsiString path = PrivateTempFolder() + "bench-region/";
-    ForceDirectories(path);
-    return path;
-  }();
+TScratchFolder& Folder() {
+  static TScratchFolder folder("bench-region");
   return folder;
 }
 
-constexpr const char* kOrderedStem = "7";
-constexpr const char* kReversedStem = "8";
+AnsiString Stem(int32_t places) { return std::to_string(places); }
 
-// Reverses the list's order of places, as a map re-saved by another tool may hold them.
+// Each size's region saved once; its ".obl" size in bytes.
+int64_t SavedRegionBytes(int32_t places) {
+  static std::map<int32_t, int64_t> bytes;
+  auto found = bytes.find(places);
+  if (found == bytes.end()) {
+    found = bytes.emplace(places, SaveSyntheticRegion(Folder().Path(), places, Stem(places))).first;
+    // What the making kept from the heap would count as the map's.
+    malloc_trim(0);
+  }
+  return found->second;
+}
+
+// Reverses the list's order of places.
 void ReversePlaces(TUkazateleNaUzly& places) {
   std::vector<TUzel*> reversed;
   while (TUzel* last = places.Last()) {
@@ -39,51 +60,100 @@ void ReversePlaces(TUkazateleNaUzly& places) {
   for (TUzel* place : reversed) places.Add(place);
 }
 
-// The region saved once under each stem, its places in name order and reversed; the region
-// file's size in bytes (the same for both).
-int64_t SavedRegionBytes() {
+// The 100,000-place region saved again under kReversedStem with its places reversed.
+int64_t SavedReversedRegionBytes() {
   static const int64_t bytes = [] {
-    std::unique_ptr<TOblast> map = BuildSyntheticRegion({.Places = kPlaces});
-    map->BackupMap = false;
-    map->Save(Folder());
+    SavedRegionBytes(kSavedPlaces);
+    std::unique_ptr<TOblast> map = LoadSavedRegion(Folder().Path(), Stem(kSavedPlaces));
     ReversePlaces(*map->Places);
     map->SetFileName(kReversedStem);
-    map->Save(Folder());
-    return FileSize(Folder() + kOrderedStem + ".obl");
+    map->KeepJournal = false;
+    if (!map->Save(Folder().Path())) std::abort();
+    map.reset();
+    malloc_trim(0);
+    return SavedRegionBytes(kSavedPlaces);
   }();
   return bytes;
 }
 
-void LoadRegion(benchmark::State& state, const char* stem) {
-  const int64_t bytes = SavedRegionBytes();
+// A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
+double StatusBytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const size_t length = std::strlen(field);
+  while (std::getline(status, line)) {
+    if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+      return std::atof(line.c_str() + length + 1) * 1024;
+  }
+  return 0;
+}
+
+// Starts the peak RSS afresh from the present RSS.
+void ResetPeakRss() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
+void LoadRegion(benchmark::State& state, const AnsiString& stem, int64_t bytes, int32_t places) {
+  double rssBefore = 0, rssOpen = 0, peakRss = 0;
   for (auto _ : state) {
-    auto map = std::make_unique<TOblast>();
-    map->SetFileName(stem);
-    map->Load(Folder(), true, true, "", nullptr, 100);
+    state.PauseTiming();
+    malloc_trim(0);
+    ResetPeakRss();
+    rssBefore = StatusBytes("VmRSS");
+    state.ResumeTiming();
+    std::unique_ptr<TOblast> map = LoadSavedRegion(Folder().Path(), stem);
     benchmark::DoNotOptimize(map->Places->Count());
-    state.PauseTiming();  // freeing the map is not part of a load
+    state.PauseTiming();
+    rssOpen = StatusBytes("VmRSS");
+    peakRss = StatusBytes("VmHWM");
     map.reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * bytes);
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["RSS_before_MB"] = rssBefore / 1e6;
+  state.counters["RSS_open_MB"] = rssOpen / 1e6;
+  state.counters["peak_RSS_MB"] = peakRss / 1e6;
+  state.counters["RSS_bytes_per_place"] = peakRss / places;
 }
 
-void BM_LoadRegion(benchmark::State& state) { LoadRegion(state, kOrderedStem); }
-BENCHMARK(BM_LoadRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_LoadRegion(benchmark::State& state) {
+  const auto places = static_cast<int32_t>(state.range(0));
+  LoadRegion(state, Stem(places), SavedRegionBytes(places), places);
+}
 
-void BM_LoadReverseOrderedRegion(benchmark::State& state) { LoadRegion(state, kReversedStem); }
-BENCHMARK(BM_LoadReverseOrderedRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_FreeRegion(benchmark::State& state) {
+  const auto places = static_cast<int32_t>(state.range(0));
+  SavedRegionBytes(places);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TOblast> map = LoadSavedRegion(Folder().Path(), Stem(places));
+    state.ResumeTiming();
+    map.reset();
+  }
+}
+
+void BM_LoadReverseOrderedRegion(benchmark::State& state) {
+  LoadRegion(state, kReversedStem, SavedReversedRegionBytes(), kSavedPlaces);
+}
 
 void BM_SaveRegion(benchmark::State& state) {
-  const int64_t bytes = SavedRegionBytes();
-  TOblast map;
-  map.SetFileName(kOrderedStem);
-  map.Load(Folder(), true, true, "", nullptr, 100);
-  map.BackupMap = false;
-  for (auto _ : state) benchmark::DoNotOptimize(map.Save(Folder()));
+  const int64_t bytes = SavedRegionBytes(kSavedPlaces);
+  std::unique_ptr<TOblast> map = LoadSavedRegion(Folder().Path(), Stem(kSavedPlaces));
+  for (auto _ : state) benchmark::DoNotOptimize(map->Save(Folder().Path()));
   state.SetBytesProcessed(state.iterations() * bytes);
 }
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(100000);
+  const char* million = std::getenv("SNEHOSTOPY_BENCH_MILLION");
+  if (million != nullptr && std::strcmp(million, "1") == 0) b->Arg(1000000);
+}
+
+BENCHMARK(BM_LoadRegion)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FreeRegion)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadReverseOrderedRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The route search on synthetic maps of 1,000, 10,000 and 100,000 places in every cost mode,
-// between random pairs of places: against the reference that scans the place list for every
-// place it expands (bench/route_search_reference.h), on the same pairs, where the legs must be
-// the same; and alone over more pairs (on average, at the median and the slowest), with the
-// map's search graph made once beforehand (its making is measured on its own). Targets at 100,000 places: at least 100 times the
-// reference's speed and under 10 ms a leg. The summary at the end gives the ratios.
+// The route search on the generator's synthetic maps of 1,000, 10,000 and 100,000 places in
+// every cost mode, between 100 random pairs of places a map, with the map's search graph made
+// once beforehand (its making is measured on its own): each leg timed alone, reported as the
+// mean, the 95th and 99th percentiles and the slowest. Against the reference that scans the
+// place list for every place it expands (bench/route_search_reference.h), on the same pairs,
+// where the legs must be the same: all 100 pairs on the smallest map, 20 a mode on 10,000
+// places, where the ratio is measured; one a mode on the largest (a leg there takes the
+// reference minutes), an indication only. Target at 100,000 places: the 99th percentile under
+// 10 ms a leg in every mode. The summary at the end gives the figures.
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +21,17 @@
 #include <vector>
 
 #include "bench/route_search_reference.h"
-#include "bench/route_search_region.h"
 #include "preferences/preference_values.h"
 #include "routing/route_list.h"
 #include "routing/route_search.h"
 #include "routing/route_search_graph.h"
+#include "tools/region_generator.h"
 
 namespace {
 
 constexpr int kModes = 7;
 constexpr int kStrength = 5;
 constexpr int kPairs = 100;  // per map
-constexpr double kRatioTarget = 100;
 constexpr double kMsTarget = 10;
 
 // The reference's share of the pairs: all of them on the smallest map, on the largest one pair
@@ -51,7 +53,7 @@ TBenchRegion& Region(int places) {
   static std::map<int, TBenchRegion> regions;
   TBenchRegion& region = regions[places];
   if (region.map == nullptr) {
-    region.map = BuildRouteSearchRegion(places);
+    region.map = GenerateSyntheticRegion(places, 7);
     std::vector<TUzel*> all;
     for (TUzel* place = region.map->Places->First(); place != nullptr; place = region.map->Places->Next()) {
       all.push_back(place);
@@ -126,8 +128,14 @@ struct TComparison {
   bool identical = false;
 };
 std::map<std::pair<int, int>, TComparison> comparisons;
-std::map<std::pair<int, int>, double> oursOverAllPairs;
-std::map<std::pair<int, int>, double> slowestLegs;
+// Milliseconds a leg over the map's pairs.
+struct TLegTimes {
+  double mean = 0;
+  double p95 = 0;
+  double p99 = 0;
+  double slowest = 0;
+};
+std::map<std::pair<int, int>, TLegTimes> legTimes;
 
 void BM_RouteSearch(benchmark::State& state) {
   const int places = static_cast<int>(state.range(0));
@@ -138,16 +146,20 @@ void BM_RouteSearch(benchmark::State& state) {
     for (const auto& pair : region.pairs) SearchLeg(SearchPassOnGraph, *region.map, pair, mode, false);
     legs += kPairs;
   }
-  const double ms = MsPerLeg(SearchPassOnGraph, region, mode, 0, kPairs, 0.2, nullptr);
   // The legs one by one: the pairs that span the map cost the most.
   std::vector<double> each;
   for (int i = 0; i < kPairs; ++i) each.push_back(MsPerLeg(SearchPassOnGraph, region, mode, i, 1, 0.002, nullptr));
   std::sort(each.begin(), each.end());
-  oursOverAllPairs[{places, mode}] = ms;
-  slowestLegs[{places, mode}] = each.back();
-  state.counters["ms_per_leg"] = ms;
-  state.counters["median_ms"] = each[each.size() / 2];
-  state.counters["slowest_ms"] = each.back();
+  const auto percentile = [&](int p) { return each[static_cast<size_t>((kPairs * p + 99) / 100 - 1)]; };
+  TLegTimes& times = legTimes[{places, mode}];
+  times.mean = MsPerLeg(SearchPassOnGraph, region, mode, 0, kPairs, 0.2, nullptr);
+  times.p95 = percentile(95);
+  times.p99 = percentile(99);
+  times.slowest = each.back();
+  state.counters["mean_ms"] = times.mean;
+  state.counters["p95_ms"] = times.p95;
+  state.counters["p99_ms"] = times.p99;
+  state.counters["slowest_ms"] = times.slowest;
   state.counters["legs"] = static_cast<double>(legs);
 }
 
@@ -196,31 +208,29 @@ BENCHMARK(BM_RouteSearch)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgainstListScan)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintSummary() {
-  if (comparisons.empty()) return;
-  std::printf("\nplaces mode  pairs  ours ms/leg  reference ms/leg     ratio  same legs  ours ms/leg (%d pairs)  slowest\n",
-              kPairs);
+  if (comparisons.empty() && legTimes.empty()) return;
+  std::printf("\nplaces mode  pairs  ours ms/leg  reference ms/leg     ratio  same legs\n");
   bool allSame = true;
+  for (const auto& [key, c] : comparisons) {
+    std::printf("%6d %4d %6d %12.3f %17.1f %9.0f %10s\n", key.first, key.second, c.pairs, c.oursMs, c.referenceMs,
+                c.referenceMs / c.oursMs, c.identical ? "yes" : "NO");
+    allSame = allSame && c.identical;
+  }
+  if (!comparisons.empty()) std::printf("legs the same as the reference's: %s\n", allSame ? "all" : "NOT ALL");
+
+  std::printf("\nplaces mode  legs   mean ms    p95 ms    p99 ms    max ms\n");
   bool targetsMet = true;
   bool largestMeasured = false;
-  for (const auto& [key, c] : comparisons) {
-    const auto all = oursOverAllPairs.find(key);
-    const bool measured = all != oursOverAllPairs.end();
-    std::printf("%6d %4d %6d %12.3f %17.1f %9.0f %10s", key.first, key.second, c.pairs, c.oursMs, c.referenceMs,
-                c.referenceMs / c.oursMs, c.identical ? "yes" : "NO");
-    if (measured) {
-      std::printf(" %23.3f %8.3f\n", all->second, slowestLegs[key]);
-    } else {
-      std::printf(" %23s %8s\n", "-", "-");
-    }
-    allSame = allSame && c.identical;
+  for (const auto& [key, t] : legTimes) {
+    std::printf("%6d %4d %5d %9.3f %9.3f %9.3f %9.3f\n", key.first, key.second, kPairs, t.mean, t.p95, t.p99,
+                t.slowest);
     if (key.first == 100000) {
       largestMeasured = true;
-      targetsMet = targetsMet && c.referenceMs / c.oursMs >= kRatioTarget && measured && all->second < kMsTarget;
+      targetsMet = targetsMet && t.p99 < kMsTarget;
     }
   }
-  std::printf("legs the same as the reference's: %s\n", allSame ? "all" : "NOT ALL");
   if (largestMeasured) {
-    std::printf("targets at 100,000 places (ratio >= %.0f, under %.0f ms a leg): %s\n", kRatioTarget, kMsTarget,
+    std::printf("target at 100,000 places (p99 under %.0f ms a leg in every mode): %s\n", kMsTarget,
                 targetsMet ? "met" : "MISSED");
   }
 }

@@ -35,3 +35,17 @@ std::vector<TUzel*> TourStops(TOblast& map, double longitude, double latitude, i
   }
   return stops;
 }
+
+std::vector<TUzel*> TourAcrossMap(TOblast& map, int count, uint32_t seed) {
+  std::mt19937 random(seed);
+  const double width = map.East - map.West, height = map.North - map.South;
+  std::uniform_real_distribution<double> shift(-0.05, 0.05);
+  std::vector<TUzel*> stops;
+  for (int i = 0; i < count; ++i) {
+    const double along = (i + 0.5) / count;
+    TUzel* place = NearestPlace(map, map.West + (along + shift(random)) * width,
+                                map.South + (along + shift(random)) * height, false);
+    if (stops.empty() || place != stops.back()) stops.push_back(place);
+  }
+  return stops;
+}

@@ -1,13 +1,18 @@
-// Planning a route of 10 stops on a synthetic map of 100,000 places in the main window, with
-// an empty leg cache, including the whole redisplay: itinerary and statistics, the profile
-// drawn into its image, and the map drawn with the route (fitted to it, as the "Hledat"
-// button does, and not fitted, as instant search does). The window is shown offscreen at
-// 1280 x 800 over the map installed in a scratch maps folder; the map's search graph is made
-// by a first planning beforehand. Target: under 200 ms a planning.
+// Planning a tour of 10 stops across the whole of the generator's map of 100,000 places in the
+// main window, with an empty leg cache, including the whole redisplay: itinerary and
+// statistics, the profile drawn into its image, and the map drawn with the route (fitted to
+// it, as the "Hledat" button does, and not fitted, as instant search does), the window then
+// repainted through the event loop. The window is shown offscreen at 1280 x 800 over the map
+// installed in a scratch maps folder, which goes before the program ends.
+//
+// Two cases: planning again on the open map, whose search graph the first planning made; and
+// the first planning after opening the map, which makes the graph. Target: under 200 ms a
+// planning.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,6 +33,20 @@ namespace {
 
 constexpr int kPlaces = 100000;
 constexpr int kStops = 10;
+constexpr int32_t kMapId = 900;
+constexpr const char* kStem = "900";
+
+// Counts the paint events the window's widgets get.
+class TPaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 // The window over the installed map, with the stops in its via list.
 struct TWindowPlanning {
@@ -35,6 +54,7 @@ struct TWindowPlanning {
   TFNast settings;
   std::unique_ptr<TFZprava> box;
   std::unique_ptr<TForm1> form;
+  TPaintCounter paintCounter;
 
   TWindowPlanning() {
     folder = std::filesystem::temp_directory_path() / ("window_plan_bench_" + std::to_string(::getpid()));
@@ -42,7 +62,7 @@ struct TWindowPlanning {
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
     const AnsiString maps = (folder / "maps").string() + "/";
-    std::unique_ptr<TOblast> region = GenerateSyntheticRegion(kPlaces, 7, "900");
+    std::unique_ptr<TOblast> region = GenerateSyntheticRegion(kPlaces, 7, kStem);
     if (!SaveGeneratedRegion(*region, maps)) std::abort();
     region.reset();
 
@@ -62,14 +82,21 @@ struct TWindowPlanning {
     QApplication::processEvents();
     form->Catalogue->ScanMapFolder(maps);
     form->Catalogue->OpenHeaders->Clear();
-    form->Catalogue->OpenHeaders->Add(form->Catalogue->Headers->FindById(900));
+    Open();
+    qApp->installEventFilter(&paintCounter);
+    Plan(false);  // makes the search graph and shows the route panel
+  }
+
+  // The map opened afresh, drawn, with the stops in the via list.
+  void Open() {
+    if (form->WorkingMap != nullptr) form->CloseMap();
+    form->Catalogue->OpenHeaders->Add(form->Catalogue->Headers->FindById(kMapId));
     form->BuildWorkingMap(true);
     TListView& via = form->LVPruchoziMista->List();
     int n = 0;
-    TOblast& map = *form->WorkingMap;
-    for (TUzel* stop : TourStops(map, (map.East + map.West) / 2, (map.North + map.South) / 2, kStops, 17))
+    for (TUzel* stop : TourAcrossMap(*form->WorkingMap, kStops, 17))
       InsertPlaceRow(via, via.Count(), *stop, "Zastavka " + std::to_string(++n));
-    Plan(false);  // makes the search graph and shows the route panel
+    QApplication::processEvents();
   }
   ~TWindowPlanning() {
     form.reset();
@@ -83,25 +110,57 @@ struct TWindowPlanning {
   void Plan(bool fit) {
     form->WorkingMap->LegCache->DeleteAll();
     form->SearchRoute(false, fit);
+    QApplication::processEvents();
   }
 };
 
+std::unique_ptr<TWindowPlanning> planning;
+
+// The window goes while the application still runs, and the scratch folder with it.
+void FreePlanning() { planning.reset(); }
+
 TWindowPlanning& Planning() {
-  static TWindowPlanning planning;
-  return planning;
+  if (planning == nullptr) {
+    planning = std::make_unique<TWindowPlanning>();
+    qAddPostRoutine(FreePlanning);
+  }
+  return *planning;
 }
 
-void BM_PlanInTheMainWindow(benchmark::State& state) {
-  TWindowPlanning& planning = Planning();
-  const bool fit = state.range(0) != 0;
-  for (auto _ : state) planning.Plan(fit);
+void Count(benchmark::State& state, TWindowPlanning& planning, int paintsBefore) {
   TForm1& form = *planning.form;
   state.counters["route_km"] = form.Route != nullptr ? form.Route->Length : 0;
   state.counters["places"] = form.Route != nullptr ? form.Route->Places->Count() : 0;
   state.counters["itinerary_rows"] = form.LVItinerar->List().Count();
   state.counters["profile_columns"] = form.Profile != nullptr ? form.Profile->PixelWidth() : 0;
+  state.counters["widget_paints_per_plan"] =
+      static_cast<double>(planning.paintCounter.paints - paintsBefore) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_PlanInTheMainWindow)->ArgName("fit")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_PlanInTheMainWindow(benchmark::State& state) {
+  TWindowPlanning& planning = Planning();
+  const bool fit = state.range(0) != 0;
+  const int paintsBefore = planning.paintCounter.paints;
+  for (auto _ : state) planning.Plan(fit);
+  Count(state, planning, paintsBefore);
+}
+
+// The first planning after opening the map: the search graph is made anew.
+void BM_FirstPlanAfterOpeningTheMap(benchmark::State& state) {
+  TWindowPlanning& planning = Planning();
+  int paints = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    planning.Open();
+    const int before = planning.paintCounter.paints;
+    state.ResumeTiming();
+    planning.Plan(true);
+    paints += planning.paintCounter.paints - before;
+  }
+  Count(state, planning, planning.paintCounter.paints - paints);
+}
+
+BENCHMARK(BM_PlanInTheMainWindow)->ArgName("fit")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstPlanAfterOpeningTheMap)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
