@@ -25,6 +25,7 @@
 #include "shell/language/message_texts.h"
 #include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
+#include "preferences/service_addresses.h"
 #include "preferences/ui/settings_dialog.h"
 
 namespace {
@@ -250,6 +251,7 @@ void TForm1::RemoveOpenMap(TOpenHeaders& openMaps, int mapId) { openMaps.Remove(
 void TForm1::OpenMaps() {
   if (!ConfirmSaveMap() || !ConfirmSaveRoute() || FOblast == nullptr) return;
   FOblast->MapsFolder = FNast->ProstrediSlozkaMap;
+  FOblast->MapServiceAddress = MapServiceAddressOf(*FNast);
   if (!FOblast->Execute(true, Catalogue->Headers.get())) return;
   if (WorkingMap != nullptr) CloseMap();
   Catalogue->OpenHeaders->Clear();

@@ -1,8 +1,8 @@
 #include "regions/ui/url_opener.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <utility>
+
+#include "platform/shell/desktop_shell.h"
 
 namespace {
 TUrlOpener& Opener() {
@@ -18,5 +18,6 @@ void OpenUrl(const std::string& url) {
     Opener()(url);
     return;
   }
-  QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode));
+  // The program's desktop shell, which lets only https and mailto addresses through.
+  DesktopShell().OpenUrl(url);
 }

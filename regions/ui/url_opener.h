@@ -6,6 +6,6 @@
 
 using TUrlOpener = std::function<void(const std::string& url)>;
 
-// An empty opener hands addresses to the desktop again.
+// An empty opener hands addresses to the program's desktop shell again.
 void SetUrlOpener(TUrlOpener opener);
 void OpenUrl(const std::string& url);
