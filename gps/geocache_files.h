@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "gps/gps_data.h"
+#include "model/constants.h"
 #include "platform/text/ansi_string.h"
 
 // The geocaching service's base address until the settings give another.
-inline const AnsiString DefaultGeocachingAddress = "https://geocaching.example.net";
+inline const AnsiString DefaultGeocachingAddress = "https://" + GeocachingHost;
 
 // 2 to 14 by the type text ("Geocache|Multi-cache" and so on, letter case ignored), else 1.
 int CacheKindOfType(std::string_view type);

@@ -151,3 +151,5 @@ inline const AnsiString ContactPage = ProductHomePage + "index.php?stranka=konta
 inline const AnsiString RegionPagePrefix = ProductHomePage + "index.php?stranka=oblast&id=";
 // The map service's host (map search and map packages), a placeholder like the site's.
 inline const AnsiString MapServiceHost = "mapy.snehostopy.example.net";
+// The geocaching service whose cache pages the geocache files link to.
+inline const AnsiString GeocachingHost = "geocaching.example.net";

@@ -197,6 +197,7 @@ void ExchangeProstredi(const TIo& io, TValues& v, const TNastaveni& d) {
   io.Text("SlozkaMap", v.ProstrediSlozkaMap, d.ProstrediSlozkaMap);
   io.Text("ServerStranek", v.ProstrediServerStranek, d.ProstrediServerStranek);
   io.Text("ServerMap", v.ProstrediServerMap, d.ProstrediServerMap);
+  io.Text("ServerGeocaching", v.ProstrediServerGeocaching, d.ProstrediServerGeocaching);
 }
 
 }  // namespace

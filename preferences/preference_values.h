@@ -155,6 +155,7 @@ class TNastaveni {
   // Hosts (with an optional ":port") of the edition site and of the map service.
   AnsiString ProstrediServerStranek = ProductSiteHost;
   AnsiString ProstrediServerMap = MapServiceHost;
+  AnsiString ProstrediServerGeocaching = GeocachingHost;
 
   // Not stored.
   bool RouteSettingsChanged = false;

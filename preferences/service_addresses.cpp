@@ -28,3 +28,8 @@ AnsiString ProductHomePageOf(const TNastaveni& settings) {
 AnsiString MapServiceAddressOf(const TNastaveni& settings) {
   return "https://" + (IsPlainHost(settings.ProstrediServerMap) ? settings.ProstrediServerMap : MapServiceHost);
 }
+
+AnsiString GeocachingAddressOf(const TNastaveni& settings) {
+  return "https://" +
+         (IsPlainHost(settings.ProstrediServerGeocaching) ? settings.ProstrediServerGeocaching : GeocachingHost);
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The maker's two endpoints as the settings name them: the edition site and the map service.
+// The maker's two endpoints as the settings name them, the edition site and the map service, and
+// the geocaching service.
 // A stored host that is no plain host name (with an optional ":port") falls back to the
 // default, so a setting cannot turn the addresses into another scheme, a path or a query.
 
@@ -11,3 +12,5 @@ bool IsPlainHost(const AnsiString& host);
 AnsiString ProductHomePageOf(const TNastaveni& settings);
 // "https://" + host, without a trailing "/": "/misto_v_mapach.php" and "/aktualizace/" follow.
 AnsiString MapServiceAddressOf(const TNastaveni& settings);
+// "https://" + host: the base of the cache links that geocache files carry.
+AnsiString GeocachingAddressOf(const TNastaveni& settings);

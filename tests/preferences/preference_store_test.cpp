@@ -233,7 +233,7 @@ TEST_F(PreferenceStore, WritesExactlyTheStoredKeys) {
   expected["Profil"].insert("TypCesty");
   expected["Itinerar"].insert("Sloupec");
   expected["Trasa"].insert({"Typ", "Znaceni"});
-  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap"});
+  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap", "ServerGeocaching"});
 
   TRegIniFile store(RegistryKeyPath, StoreFile());
   ASSERT_TRUE(ReadFrom({}).WriteSettings(store));
@@ -453,5 +453,9 @@ TEST(ServiceAddresses, HostsAreSettingsWithThePlaceholdersAsDefaults) {
                           "evil.net#", "a b", "-x.net"}) {
     n.ProstrediServerMap = bad;
     EXPECT_EQ(MapServiceAddressOf(n), "https://" + MapServiceHost) << bad;
+    n.ProstrediServerGeocaching = bad;
+    EXPECT_EQ(GeocachingAddressOf(n), "https://" + GeocachingHost) << bad;
   }
+  n.ProstrediServerGeocaching = "caches.example.org";
+  EXPECT_EQ(GeocachingAddressOf(n), "https://caches.example.org");
 }
