@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "mapview/map_view.h"
 #include "mapview/ruler_rows.h"
@@ -91,12 +92,16 @@ TFPravitko::TFPravitko(QWidget* parent)
   layout->addWidget(LV, 1);
 
   TListView& rows = LV->List();
+  // The design width fits the coordinates in its own font; where the system's font is wider,
+  // the columns and the window grow so that no digit is cut off.
+  const int coordinate =
+      std::max(px(85), LV->fontMetrics().horizontalAdvance(QString::fromUtf8("179°59'59.99''W")) + px(16));
   rows.AddColumn(Utf8ToAnsi("Délka [km]"), px(70));
-  rows.AddColumn(Utf8ToAnsi("Šířka"), px(85));
-  rows.AddColumn(Utf8ToAnsi("Délka"), px(85));
+  rows.AddColumn(Utf8ToAnsi("Šířka"), coordinate);
+  rows.AddColumn(Utf8ToAnsi("Délka"), coordinate);
   rows.AddObserver(observer_.get());
   LV->installEventFilter(this);
-  resize(px(263), px(117));
+  resize(px(263) + 2 * (coordinate - px(85)), px(117));
 
   connect(BOdstranitVse, &QPushButton::clicked, this, &TFPravitko::BOdstranitVseClick);
   connect(BKopirovat, &QPushButton::clicked, this, &TFPravitko::BKopirovatClick);
