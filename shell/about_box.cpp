@@ -79,7 +79,8 @@ TFAbout::TFAbout(QWidget* parent)
   Shape1->setGeometry(0, 0, 422, 301);
   Shape1->setStyleSheet("#Shape1 { border: 1px solid #1f4e79; background: white; }");
   Shape1->lower();
-  for (QLabel* value : {LVer, LDatum, LAdresaWebu}) value->setProperty("Tag", -1);
+  // The pictures are labels too, but carry no text to translate.
+  for (QLabel* value : {LVer, LDatum, LAdresaWebu, ILogo, INazev}) value->setProperty("Tag", -1);
   LAdresaWebu->setCursor(Qt::PointingHandCursor);
   LAdresaWebu->setStyleSheet("color: #0000ff; text-decoration: underline;");
   LAdresaWebu->installEventFilter(this);

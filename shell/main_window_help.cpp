@@ -11,6 +11,7 @@
 #include "preferences/ui/settings_dialog.h"
 #include "regions/catalogue.h"
 #include "shell/about_box.h"
+#include "shell/about_box_language.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -23,7 +24,10 @@ AnsiString HomePage() { return FNast != nullptr ? ProductHomePageOf(*FNast) : Pr
 }  // namespace
 
 void TForm1::MOAplikaciClick() {
-  if (FAbout == nullptr) FAbout = new TFAbout(this);
+  if (FAbout == nullptr) {
+    FAbout = new TFAbout(this);
+    if (FNast != nullptr) TranslateAboutBox(*FAbout, FNast->ProstrediJazyk);
+  }
   FAbout->Execute(true, Catalogue.get());
 }
 

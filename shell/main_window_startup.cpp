@@ -107,4 +107,5 @@ void TForm1::SaveFormSettings() {
   if (!registry.Flush()) AskMessage("SouborNeulozen", 2, 0);
 }
 
-void TForm1::OpenMapDownloadAtStart() {}
+// Only the world map is installed: the user's first step is to download maps.
+void TForm1::OpenMapDownloadAtStart() { MAktualizaceClick(); }

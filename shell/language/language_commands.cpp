@@ -16,8 +16,10 @@ const AnsiString Czech =
 
 AnsiString LanguageFileName(const AnsiString& language) { return LanguagesFolder() + language + ".ini"; }
 
+bool IsBuiltInLanguage(const AnsiString& language) { return language == Czech; }
+
 bool RunsFormPass(const AnsiString& language, bool ignoreSelection) {
-  return language != Czech || !ignoreSelection;
+  return !IsBuiltInLanguage(language) || !ignoreSelection;
 }
 
 void LoadCurrentLanguage(TFormList forms, bool ignoreSelection, TNastaveni& preferences,

@@ -13,6 +13,8 @@ struct TNazvyKonstant;
 
 // LanguagesFolder() + language + ".ini".
 AnsiString LanguageFileName(const AnsiString& language);
+// "Česky": the forms' built-in texts.
+bool IsBuiltInLanguage(const AnsiString& language);
 // At start-up (ignoreSelection still set) in Czech the forms keep their built-in texts; any
 // other language, and any later load, applies the file to them.
 bool RunsFormPass(const AnsiString& language, bool ignoreSelection);

@@ -1,24 +1,30 @@
 // The about box and splash, and the help menu's links, opened through the desktop recorder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "model/program_folders.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
 #include "platform/shell/desktop_shell.h"
 #include "regions/catalogue.h"
 #include "shell/about_box.h"
 #include "shell/about_credits.h"
+#include "preferences/ui/settings_dialog.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -121,6 +127,44 @@ TEST_F(AboutAndLinks, TheSplashFadesAndIsFreedButAnAboutBoxOpenedDuringTheFadeSt
   form.MOAplikaciClick();
   EXPECT_FALSE(shared.isNull());
   EXPECT_EQ(FAbout, shared.data());
+}
+
+// The recreated about box is translated from its own section: a label the file lacks becomes
+// empty, value labels and pictures keep theirs; in Czech the built-in captions stay.
+TEST_F(AboutAndLinks, TheRecreatedAboutBoxTakesTheLanguageFilesLabelTexts) {
+  const bool made = !DirectoryExists(LanguagesFolder());
+  ASSERT_TRUE(ForceDirectories(LanguagesFolder()));
+  const AnsiString language = "ZkusebniOProgramu-" + std::to_string(::getpid());
+  const AnsiString file = LanguagesFolder() + language + ".ini";
+  ASSERT_TRUE(WriteFileAtomic(file, "[FAbout]\r\nLVerze=Version\r\nLTym=Team\r\nLVer=9.99\r\nBZavrit=Close\r\n"));
+  const AnsiString czech = preferences.ProstrediJazyk;
+  struct Case {
+    AnsiString language;
+    QString verze, vytvoreno, tym;
+  };
+  const Case cases[] = {{czech, QString("Verze"), QString::fromUtf8("Vytvořeno"), QString::fromUtf8("Autorský tým")},
+                        {language, QString("Version"), QString(), QString("Team")}};
+  TForm1& form = Window();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    delete FAbout;
+    FAbout = nullptr;
+    preferences.ProstrediJazyk = c.language;
+    AnswerDialog([&](QDialog& shown) {
+      auto& about = dynamic_cast<TFAbout&>(shown);
+      EXPECT_EQ(about.LVerze->text(), c.verze);
+      EXPECT_EQ(about.LVytvoreno->text(), c.vytvoreno);
+      EXPECT_EQ(about.LTym->text(), c.tym);
+      EXPECT_EQ(about.LVer->text(), QString("2.54"));
+      EXPECT_EQ(about.BZavrit->text(), QString::fromUtf8("&Zavřít"));
+      EXPECT_EQ(about.ILogo->pixmap().isNull(), !FileExists(ProgramFolder() + "about_logo.svg"));
+      shown.close();
+    });
+    form.MOAplikaciClick();
+  }
+  preferences.ProstrediJazyk = czech;
+  DeleteFile(file);
+  if (made) std::filesystem::remove(NativePath(LanguagesFolder()));
 }
 
 TEST_F(AboutAndLinks, TheHelpMenuOpensTheHelpPageAndTheMakersPages) {

@@ -4,18 +4,23 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTimer>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "model/constants.h"
 #include "platform/files/file_system.h"
 #include "platform/settings/reg_ini_file.h"
+#include "platform/text/date_time.h"
 #include "regions/region.h"
 #include "regions/ui/open_map_dialog.h"
+#include "regions/ui/update_dialog.h"
 #include "shell/command_line.h"
 #include "tests/platform/files/ended_process.h"
 #include "tests/platform/files/scratch_folder.h"
+#include "tests/regions/map_service_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/region_generator.h"
 
@@ -164,6 +169,36 @@ TEST_F(Startup, AMapsFolderWithTheWorldMapOnlyOpensNothing) {
   ASSERT_TRUE(DeleteFile(maps + "107.obl"));
   TForm1& form = Show();
   form.TUvodTimer();
+  EXPECT_EQ(form.WorkingMap, nullptr);
+}
+
+// With the world map alone the user has no map to open yet: the download dialog offers the
+// maker's maps in place of the open-map dialog.
+TEST_F(Startup, AMapsFolderWithTheWorldMapOnlyOffersTheMapDownload) {
+  TLocalMapService service;
+  ASSERT_TRUE(service.Started());
+  service.Server().Serve("/snehostopy/aktualizace.php", {200, "", "120;Mapa 120;" + DateToStr(Date()) + ";1|"});
+  const std::string host = "127.0.0.1:" + std::to_string(service.Server().Port());
+  preferences.ProstrediServerStranek = host;
+  preferences.ProstrediServerMap = host;
+  auto download = std::make_unique<TFAktualizace>();
+  FAktualizace = download.get();
+  download->Settings.Net = service.Options();
+  InstallSeamMaps();
+  ASSERT_TRUE(RenameFile(maps + "105.obl", maps + "000.obl"));
+  ASSERT_TRUE(DeleteFile(maps + "106.obl"));
+  ASSERT_TRUE(DeleteFile(maps + "107.obl"));
+  TForm1& form = Show();
+  int shown = 0;
+  AnswerDialog([&](QDialog& dialog) {
+    ++shown;
+    auto* update = dynamic_cast<TFAktualizace*>(&dialog);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->LVOblasti->topLevelItemCount(), 1);
+    dialog.close();
+  });
+  form.TUvodTimer();
+  EXPECT_EQ(shown, 1);
   EXPECT_EQ(form.WorkingMap, nullptr);
 }
 

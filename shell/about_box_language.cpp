@@ -1,0 +1,21 @@
+#include "shell/about_box_language.h"
+
+#include <QObject>
+
+#include "platform/graphics/qt_string.h"
+#include "shell/about_box.h"
+#include "shell/language/form_components.h"
+#include "shell/language/language_commands.h"
+#include "shell/language/language_file.h"
+#include "shell/language/language_forms.h"
+
+void TranslateAboutBox(TFAbout& about, const AnsiString& language) {
+  if (IsBuiltInLanguage(language)) return;
+  const TLanguageFile file(LanguageFileName(language));
+  const AnsiString section = SectionOf(about);
+  for (QObject* component : ComponentsOf(about)) {
+    if (KindOf(*component) != TComponentKind::Label || TagOf(*component) == -1) continue;
+    SetSingleText(*component, TComponentKind::Label,
+                  file.ReadText(section, FromQString(component->objectName()), AnsiString()));
+  }
+}
