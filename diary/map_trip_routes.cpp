@@ -1,5 +1,7 @@
 #include "diary/map_trip_routes.h"
 
+#include "gps/gps_data.h"
+#include "gps/navigation_file.h"
 #include "platform/text/numbers.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
@@ -8,7 +10,14 @@
 #include "routing/route_list.h"
 
 TMapTripRoutes::TMapTripRoutes(TStat& catalogue, const AnsiString& mapsFolder, TProgressBar* progress)
-    : catalogue_(catalogue), mapsFolder_(mapsFolder), progress_(progress) {}
+    : catalogue_(catalogue), mapsFolder_(mapsFolder), progress_(progress) {
+  LoadGpsFile = [this](const AnsiString& path, const AnsiString& extension) {
+    TGpx gpx;
+    if (!LoadNavigationFile(path, extension, gpx)) return false;
+    Route = FirstTrackRoute(gpx);
+    return true;
+  };
+}
 
 TMapTripRoutes::~TMapTripRoutes() = default;
 

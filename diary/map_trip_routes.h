@@ -1,8 +1,8 @@
 #pragma once
 // The maps' side of the diary's route files: a trip's saved map route written out of the held
 // map (loaded once for consecutive trips of one map), and a route file shown against the
-// installed maps or on its own. GPS files are read through LoadGpsFile, which the GPS
-// readers provide.
+// installed maps or on its own. GPS files are read through LoadGpsFile, which starts as the
+// GPS readers.
 
 #include <functional>
 #include <memory>
@@ -24,8 +24,8 @@ class TMapTripRoutes : public TTripRouteFiles {
   // A ".t" file is opened against the installed maps (TStat::OpenRouteFile) rather than
   // read on its own into the held map.
   bool ThroughCatalogue = false;
-  // Reads a GPS file (".gpx", ".kml", ".kmz", ".plt") and keeps its route; true when it could
-  // be read. Until it is set a GPS file gives no route.
+  // Reads a GPS file (".gpx", ".kml", ".kmz", ".plt") and keeps its route in Route; true when
+  // it could be read. It starts as the GPS readers; cleared, a GPS file gives no route.
   std::function<bool(const AnsiString& path, const AnsiString& extension)> LoadGpsFile;
 
   // The last map loaded, and the route of the last ".t" file shown; the caller may take them.

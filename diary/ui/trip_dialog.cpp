@@ -32,6 +32,7 @@
 #include "diary/ui/weather_boxes.h"
 #include "diary/ui/weather_icons.h"
 #include "gps/gps_data.h"
+#include "gps/navigation_file.h"
 #include "gps/track_route.h"
 #include "model/constants.h"
 #include "model/name_tables.h"
@@ -154,6 +155,7 @@ TFVylet::TFVylet(QWidget* parent)
       bikes_(std::make_unique<TBikeBox>(*CKolo, *BPridat, *BOdstranit)) {
   setObjectName("FVylet");
   Icons = &WeatherIcons();
+  ReadGpsFile = LoadNavigationFile;
   setWindowTitle(Text("Výlet"));
   const std::pair<QObject*, const char*> names[] = {
       {DTDatum, "DTDatum"}, {ENazev, "ENazev"},         {MPoznamka, "MPoznamka"},

@@ -49,7 +49,7 @@ class TFVylet : public QDialog {
   void RegisterStateSteps(TFormStateSteps& steps);
 
   // Reads a GPS file (".gpx", ".kml", ".kmz", ".plt") into gpx; false when it cannot be read.
-  // Until the GPS readers set it, a GPS file gives no route.
+  // It starts as the GPS readers; cleared, a GPS file gives no route.
   std::function<bool(const AnsiString& path, const AnsiString& extension, TGpx& gpx)> ReadGpsFile;
   // The weather and wind icons (not owned; the program's by default; may be null).
   TImageList* Icons = nullptr;

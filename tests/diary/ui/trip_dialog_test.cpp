@@ -23,6 +23,8 @@
 #include "platform/settings/reg_ini_file.h"
 #include "preferences/form_state_steps.h"
 #include "tests/diary/ui/trip_dialog_fixture.h"
+#include "tests/gps/gps_test_files.h"
+#include "tests/platform/files/scratch_folder.h"
 
 namespace {
 
@@ -190,6 +192,14 @@ TEST_F(TripDialogTest, RouteFileOfATripFromAMapStoresTheFile) {
   EXPECT_FALSE(FileExists(TempFolder() + "temp_ulozit.t"));
 }
 
+// The fields of a track running 08:00:00-10:30:00 local time on 3 August 2024.
+void ExpectRideOfTheThirdOfAugust(const TFVylet& shown) {
+  EXPECT_EQ(shown.EOd->text(), "08:00:00");
+  EXPECT_EQ(shown.EDo->text(), "10:30:00");
+  EXPECT_EQ(shown.ECas->text(), "02:30:00");
+  EXPECT_EQ(shown.DTDatum->date(), QDate(2024, 8, 3));
+}
+
 TEST_F(TripDialogTest, GpsTrackGivesTimesDateAndRideTime) {
   dialog.ReadGpsFile = [](const AnsiString&, const AnsiString& extension, TGpx& gpx) {
     EXPECT_EQ(extension, ".gpx");
@@ -212,14 +222,32 @@ TEST_F(TripDialogTest, GpsTrackGivesTimesDateAndRideTime) {
   Execute(
       NewTrip(),
       [](TFVylet& shown) {
-        EXPECT_EQ(shown.EOd->text(), "08:00:00");
-        EXPECT_EQ(shown.EDo->text(), "10:30:00");
-        EXPECT_EQ(shown.ECas->text(), "02:30:00");
-        EXPECT_EQ(shown.DTDatum->date(), QDate(2024, 8, 3));
+        ExpectRideOfTheThirdOfAugust(shown);
         EXPECT_EQ(shown.ENastVyska->text(), "100");
         EXPECT_EQ(shown.ENazev->text(), "ranni");
         EXPECT_NE(shown.EDelka->text(), "0");
         EXPECT_NE(shown.EAVS->text(), "0");  // from distance and ride time
+        shown.BStorno->click();
+      },
+      file);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TripDialogTest, GpxFileIsReadWithItsTimesInLocalTime) {
+  PinTestZone();  // summer time there: UTC 06:00 is 08:00
+  const AnsiString file = work.Path() + "vecerni.gpx";
+  WriteNative(file,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"t\"><trk><trkseg>"
+              "<trkpt lat=\"49\" lon=\"16\"><ele>200</ele><time>2024-08-03T06:00:00Z</time></trkpt>"
+              "<trkpt lat=\"49.1\" lon=\"16\"><ele>260</ele><time>2024-08-03T07:00:00Z</time></trkpt>"
+              "<trkpt lat=\"49.2\" lon=\"16\"><ele>240</ele><time>2024-08-03T08:30:00Z</time></trkpt>"
+              "</trkseg></trk></gpx>\n");
+  Execute(
+      NewTrip(),
+      [](TFVylet& shown) {
+        ExpectRideOfTheThirdOfAugust(shown);
+        EXPECT_EQ(shown.ENastVyska->text(), "60");
+        EXPECT_NE(shown.EDelka->text(), "0");
         shown.BStorno->click();
       },
       file);
@@ -231,6 +259,7 @@ TEST_F(TripDialogTest, FileWithoutRouteKeepsTheFieldsAndSaysSo) {
   ASSERT_TRUE(SaveNameList(file, {}));
   const AnsiString gps = work.Path() + "stopa.kml";  // no GPS reader given
   ASSERT_TRUE(SaveNameList(gps, {}));
+  dialog.ReadGpsFile = nullptr;
   TVylet* trip = NewTrip();
   trip->Distance = 12;
   for (const AnsiString& path : {file, gps}) {
