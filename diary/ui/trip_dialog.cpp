@@ -511,9 +511,9 @@ void TFVylet::LoadRouteFile(const AnsiString& path) {
         if (last.Time != 0) EDo->setText(ToQString(TimeText(last.Time)));
         if (first.Time != 0 && first.Date != 0 && last.Time != 0 && last.Date != 0)
           ECas->setText(ToQString(TimeText((last.Date + last.Time) - (first.Date + first.Time))));
-      } else {
+      } else if (!gpx.Damaged) {
         route = std::make_unique<TTrasa>();  // neither track nor route: an empty route
-      }
+      }  // a damaged file with nothing read gives no route, and the dialog says so
     }
   }
   if (route == nullptr) {

@@ -19,6 +19,7 @@
 #include "diary/ui/qt_date.h"
 #include "gps/gps_data.h"
 #include "model/program_folders.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
 #include "platform/settings/reg_ini_file.h"
 #include "preferences/form_state_steps.h"
@@ -273,6 +274,23 @@ TEST_F(TripDialogTest, FileWithoutRouteKeepsTheFieldsAndSaysSo) {
         path);
   }
   EXPECT_EQ(messages.size(), 2U);
+}
+
+// With the real readers: a GPS file that is no GPS file is damaged and gives no route either.
+TEST_F(TripDialogTest, ADamagedGpsFileKeepsTheFieldsAndSaysSo) {
+  const AnsiString gps = work.Path() + "poskozena.gpx";
+  ASSERT_TRUE(WriteFileAtomic(gps, "<gpx><trk><trkseg><trkpt lat=\"49"));
+  TVylet* trip = NewTrip();
+  trip->Distance = 12;
+  Execute(
+      trip,
+      [](TFVylet& shown) {
+        EXPECT_EQ(shown.EDelka->text(), "12");
+        EXPECT_TRUE(shown.RBTrasaSoubor->isChecked());
+        shown.BStorno->click();
+      },
+      gps);
+  EXPECT_EQ(messages.size(), 1U);
 }
 
 struct TExitCase {
