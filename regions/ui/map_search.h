@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/constants.h"
 #include "platform/text/ansi_string.h"
 
 // Where the search goes until a setting names the maker's service.
-inline const AnsiString MapServicePlaceholder = "https://mapy.snehostopy.example.net";
+inline const AnsiString MapServicePlaceholder = "https://" + MapServiceHost;
 // Texts shorter than this are not looked up.
 inline constexpr std::size_t MinSearchLength = 3;
 

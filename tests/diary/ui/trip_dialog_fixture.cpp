@@ -1,7 +1,9 @@
 #include "tests/diary/ui/trip_dialog_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "diary/map_trip_routes.h"
 #include "diary/name_list_file.h"
@@ -60,4 +62,15 @@ void TripDialogTest::AddMember(const AnsiString& name) {
   ASSERT_TRUE(zip.OpenUpdate(diary->WorkingCopyPath));
   ASSERT_TRUE(zip.AddBytes(name, "route"));
   ASSERT_TRUE(zip.Close());
+}
+
+void TripDialogTest::ExpectFieldsKept(TVylet* trip, const AnsiString& routeFile) {
+  Execute(
+      trip,
+      [](TFVylet& shown) {
+        EXPECT_EQ(shown.EDelka->text(), "12");
+        EXPECT_TRUE(shown.RBTrasaSoubor->isChecked());
+        shown.BStorno->click();
+      },
+      routeFile);
 }

@@ -24,6 +24,8 @@ class TripDialogTest : public testing::Test {
   // Shows the dialog for the trip; answer fills it and presses a button. Message boxes are
   // recorded and answered with OK.
   bool Execute(TVylet* trip, const std::function<void(TFVylet&)>& answer, const AnsiString& routeFile = "");
+  // The dialog opened on routeFile keeps the trip's 12 km and takes the file without a route.
+  void ExpectFieldsKept(TVylet* trip, const AnsiString& routeFile);
   // A stand-alone route file of saved route routeId, written in the scratch folder.
   AnsiString RouteFile(int32_t routeId, const AnsiString& name);
   // The working copy holds this member.

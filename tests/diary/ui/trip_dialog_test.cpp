@@ -264,14 +264,7 @@ TEST_F(TripDialogTest, FileWithoutRouteKeepsTheFieldsAndSaysSo) {
   TVylet* trip = NewTrip();
   trip->Distance = 12;
   for (const AnsiString& path : {file, gps}) {
-    Execute(
-        trip,
-        [](TFVylet& shown) {
-          EXPECT_EQ(shown.EDelka->text(), "12");
-          EXPECT_TRUE(shown.RBTrasaSoubor->isChecked());
-          shown.BStorno->click();
-        },
-        path);
+    ExpectFieldsKept(trip, path);
   }
   EXPECT_EQ(messages.size(), 2U);
 }
@@ -282,14 +275,7 @@ TEST_F(TripDialogTest, ADamagedGpsFileKeepsTheFieldsAndSaysSo) {
   ASSERT_TRUE(WriteFileAtomic(gps, "<gpx><trk><trkseg><trkpt lat=\"49"));
   TVylet* trip = NewTrip();
   trip->Distance = 12;
-  Execute(
-      trip,
-      [](TFVylet& shown) {
-        EXPECT_EQ(shown.EDelka->text(), "12");
-        EXPECT_TRUE(shown.RBTrasaSoubor->isChecked());
-        shown.BStorno->click();
-      },
-      gps);
+  ExpectFieldsKept(trip, gps);
   EXPECT_EQ(messages.size(), 1U);
 }
 
