@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <functional>
+#include <iostream>
 
 #include "model/name_tables.h"
 #include "model/seams.h"
@@ -176,6 +179,30 @@ TEST_F(SeamJoinDialogTest, ABadJoinMapIdIsRefusedAndTheChooserFillsIt) {
   EXPECT_TRUE(joinDialog.Execute(join, &catalogue, names));
   EXPECT_EQ(messages, 1);
   EXPECT_EQ(join.MapId, 130);
+}
+
+TEST_F(SeamJoinDialogTest, ScreenshotsOfTheSeamAndJoinDialogs) {
+  const auto shot = [](QWidget& shown, const char* name) {
+    QApplication::processEvents();
+    const QString file = QDir::current().absoluteFilePath(name);
+    EXPECT_TRUE(shown.grab().toImage().save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+  };
+  TSev seam;
+  Answer<TFSev>([&](TFSev& shown) {
+    shown.EIDOblasti->setText("130");
+    shown.EIDUzlu->setText("17");
+    shot(shown, "seam_dialog.png");
+    shown.BStorno->click();
+  });
+  seamDialog.Execute(seam, &catalogue);
+  TSpojOblast join;
+  Answer<TFSpojenaOblast>([&](TFSpojenaOblast& shown) {
+    shown.EIDOblasti->setText("140");
+    shot(shown, "join_dialog.png");
+    shown.BStorno->click();
+  });
+  joinDialog.Execute(join, &catalogue, names);
 }
 
 }  // namespace
