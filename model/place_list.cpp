@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "model/way.h"
 #include "model/weighted_distance.h"
@@ -17,6 +20,43 @@ double CoordinateOf(const TUzel* place, bool byLatitude) {
 
 }  // namespace
 
+// The entries that stop an insert's walk back from the end: each is less than every entry
+// after it, so their keys rise with their places in the list, and the walk for a name stops
+// at the one with the greatest key not above the name's. Valid while the list's stamp is
+// Stamp.
+struct TUkazateleNaUzly::TNameChain {
+  using ByKeyMap = std::map<std::string, Entries::iterator>;
+  uint64_t Stamp = 0;
+  ByKeyMap ByKey;
+  std::unordered_map<const TUzel*, ByKeyMap::iterator> ByPlace;
+
+  void Add(ByKeyMap::iterator hint, std::string key, Entries::iterator at) {
+    const auto added = ByKey.emplace_hint(hint, std::move(key), at);
+    ByPlace[*at] = added;
+  }
+};
+
+TUkazateleNaUzly::TUkazateleNaUzly() = default;
+TUkazateleNaUzly::~TUkazateleNaUzly() = default;
+
+TUkazateleNaUzly::TNameBatch::~TNameBatch() {
+  if (--list_.nameBatches_ == 0) list_.chain_.reset();
+}
+
+TUkazateleNaUzly::TNameChain& TUkazateleNaUzly::Chain() {
+  if (chain_ != nullptr && chain_->Stamp == Stamp()) return *chain_;
+  chain_ = std::make_unique<TNameChain>();
+  for (auto at = entries_.end(); at != entries_.begin();) {
+    --at;
+    std::string key = NameKey(*at);
+    if (chain_->ByKey.empty() || key < chain_->ByKey.begin()->first) {
+      chain_->Add(chain_->ByKey.begin(), std::move(key), at);
+    }
+  }
+  chain_->Stamp = Stamp();
+  return *chain_;
+}
+
 std::unique_ptr<TUkazateleNaUzly> TUkazateleNaUzly::Clone() {
   auto copy = std::make_unique<TUkazateleNaUzly>();
   CloneInto(*copy);
@@ -24,6 +64,23 @@ std::unique_ptr<TUkazateleNaUzly> TUkazateleNaUzly::Clone() {
 }
 
 void TUkazateleNaUzly::InsertSortedByName(TUzel* place) {
+  if (nameBatches_ > 0) {
+    TNameChain& chain = Chain();
+    std::string key = NameKey(place);
+    const auto above = chain.ByKey.upper_bound(key);
+    if (above == chain.ByKey.begin()) {
+      // Every entry's name is greater: the new one goes first and is the least.
+      chain.Add(above, std::move(key), entries_.insert(entries_.begin(), place));
+    } else if (const auto stop = std::prev(above); stop->first == key) {
+      entries_.insert(stop->second, place);
+    } else {
+      chain.Add(above, std::move(key), entries_.insert(std::next(stop->second), place));
+    }
+    ClearCursor();
+    NoteChange();
+    chain.Stamp = Stamp();
+    return;
+  }
   const AnsiString name = NameOf(place);
   auto at = entries_.end();
   if (!entries_.empty()) {
@@ -37,6 +94,53 @@ void TUkazateleNaUzly::InsertSortedByName(TUzel* place) {
 }
 
 std::string TUkazateleNaUzly::NameKey(const TUzel* place) { return AnsiCompareStrKey(NameOf(place)); }
+
+void TUkazateleNaUzly::Remove(const TUzel* place) { RemoveKeepingChain(place); }
+
+void TUkazateleNaUzly::Delete(TUzel* place) {
+  if (RemoveKeepingChain(place) && place != nullptr) delete place;
+}
+
+bool TUkazateleNaUzly::RemoveKeepingChain(const TUzel* place) {
+  std::vector<Entries::iterator> found;
+  for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+    if (*at == place) found.push_back(at);
+  }
+  if (found.empty()) return false;
+  if (nameBatches_ == 0 || found.size() > 1 || place == nullptr) {
+    for (const auto at : found) EraseEntry(at);
+    return true;
+  }
+  TNameChain& chain = Chain();
+  const auto member = chain.ByPlace.find(place);
+  if (member == chain.ByPlace.end()) {
+    // An entry that stops no walk has one that does after it, which stays.
+    EraseEntry(found.front());
+    chain.Stamp = Stamp();
+    return true;
+  }
+  // Entries between the chain's previous member and this one that only it kept out of the
+  // chain now join it: scan them from the back against the next member's key.
+  auto next = std::next(member->second);
+  const std::optional<Entries::iterator> previous =
+      member->second == chain.ByKey.begin() ? std::nullopt : std::optional(std::prev(member->second)->second);
+  std::optional<std::string> least;
+  if (next != chain.ByKey.end()) least = next->first;
+  chain.ByKey.erase(member->second);
+  chain.ByPlace.erase(member);
+  for (auto at = EraseEntry(found.front()); at != entries_.begin();) {
+    --at;
+    if (previous && at == *previous) break;
+    std::string key = NameKey(*at);
+    if (!least || key < *least) {
+      least = key;
+      chain.Add(next, std::move(key), at);
+      next = chain.ByPlace[*at];
+    }
+  }
+  chain.Stamp = Stamp();
+  return true;
+}
 
 // One insert walks back from the end to the last entry whose name is not greater than the new
 // one and puts the place after it, or before it when the names are equal (at the front when

@@ -14,6 +14,9 @@
 
 class TUkazateleNaUzly : public TCursorList<TUzel> {
  public:
+  TUkazateleNaUzly();
+  ~TUkazateleNaUzly();
+
   // A new list of the same pointers; this list's cursor ends cleared.
   std::unique_ptr<TUkazateleNaUzly> Clone();
 
@@ -31,6 +34,26 @@ class TUkazateleNaUzly : public TCursorList<TUzel> {
   // The list InsertSortedByName would leave, given the places one by one in this order, also
   // on a list out of name order, at n log n cost: the names are ordered by their keys.
   void InsertSortedByName(std::vector<TKeyedPlace> places);
+
+  // While one is open, single inserts by name, removals and deletes keep a cache of the
+  // entries that can stop an insert's walk, so that a run of many edits (a journal replayed
+  // onto a large map) costs a few comparisons an edit instead of a walk each. The list left
+  // is the same as without it, provided a place's name changes only through its removal and
+  // a new insert (as ResortPlace does) while it is open. The cache goes when the last closes.
+  class TNameBatch {
+   public:
+    explicit TNameBatch(TUkazateleNaUzly& list) : list_(list) { ++list_.nameBatches_; }
+    ~TNameBatch();
+    TNameBatch(const TNameBatch&) = delete;
+    TNameBatch& operator=(const TNameBatch&) = delete;
+
+   private:
+    TUkazateleNaUzly& list_;
+  };
+  // As the base list's, keeping the cache of an open batch.
+  void Remove(const TUzel* place);
+  void Delete(TUzel* place);
+
   // Ascending longitude, or latitude with byLatitude; an equal value goes after those there.
   void InsertSortedByCoordinate(TUzel* place, bool byLatitude);
 
@@ -43,8 +66,16 @@ class TUkazateleNaUzly : public TCursorList<TUzel> {
                          std::span<const bool> wayTypeFilter, std::span<const bool> markingFilter, bool onlyMarked);
 
  private:
+  struct TNameChain;
+
   template <class Counts>
   TUzel* NearestWhere(double longitude, double latitude, Counts counts);
+  TNameChain& Chain();
+  // Removes every entry of place; true when there was one.
+  bool RemoveKeepingChain(const TUzel* place);
+
+  int nameBatches_ = 0;
+  std::unique_ptr<TNameChain> chain_;
 };
 
 using TVektorUzlu = TPointerVector<TUzel>;

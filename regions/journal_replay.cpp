@@ -289,6 +289,7 @@ bool TOblast::ApplyEditJournalFile(const AnsiString& folder, TTrasa* route, TPro
   TStringList lines;
   if (!LoadStringList(MapFilePath(folder, FileStem, JournalFileExtension), lines)) return false;
   TProgressShare bar(progress, share);
+  const TUkazateleNaUzly::TNameBatch renames(*Places);
   TJournalReplay replay(*this, route);
   for (int i = 0; i < lines.Count(); ++i) {
     replay.Apply(lines[i]);

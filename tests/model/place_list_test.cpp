@@ -95,6 +95,91 @@ TEST_F(PlaceListFixture, InsertingManyByNameLeavesWhatInsertsOneByOneLeave) {
   EXPECT_EQ(list.First(), a);
 }
 
+// Inside a name batch the cached walk must leave exactly what the plain walk leaves, through
+// runs of inserts, removals, deletes and renames done as a removal and a new insert, on lists
+// in and out of name order, with equal names and a place listed twice.
+TEST_F(PlaceListFixture, NameBatchLeavesWhatThePlainWalkLeaves) {
+  const std::vector<std::string> names = {"a", "A", "\xE1", "ab", "a\001b", "c", "\xE8", "ch", "Ch", "h", "", "(3)"};
+  std::mt19937 random(20261228);
+  const auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  const auto all = [](const TUkazateleNaUzly& list) { return std::vector<TUzel*>(list.begin(), list.end()); };
+  for (int trial = 0; trial < 300; ++trial) {
+    // Names are shared by both lists' places: twin places of one index carry one name.
+    std::vector<std::string> nameOf;
+    std::deque<TUzel> plainPlaces;
+    auto plain = std::make_unique<TUkazateleNaUzly>();
+    auto batched = std::make_unique<TUkazateleNaUzly>();
+    std::vector<TUzel*> plainByIndex;
+    std::vector<TUzel*> batchByIndex;
+    const auto index = [](const std::vector<TUzel*>& byIndex, const TUzel* place) {
+      return static_cast<size_t>(std::find(byIndex.begin(), byIndex.end(), place) - byIndex.begin());
+    };
+    const auto make = [&](const std::string& name) {
+      // The batch list's places are on the heap: its Delete frees them.
+      plainByIndex.push_back(&plainPlaces.emplace_back());
+      batchByIndex.push_back(new TUzel);
+      for (TUzel* place : {plainByIndex.back(), batchByIndex.back()}) {
+        place->Name = name;
+        place->ID = static_cast<int32_t>(nameOf.size());
+      }
+      nameOf.push_back(name);
+      return nameOf.size() - 1;
+    };
+    for (size_t i = pick(40); i > 0; --i) {
+      const size_t n = make(names[pick(names.size())]);
+      if (trial % 3 == 0) {
+        plain->Add(plainByIndex[n]);  // out of name order
+        batched->Add(batchByIndex[n]);
+      } else {
+        plain->InsertSortedByName(plainByIndex[n]);
+        batched->InsertSortedByName(batchByIndex[n]);
+      }
+    }
+    if (trial % 5 == 4 && !nameOf.empty()) {  // one place listed twice
+      const size_t n = pick(nameOf.size());
+      plain->Add(plainByIndex[n]);
+      batched->Add(batchByIndex[n]);
+    }
+    {
+      const TUkazateleNaUzly::TNameBatch batch(*batched);
+      for (int step = 0; step < 60; ++step) {
+        const std::vector<TUzel*> listed = all(*plain);
+        const size_t action = pick(4);
+        if (action == 0 || listed.empty()) {
+          const size_t n = make(names[pick(names.size())]);
+          plain->InsertSortedByName(plainByIndex[n]);
+          batched->InsertSortedByName(batchByIndex[n]);
+          continue;
+        }
+        const size_t n = index(plainByIndex, listed[pick(listed.size())]);
+        if (action == 1) {
+          plain->Remove(plainByIndex[n]);
+          batched->Remove(batchByIndex[n]);
+        } else if (action == 2) {
+          // A rename: the name changes first, then the place is taken out and put back.
+          plainByIndex[n]->Name = batchByIndex[n]->Name = names[pick(names.size())];
+          plain->Remove(plainByIndex[n]);
+          batched->Remove(batchByIndex[n]);
+          plain->InsertSortedByName(plainByIndex[n]);
+          batched->InsertSortedByName(batchByIndex[n]);
+        } else {
+          plain->Remove(plainByIndex[n]);
+          batched->Delete(batchByIndex[n]);
+          batchByIndex[n] = nullptr;
+          plainByIndex[n] = nullptr;
+        }
+        std::vector<size_t> plainOrder;
+        std::vector<size_t> batchOrder;
+        for (const TUzel* place : all(*plain)) plainOrder.push_back(index(plainByIndex, place));
+        for (const TUzel* place : all(*batched)) batchOrder.push_back(index(batchByIndex, place));
+        ASSERT_EQ(batchOrder, plainOrder) << "trial " << trial << " step " << step;
+      }
+    }
+    while (batched->Count() > 0) batched->RemoveLast();
+    for (TUzel* place : batchByIndex) delete place;
+  }
+}
+
 TEST_F(PlaceListFixture, InsertByCoordinatePutsAnEqualValueAfterThoseThere) {
   TUzel* first = Place("x", 17.0, 2);
   TUzel* low = Place("y", 16.0, 3);
