@@ -12,6 +12,7 @@
 #include "platform/text/numbers.h"
 #include "preferences/maps_folder_migration.h"
 #include "preferences/preference_values.h"
+#include "preferences/service_addresses.h"
 #include "preferences/speed_model_store.h"
 #include "preferences/whole_number.h"
 
@@ -198,6 +199,7 @@ void ExchangeProstredi(const TIo& io, TValues& v, const TNastaveni& d) {
   io.Text("ServerStranek", v.ProstrediServerStranek, d.ProstrediServerStranek);
   io.Text("ServerMap", v.ProstrediServerMap, d.ProstrediServerMap);
   io.Text("ServerGeocaching", v.ProstrediServerGeocaching, d.ProstrediServerGeocaching);
+  io.Text(CaFileKey.c_str(), v.ProstrediSouborCA, d.ProstrediSouborCA);
 }
 
 }  // namespace

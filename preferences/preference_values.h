@@ -156,6 +156,9 @@ class TNastaveni {
   AnsiString ProstrediServerStranek = ProductSiteHost;
   AnsiString ProstrediServerMap = MapServiceHost;
   AnsiString ProstrediServerGeocaching = GeocachingHost;
+  // A PEM file of trusted CAs that replaces the system's store for every HTTPS request (a test
+  // server's CA); empty means the system's store.
+  AnsiString ProstrediSouborCA;
 
   // Not stored.
   bool RouteSettingsChanged = false;

@@ -14,3 +14,8 @@ AnsiString ProductHomePageOf(const TNastaveni& settings);
 AnsiString MapServiceAddressOf(const TNastaveni& settings);
 // "https://" + host: the base of the cache links that geocache files carry.
 AnsiString GeocachingAddressOf(const TNastaveni& settings);
+
+// Where the store names the CA file of ProstrediSouborCA; the elevation service reads it from
+// the store itself, before the settings are loaded.
+inline const AnsiString CaFileSection = "Prostredi";
+inline const AnsiString CaFileKey = "SouborCA";

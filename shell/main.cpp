@@ -35,6 +35,7 @@
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
+#include "preferences/service_addresses.h"
 #include "preferences/ui/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
@@ -43,7 +44,10 @@ int main(int argc, char* argv[]) {
   SetDesktopShell(&desktop);
   SetCommandLine(argc, argv);
   // Points without a height are looked up only when the user has set a service key.
-  TElevationService elevationService(ReadElevationServiceSettings(TRegIniFile(RegistryKeyPath)));
+  const TRegIniFile store(RegistryKeyPath);
+  TElevationServiceSettings elevationSettings = ReadElevationServiceSettings(store);
+  elevationSettings.CaFile = store.ReadString(CaFileSection, CaFileKey, "");
+  TElevationService elevationService(elevationSettings);
   if (elevationService.HasKey()) SetDefaultElevationLookup(&elevationService);
   std::unique_ptr<TForm1> mainWindow;
   try {

@@ -252,6 +252,7 @@ void TForm1::OpenMaps() {
   if (!ConfirmSaveMap() || !ConfirmSaveRoute() || FOblast == nullptr) return;
   FOblast->MapsFolder = FNast->ProstrediSlozkaMap;
   FOblast->MapServiceAddress = MapServiceAddressOf(*FNast);
+  FOblast->SearchOptions.CaFile = FNast->ProstrediSouborCA;
   if (!FOblast->Execute(true, Catalogue->Headers.get())) return;
   if (WorkingMap != nullptr) CloseMap();
   Catalogue->OpenHeaders->Clear();

@@ -12,6 +12,7 @@ void TForm1::PrepareUpdateDialog() {
   FAktualizace->ProductHomePage = ProductHomePageOf(*FNast);
   FAktualizace->Settings.MapServiceAddress = MapServiceAddressOf(*FNast);
   FAktualizace->Settings.MapsFolder = FNast->ProstrediSlozkaMap;
+  FAktualizace->Settings.Net.CaFile = FNast->ProstrediSouborCA;
 }
 
 void TForm1::MAktualizaceClick() {

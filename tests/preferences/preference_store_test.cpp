@@ -233,7 +233,7 @@ TEST_F(PreferenceStore, WritesExactlyTheStoredKeys) {
   expected["Profil"].insert("TypCesty");
   expected["Itinerar"].insert("Sloupec");
   expected["Trasa"].insert({"Typ", "Znaceni"});
-  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap", "ServerGeocaching"});
+  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap", "ServerGeocaching", "SouborCA"});
 
   TRegIniFile store(RegistryKeyPath, StoreFile());
   ASSERT_TRUE(ReadFrom({}).WriteSettings(store));

@@ -42,6 +42,8 @@ class MapUpdates : public ShellTest {
     const std::string host = "127.0.0.1:" + std::to_string(server.Port());
     preferences.ProstrediServerStranek = host;
     preferences.ProstrediServerMap = host;
+    // The test server's CA reaches the dialog through the setting.
+    preferences.ProstrediSouborCA = service_.Options().CaFile;
     dialog_ = std::make_unique<TFAktualizace>();
     FAktualizace = dialog_.get();
     dialog_->Settings.Net = service_.Options();

@@ -181,6 +181,7 @@ TEST_F(Startup, AMapsFolderWithTheWorldMapOnlyOffersTheMapDownload) {
   const std::string host = "127.0.0.1:" + std::to_string(service.Server().Port());
   preferences.ProstrediServerStranek = host;
   preferences.ProstrediServerMap = host;
+  preferences.ProstrediSouborCA = service.Options().CaFile;
   auto download = std::make_unique<TFAktualizace>();
   FAktualizace = download.get();
   download->Settings.Net = service.Options();
