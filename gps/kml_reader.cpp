@@ -7,54 +7,13 @@
 
 #include "gps/gps_data.h"
 #include "gps/gps_time.h"
+#include "gps/kml_tuples.h"
 #include "gps/reader_support.h"
 #include "gps/xml_reader.h"
 #include "platform/files/file_io.h"
 #include "platform/text/numbers.h"
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// "lon,lat" or "lon,lat,alt" (or the same separated by blanks in a gx:coord); false when
-// there is no altitude. Raises EConvertError for anything else.
-bool ParseTuple(std::string_view tuple, char separator, double& lon, double& lat, double& alt) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t i = 0; i <= tuple.size(); ++i) {
-    if (i == tuple.size() || tuple[i] == separator) {
-      if (i > start || separator == ',') parts.push_back(tuple.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  if (parts.size() < 2 || parts.size() > 3)
-    throw EConvertError("'" + std::string(tuple) + "' is not a coordinate");
-  lon = StrToFloat(parts[0]);
-  lat = StrToFloat(parts[1]);
-  if (parts.size() == 2) return false;
-  alt = StrToFloat(parts[2]);
-  return true;
-}
-
-// Some writers put blanks after the commas of a tuple; blanks separate tuples only.
-std::string WithoutBlanksAroundCommas(std::string text) {
-  if (text.find(", ") == std::string::npos && text.find(" ,") == std::string::npos &&
-      text.find(",\t") == std::string::npos) {
-    return text;
-  }
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ',') {
-      while (!out.empty() && IsBlank(out.back())) out.pop_back();
-      out += ',';
-      while (i + 1 < text.size() && IsBlank(text[i + 1])) ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 class TKmlReader {
  public:
@@ -97,28 +56,10 @@ class TKmlReader {
     return point;
   }
 
-  // Each tuple of a coordinates element.
-  template <class F>
-  static void ForEachTuple(pugi::xml_node coordinates, F f) {
-    const std::string text = WithoutBlanksAroundCommas(XmlTextUtf8(coordinates));
-    size_t i = 0;
-    while (i < text.size()) {
-      while (i < text.size() && IsBlank(text[i])) ++i;
-      const size_t start = i;
-      while (i < text.size() && !IsBlank(text[i])) ++i;
-      if (i > start) {
-        double lon = 0, lat = 0, alt = 0;
-        const bool hasAltitude =
-            ParseTuple(std::string_view(text).substr(start, i - start), ',', lon, lat, alt);
-        if (!f(lon, lat, alt, hasAltitude)) return;
-      }
-    }
-  }
-
   void ReadPoint(pugi::xml_node point) {
     for (pugi::xml_node c = point.first_child(); c; c = c.next_sibling()) {
       if (!XmlNameIs(c, "coordinates")) continue;
-      ForEachTuple(c, [&](double lon, double lat, double alt, bool hasAltitude) {
+      ForEachKmlTuple(c, [&](double lon, double lat, double alt, bool hasAltitude) {
         auto waypoint = NewPoint<TWpt>(lon, lat, alt, hasAltitude);
         waypoint->Name = name_;
         gpx_.Waypoints->Add(waypoint.release());
@@ -134,7 +75,7 @@ class TKmlReader {
     gpx_.Routes->Add(route);
     for (pugi::xml_node c = line.first_child(); c; c = c.next_sibling()) {
       if (!XmlNameIs(c, "coordinates")) continue;
-      ForEachTuple(c, [&](double lon, double lat, double alt, bool hasAltitude) {
+      ForEachKmlTuple(c, [&](double lon, double lat, double alt, bool hasAltitude) {
         route->Add(NewPoint<TPlt>(lon, lat, alt, hasAltitude).release());
         return true;
       });
@@ -156,7 +97,7 @@ class TKmlReader {
       if (!XmlNameIs(c, "coord")) continue;
       const std::string text = XmlTextUtf8(c);
       double lon = 0, lat = 0, alt = 0;
-      const bool hasAltitude = ParseTuple(text, ' ', lon, lat, alt);
+      const bool hasAltitude = ParseKmlTuple(text, ' ', lon, lat, alt);
       const std::string& when = n < whens.size() ? whens[n] : (whens.empty() ? none : whens.back());
       TDateTime date = 0, time = 0;
       if (!ParseDateAndClock(when, date, time))

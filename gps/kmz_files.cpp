@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gps/gps_data.h"
+#include "gps/kmz_document.h"
 #include "gps/ozi_fields.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_io.h"
@@ -31,10 +32,14 @@ AnsiString TemporaryArchivePath() {
 
 }  // namespace
 
-bool TGpx::LoadKmz(const AnsiString& path, TElevationLookup* lookup) {
+std::optional<std::string> ReadKmzDocument(const AnsiString& path) {
   TZipArchive archive(IsDocumentMember);
-  if (!archive.OpenRead(path)) return false;
-  std::optional<std::string> document = archive.Read(kDocumentMember, kMaxDocumentBytes);
+  if (!archive.OpenRead(path)) return std::nullopt;
+  return archive.Read(kDocumentMember, kMaxDocumentBytes);
+}
+
+bool TGpx::LoadKmz(const AnsiString& path, TElevationLookup* lookup) {
+  std::optional<std::string> document = ReadKmzDocument(path);
   if (!document) return false;
   ReadKml(std::move(*document), lookup);
   return true;

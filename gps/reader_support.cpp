@@ -6,6 +6,8 @@ double RoundCoordinate(double degrees) { return static_cast<double>(RoundHalfAwa
 
 double RoundMetres(double metres) { return static_cast<double>(RoundHalfAway(metres)); }
 
+double RoundKm(double km) { return static_cast<double>(RoundHalfAway(km * 1000)) / 1000; }
+
 void TPendingHeights::Add(TPlt* point) {
   point->Altitude = 0;
   point->AltitudeUnknown = true;

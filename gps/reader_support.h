@@ -10,6 +10,8 @@
 // Degrees to 6 decimals and metres to whole metres, halves away from zero.
 double RoundCoordinate(double degrees);
 double RoundMetres(double metres);
+// Kilometres to 3 decimals, halves away from zero.
+double RoundKm(double km);
 
 // Points of one file without a height: marked unknown until the service gives one.
 class TPendingHeights {

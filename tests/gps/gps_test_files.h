@@ -11,14 +11,25 @@
 #include "gps/elevation_lookup.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_system.h"
 #include "platform/files/folders.h"
 #include "platform/text/ansi_string.h"
+#include "platform/zip/zip_archive.h"
 
 // The path of a new file holding bytes.
 inline AnsiString WriteTestFile(std::string_view name, std::string_view bytes) {
   static int serial = 0;
   const AnsiString path = PrivateTempFolder() + std::to_string(++serial) + "_" + std::string(name);
   WriteFileAtomic(path, bytes);
+  return path;
+}
+
+// The path of a new ZIP archive holding one member; empty when it could not be written.
+inline AnsiString WriteTestArchive(std::string_view name, const char* member, const std::string& bytes) {
+  const AnsiString path = WriteTestFile(name, "");
+  DeleteFile(path);
+  TZipArchive archive;
+  if (!archive.OpenUpdate(path) || !archive.AddBytes(member, bytes) || !archive.Close()) return {};
   return path;
 }
 

@@ -17,16 +17,6 @@ constexpr const char* kSmallKml =
     "<kml><Document><Placemark><name>Chata</name><Point><coordinates>16.5,49.25,640</coordinates></Point>"
     "</Placemark></Document></kml>";
 
-AnsiString WriteArchive(const char* name, const char* member, const std::string& bytes) {
-  const AnsiString path = WriteTestFile(name, "");
-  DeleteFile(path);
-  TZipArchive archive;
-  EXPECT_TRUE(archive.OpenUpdate(path));
-  EXPECT_TRUE(archive.AddBytes(member, bytes));
-  EXPECT_TRUE(archive.Close());
-  return path;
-}
-
 std::optional<std::string> Member(const AnsiString& path, const char* name) {
   TZipArchive archive;
   if (!archive.OpenRead(path)) return std::nullopt;
@@ -62,7 +52,7 @@ TEST(KmzWriter, ReplacesWhateverFileWasThere) {
   ASSERT_TRUE(SampleRoute()->ExportKmz(notAnArchive));
   EXPECT_TRUE(Member(notAnArchive, "doc.kml").has_value());
 
-  const AnsiString withOthers = WriteArchive("others.kmz", "extra.txt", "x");
+  const AnsiString withOthers = WriteTestArchive("others.kmz", "extra.txt", "x");
   ASSERT_TRUE(SampleRoute()->ExportKmz(withOthers));
   TZipArchive archive;
   ASSERT_TRUE(archive.OpenRead(withOthers));
@@ -83,8 +73,8 @@ TEST(KmzReader, ReadsOnlyTheDocumentMember) {
     AnsiString path;
     bool loads;
   } cases[] = {
-      {"doc.kml", WriteArchive("a.kmz", "doc.kml", kSmallKml), true},
-      {"another member only", WriteArchive("b.kmz", "other.kml", kSmallKml), false},
+      {"doc.kml", WriteTestArchive("a.kmz", "doc.kml", kSmallKml), true},
+      {"another member only", WriteTestArchive("b.kmz", "other.kml", kSmallKml), false},
       {"not an archive", WriteTestFile("c.kmz", kSmallKml), false},
       {"missing file", PrivateTempFolder() + "missing.kmz", false},
   };
