@@ -17,9 +17,13 @@
 class TImageList;
 class TListView;
 
+// How a column's texts are aligned.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 struct TListColumn {
   AnsiString Caption;
   int Width = 50;  // pixels
+  TAlignment Alignment = taLeftJustify;
 };
 
 class TListItem {
@@ -79,6 +83,7 @@ class TListView {
   void AddColumn(const AnsiString& caption, int width);
   void SetColumnCaption(int i, const AnsiString& caption);
   void SetColumnWidth(int i, int width);
+  void SetColumnAlignment(int i, TAlignment alignment);
   void ClearColumns();
 
   // Rows. Items are owned by the list and stay where they are in memory until deleted.
