@@ -1,35 +1,20 @@
-// The diary list file "denik.dnk": per trip one record of 26 fields, each a tag byte and its
-// text, fields separated by 0x02, the record ended by 0x01; no header, nothing after the
-// last record.
+// The diary list file "denik.dnk": per trip one record of 26 fields.
 
 #include <cmath>
 #include <memory>
 
 #include "diary/diary.h"
 #include "diary/figure_rounding.h"
+#include "diary/tagged_records.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_io.h"
 #include "platform/text/numbers.h"
 
 namespace {
 
-constexpr char kNextField = 0x02;
-constexpr char kEndOfRecord = 0x01;
-
 AnsiString TimeText(TDateTime t) { return FormatDateTime("hh:nn:ss", t); }
 
-// The two separator bytes would split the record when read back; names come from file
-// names and GPS files too, so they are dropped here rather than trusted to the dialogs.
-void AppendText(std::string& out, std::string_view text) {
-  for (char c : text)
-    if (c != kNextField && c != kEndOfRecord) out += c;
-}
-
-void AppendField(std::string& out, uint8_t tag, std::string_view text) {
-  if (tag != 0) out += kNextField;
-  out += static_cast<char>(tag);
-  AppendText(out, text);
-}
+void AppendField(std::string& out, uint8_t tag, std::string_view text) { AppendTaggedField(out, tag, text); }
 
 void AppendRecord(std::string& out, const TVylet& t) {
   AppendField(out, 0, DateToStr(t.Date));
@@ -58,7 +43,7 @@ void AppendRecord(std::string& out, const TVylet& t) {
   AppendField(out, 24, TimeText(t.MediumZoneTime));
   AppendField(out, 25, TimeText(t.HighZoneTime));
   AppendField(out, 7, t.Note);
-  out += kEndOfRecord;
+  EndTaggedRecord(out);
 }
 
 // Of ride time, distance and average speed, one missing figure comes from the other two.
@@ -92,51 +77,30 @@ bool TDenik::ReadList(const AnsiString& path) {
 }
 
 void TDenik::ReadListBytes(std::string_view bytes) {
-  enum class TState { RecordStart, Tag, Text } state = TState::RecordStart;
   // A trip joins the diary with its first completed field, so bytes after the last record
   // (a trailing line break) add no empty trip dated now.
   std::unique_ptr<TVylet> pending;
   TVylet* trip = nullptr;
-  uint8_t tag = 0;
-  std::string text;
   const auto number = [this] {
     int32_t n = MaxId();
     for (TVylet* t : Trips)
       if (t->ID == -1) t->ID = ++n;
   };
-  const auto applyField = [&] {
-    try {
-      trip->ReadField(tag, text);
-    } catch (const EConvertError&) {
-      number();
-      throw;
-    }
-    if (pending) Add(pending.release());
-  };
-  for (char c : bytes) {
-    switch (state) {
-      case TState::RecordStart:
-        pending = std::make_unique<TVylet>();
-        trip = pending.get();
-        [[fallthrough]];
-      case TState::Tag:
-        tag = static_cast<uint8_t>(c);
-        text.clear();
-        state = TState::Text;
-        break;
-      case TState::Text:
-        if (c == kNextField) {
-          applyField();
-          state = TState::Tag;
-        } else if (c == kEndOfRecord) {
-          applyField();
-          DeriveMissingFigure(*trip);
-          state = TState::RecordStart;
-        } else {
-          text += c;
-        }
-        break;
-    }
+  try {
+    ReadTaggedRecords(
+        bytes,
+        [&] {
+          pending = std::make_unique<TVylet>();
+          trip = pending.get();
+        },
+        [&](uint8_t tag, std::string_view text) {
+          trip->ReadField(tag, text);
+          if (pending) Add(pending.release());
+        },
+        [&] { DeriveMissingFigure(*trip); });
+  } catch (const EConvertError&) {
+    number();
+    throw;
   }
   number();
 }

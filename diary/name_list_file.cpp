@@ -8,6 +8,8 @@
 #include "platform/files/path_names.h"
 
 AnsiString BikeListPath() { return DiaryFolder() + "kola.txt"; }
+AnsiString ComponentListPath() { return DiaryFolder() + "komponenty.txt"; }
+AnsiString CurrencyListPath() { return DiaryFolder() + "meny.txt"; }
 
 TStringList LoadNameList(const AnsiString& path) {
   TStringList names;

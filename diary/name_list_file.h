@@ -7,6 +7,9 @@
 
 // The bike list in the diary folder.
 AnsiString BikeListPath();
+// The component and currency lists of the service records, beside it.
+AnsiString ComponentListPath();
+AnsiString CurrencyListPath();
 
 // The file's names in order; a missing or unreadable file holds none.
 TStringList LoadNameList(const AnsiString& path);

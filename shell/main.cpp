@@ -5,6 +5,8 @@
 #include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
 #include "diary/ui/name_dialog.h"
+#include "diary/ui/record_dialog.h"
+#include "diary/ui/service_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/elevation_service.h"
@@ -75,6 +77,9 @@ int main(int argc, char* argv[]) {
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
     FPravitko = new TFPravitko(Form1);
+    FServis = new TFServis(Form1);
+    FServis->RegisterStateSteps(Form1->StateSteps);
+    FZaznam = new TFZaznam(Form1);
     FExportGPX = new TFExportGPX(Form1);
     FExportGPX->RegisterStateSteps(Form1->StateSteps);
     FBublinaHrany = new TFBublinaHrany(Form1);
@@ -122,6 +127,8 @@ int main(int argc, char* argv[]) {
   FBublinaHrany = nullptr;
   FBublinaOblasti = nullptr;
   FPravitko = nullptr;
+  FServis = nullptr;
+  FZaznam = nullptr;
   FBublinaEntity = nullptr;
   FVylet = nullptr;
   FOblast = nullptr;

@@ -633,6 +633,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
 
   // The legend window with the icon list and a copy of the name tables.
   void MVysvtlivkyClick();
+  // The service records window. This edition offers no menu item or tool button for it.
+  void MServisClick();
 
  protected:
   void showEvent(QShowEvent* event) override;

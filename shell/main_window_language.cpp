@@ -7,6 +7,8 @@
 #include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
 #include "diary/ui/name_dialog.h"
+#include "diary/ui/record_dialog.h"
+#include "diary/ui/service_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
@@ -47,6 +49,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FPravitko),
+                        static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
                         static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FBublinaEntity),

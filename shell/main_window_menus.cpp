@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "diary/ui/service_window.h"
 #include "mapview/ui/legend_window.h"
 #include "platform/ui/qt_combo_box.h"
 #include "shell/component_state.h"
@@ -126,6 +127,10 @@ void TForm1::CreateMainMenu() {
 
 void TForm1::MVysvtlivkyClick() {
   if (FVysvetlivky != nullptr) FVysvetlivky->Execute(&ILItinerar, Names);
+}
+
+void TForm1::MServisClick() {
+  if (FServis != nullptr) FServis->Execute();
 }
 
 void TForm1::CreateToolBar() {

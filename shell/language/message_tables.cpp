@@ -155,6 +155,15 @@ constexpr TSourceKey FServisKeys[] = {
     {"ExportUspesny", "Export servisu proběhl úspěšně."},
     {"KoloNevybrano", "(kolo nevybráno)"},
     {"KomponentaNevybrana", "(komponenta nevybrána)"},
+    {"ServisNeprecten", "Servis se nepodařilo celý přečíst; před uložením zvolte jeho název:"},
+    {"ServisNeulozen", "Servis se nepodařilo uložit do souboru:"},
+    {"DenikNeprecten", "Deník se nepodařilo přečíst, vzdálenosti zůstaly beze změny:"},
+    {"ExportNeulozen", "Export se nepodařilo uložit do souboru:"},
+};
+
+constexpr TSourceKey FZaznamKeys[] = {
+    {"NeplatnaCena", "Cena není platné číslo; záznam zůstal beze změny."},
+    {"SeznamNeulozen", "Seznam se nepodařilo uložit do souboru:"},
 };
 
 constexpr TSourceKey FVyletKeys[] = {
@@ -266,6 +275,7 @@ constexpr TSourceSection kSections[] = {
     {"FTrasa", FTrasaKeys},
     {"FDenik", FDenikKeys},
     {"FServis", FServisKeys},
+    {"FZaznam", FZaznamKeys},
     {"FVylet", FVyletKeys},
     {"FExportObr", FExportObrKeys},
     {"FExportHtml", FExportHtmlKeys},
