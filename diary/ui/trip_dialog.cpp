@@ -24,6 +24,7 @@
 #include "diary/map_trip_routes.h"
 #include "diary/name_list_file.h"
 #include "diary/trip.h"
+#include "diary/trip_file_route.h"
 #include "diary/trip_route_choice.h"
 #include "diary/ui/bike_box.h"
 #include "diary/ui/note_edit.h"
@@ -430,10 +431,6 @@ void TFVylet::BOdstranitClick() { bikes_->Remove(); }
 
 namespace {
 
-bool IsGpsExtension(const AnsiString& extension) {
-  return extension == ".gpx" || extension == ".kml" || extension == ".kmz" || extension == ".plt";
-}
-
 // Distance, average speed and ride time as the consistency rules see them.
 struct TRideFigures {
   double D = 0;
@@ -485,36 +482,14 @@ void TFVylet::ECasExit() {
 
 void TFVylet::LoadRouteFile(const AnsiString& path) {
   ESoubor->setText(ToQString(path));
-  const AnsiString extension = LowerCase(ExtractFileExt(path));
-  std::unique_ptr<TOblast> map;
-  std::unique_ptr<TTrasa> route;
-  if (extension == ".t") {
-    map = std::make_unique<TOblast>();
-    try {
-      route = map->Load(MapsFolder, true, true, path, &Progress, 90);
-    } catch (const EConvertError&) {
-      route.reset();
-    }
-  } else if (IsGpsExtension(extension) && ReadGpsFile) {
-    TGpx gpx;
-    gpx.FileName = ExtractFileName(path);
-    if (ReadGpsFile(path, extension, gpx)) {
-      const TTrack* track = gpx.Tracks->Count() > 0 ? gpx.Tracks->Item(0) : gpx.Routes->Item(0);
-      if (track != nullptr && track->Count() > 0) {
-        double speed = 0;
-        route = track->MakeRoute(0, &speed);
-        if (speed != 0) SetNumber(*EMAX, speed);
-        const TPlt& first = *track->Point(0);
-        const TPlt& last = *track->Point(track->Count() - 1);
-        if (first.Time != 0) EOd->setText(ToQString(TimeText(first.Time)));
-        if (first.Date != 0) DTDatum->setDate(ToQDate(first.Date));
-        if (last.Time != 0) EDo->setText(ToQString(TimeText(last.Time)));
-        if (first.Time != 0 && first.Date != 0 && last.Time != 0 && last.Date != 0)
-          ECas->setText(ToQString(TimeText((last.Date + last.Time) - (first.Date + first.Time))));
-      } else if (!gpx.Damaged) {
-        route = std::make_unique<TTrasa>();  // neither track nor route: an empty route
-      }  // a damaged file with nothing read gives no route, and the dialog says so
-    }
+  TTripFileRoute read = ReadTripFileRoute(path, MapsFolder, &Progress, 90, ReadGpsFile);
+  const std::unique_ptr<TTrasa>& route = read.Route;
+  if (read.FromTrack) {
+    if (read.HighestSpeed != 0) SetNumber(*EMAX, read.HighestSpeed);
+    if (read.First.Time != 0) EOd->setText(ToQString(TimeText(read.First.Time)));
+    if (read.First.Date != 0) DTDatum->setDate(ToQDate(read.First.Date));
+    if (read.Last.Time != 0) EDo->setText(ToQString(TimeText(read.Last.Time)));
+    if (read.RideTime() != 0) ECas->setText(ToQString(TimeText(read.RideTime())));
   }
   if (route == nullptr) {
     // The fields keep what they hold; only the file is taken.
