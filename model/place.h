@@ -19,6 +19,8 @@ struct TNazvyKonstant;
 
 // The place type of a tourist stamp, which the nearest-place searches pass over.
 inline constexpr int32_t TouristStampPlaceType = 81;
+// The place type of a geocache, which no way ends at.
+inline constexpr int32_t CachePlaceType = 83;
 
 class TUzel : public TRozsireneInfo {
  public:

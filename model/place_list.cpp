@@ -230,6 +230,10 @@ TUzel* TUkazateleNaUzly::Nearest(double longitude, double latitude) {
   return NearestWhere(longitude, latitude, [](const TUzel&) { return true; });
 }
 
+TUzel* TUkazateleNaUzly::NearestWayEnd(double longitude, double latitude) {
+  return NearestWhere(longitude, latitude, [](const TUzel& place) { return place.PlaceType != CachePlaceType; });
+}
+
 TUzel* TUkazateleNaUzly::NearestPassable(double longitude, double latitude, const TUzel* excludedA,
                                          const TUzel* excludedB, std::span<const bool> wayTypeFilter,
                                          std::span<const bool> markingFilter, bool onlyMarked) {

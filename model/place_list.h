@@ -60,6 +60,8 @@ class TUkazateleNaUzly : public TCursorList<TUzel> {
   // The place with the least weighted distance (model/weighted_distance.h), tourist stamps
   // passed over; of equally near places the first. Null when there is none.
   TUzel* Nearest(double longitude, double latitude);
+  // As Nearest, caches passed over too: the places a way may end at.
+  TUzel* NearestWayEnd(double longitude, double latitude);
   // As Nearest, counting only places with a way that THrana::IsPassable lets through from
   // anywhere, other than the excluded places (either may be null).
   TUzel* NearestPassable(double longitude, double latitude, const TUzel* excludedA, const TUzel* excludedB,

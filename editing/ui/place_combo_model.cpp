@@ -1,0 +1,70 @@
+#include "editing/ui/place_combo_model.h"
+
+#include <QIcon>
+
+#include "model/place.h"
+#include "platform/graphics/qt_image_list.h"
+#include "platform/graphics/qt_string.h"
+
+int TPlaceComboModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
+
+QVariant TPlaceComboModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= Count()) return {};
+  const TItem& item = items_[static_cast<size_t>(index.row())];
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQString(item.Caption);
+  if (role == Qt::DecorationRole && Icons != nullptr && item.Icon >= 0) return QIcon(ImageListPixmap(*Icons, item.Icon));
+  return {};
+}
+
+TUzel* TPlaceComboModel::Place(int row) const {
+  return row >= 0 && row < Count() ? items_[static_cast<size_t>(row)].Place : nullptr;
+}
+
+int TPlaceComboModel::RowOf(const TUzel* place) const {
+  if (place == nullptr) return -1;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].Place == place) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TPlaceComboModel::SetItem(int row, TUzel* place) {
+  const AnsiString caption = place->DisplayName();
+  if (row >= Count()) {
+    beginInsertRows(QModelIndex(), Count(), Count());
+    items_.push_back({caption, place->PlaceType, place});
+    if (!lowered_.empty()) lowered_.push_back(ToQString(caption).toLower());
+    endInsertRows();
+    return;
+  }
+  TItem& item = items_[static_cast<size_t>(row)];
+  if (item.Caption == caption && item.Icon == place->PlaceType && item.Place == place) return;
+  if (item.Caption != caption) {
+    item.Caption = caption;
+    if (!lowered_.empty()) lowered_[static_cast<size_t>(row)] = ToQString(caption).toLower();
+  }
+  item.Icon = place->PlaceType;
+  item.Place = place;
+  emit dataChanged(index(row), index(row));
+}
+
+void TPlaceComboModel::Truncate(int row) {
+  if (row >= Count()) return;
+  beginRemoveRows(QModelIndex(), row, Count() - 1);
+  items_.resize(static_cast<size_t>(row));
+  if (!lowered_.empty()) lowered_.resize(static_cast<size_t>(row));
+  endRemoveRows();
+}
+
+int TPlaceComboModel::FirstBeginningWith(const QString& text) const {
+  if (lowered_.size() != items_.size()) {
+    lowered_.clear();
+    lowered_.reserve(items_.size());
+    for (const TItem& item : items_) lowered_.push_back(ToQString(item.Caption).toLower());
+  }
+  const QString wanted = text.toLower();
+  for (size_t i = 0; i < lowered_.size(); ++i) {
+    if (lowered_[i].startsWith(wanted)) return static_cast<int>(i);
+  }
+  return -1;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The widgets of an editor's preview map: the picture IMapa with the mouse surface PBMapa over
+// it (which also draws the inverted marker-drag rectangle), and the scroll bars SBHoriz and
+// SBVert bound to the preview's bars. The mouse goes to the editor's handlers; the end of a
+// scroll redraws the map.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QScrollBar;
+class TBitmap;
+class TPreviewMap;
+class TQtScrollBinding;
+struct TDragRect;
+
+// A picture and its drag rectangle (the map's or the profile's); receives the mouse for the
+// editor.
+class TPreviewSurface : public QWidget {
+ public:
+  TPreviewSurface(const TBitmap& image, const TDragRect& rect, QWidget* parent);
+
+  std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void(Qt::MouseButton button, int x, int y)> OnMouseUp;
+  std::function<void()> OnDoubleClick;
+  std::function<void()> OnResize;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const TBitmap& image_;
+  const TDragRect& rect_;
+};
+
+class TPreviewMapView : public QWidget {
+ public:
+  TPreviewMapView(TPreviewMap& preview, QWidget* parent = nullptr);
+  ~TPreviewMapView() override;
+
+  TPreviewSurface* PBMapa;
+  QScrollBar* SBHoriz;
+  QScrollBar* SBVert;
+
+ private:
+  void ScrollEnded();
+  TPreviewMap& preview_;
+  std::unique_ptr<TQtScrollBinding> horz_;
+  std::unique_ptr<TQtScrollBinding> vert_;
+};

@@ -1,0 +1,286 @@
+#pragma once
+// The way editor ("Informace o cestě"): one way of the working map created (mode 0), changed
+// (mode 1) or only looked at (mode 2), with its shape on a preview map and its profile on a
+// preview profile, both kept up to date while the fields change. The way is edited in place;
+// OK checks it and writes one journal line, cancel restores it.
+//
+// The handlers live by topic: way_dialog.cpp (the form and its layout), way_dialog_execute.cpp
+// (Execute, filling, the preview, the fields, OK), way_dialog_points.cpp (the point lists),
+// way_dialog_mouse.cpp (the mouse on the two pictures), way_dialog_imports.cpp (geometry from
+// navigation files and heights), way_dialog_keys.cpp (key filters and type-ahead).
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "editing/preview_map.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/text/ansi_string.h"
+#include "platform/ui/progress_bar.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TElevationLookup;
+class TFormStateSteps;
+class THrana;
+class TImageList;
+class TListItem;
+class TListView;
+class TMapa;
+class TMessageTexts;
+class TOblast;
+class TPreviewMapView;
+class TPreviewSurface;
+class TProfil;
+class TQtListView;
+class TQtProgressBinding;
+class TStat;
+class TTrasa;
+class TUkazateleNaHrany;
+struct TNazvyKonstant;
+
+class TFCesta : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFCesta(QWidget* parent = nullptr);
+  ~TFCesta() override;
+
+  // mode 0 new (the caller appended the way to the region's list), 1 edit, 2 view. True when
+  // closed through OK with the way accepted (in mode 2 on OK and Esc).
+  bool Execute(int mode, TOblast* region, TStat* catalogue, THrana* way, TNazvyKonstant* names);
+  // The length coefficient and the open dialog's folder, kept between runs.
+  void RegisterStateSteps(TFormStateSteps& steps);
+
+  // ---- Set up by the program.
+
+  TImageList* PlaceIcons = nullptr;  // the main window's list: place pictograms, markings, way types
+  AnsiString MapsFolder;             // where the region's route list lives; the settings' when empty
+  AnsiString OpenFolder;             // AdresarOtevreni
+  // The navigation-file readers: one new way per track of the file, with its shape, its
+  // length times coefficient and, when asked, its profile. Null: that kind is not read.
+  std::function<void(const AnsiString& extension, TUkazateleNaHrany& ways, const AnsiString& fileName,
+                     double coefficient, int32_t firstId, bool profile)>
+      ReadWays;
+  // The coordinate pairs of a ".gps" file appended to points, the first and last kept.
+  std::function<void(class TBody& points, const AnsiString& fileName)> ReadShapeFromGps;
+  // The elevation service; null: the program's default lookup.
+  TElevationLookup* Elevation = nullptr;
+
+  // ---- The dialog's members.
+
+  int Mode = 0;
+  THrana* Way = nullptr;
+  std::unique_ptr<THrana> Backup;
+  TOblast* Region = nullptr;
+  TStat* Catalogue = nullptr;
+  TNazvyKonstant* Names = nullptr;
+  std::unique_ptr<TTrasa> WayRoute;
+  TPreviewMap Preview;  // owns PreviewMap
+  std::unique_ptr<TProfil> PreviewProfile;
+  bool Filling = true;
+  bool PendingRecompute = false;
+  AnsiString TypeAheadText;
+  bool Confirmed = false;
+  int DownX = 0;
+  int DownY = 0;
+  int LastX = 0;
+  int LastY = 0;
+  bool Panning = false;
+  bool DraggingMarker = false;
+  bool MouseOverMap = false;
+  bool InsertArmed = false;
+  TMessageTexts* Messages;
+  TMapa* PreviewMap() const { return Preview.Map(); }
+  // The profile's picture and its drag rectangle.
+  TBitmap ProfileImage;
+  TDragRect ProfileRect;
+
+  // ---- Controls.
+
+  QLineEdit* EID;
+  QPushButton* BMinID;
+  QPushButton* BMaxID;
+  QComboBox* CUzel1;
+  QComboBox* CUzel2;
+  QToolButton* BOtocMista;
+  QLineEdit* EDelka;
+  QComboBox* CTyp;
+  QComboBox* CSpecialniCesta;
+  TQtListView* LVZnaceniPesi;
+  TQtListView* LVZnaceniSport;
+  QLineEdit* ECislaTras;
+  QLineEdit* ENazev;
+  QLineEdit* MPoznamka;  // one line of at most 256 characters
+  QLabel* LCasTam;
+  QLineEdit* ECasTam;
+  QLabel* LCasZpet;
+  QLineEdit* ECasZpet;
+  QTabWidget* PCData;
+  QWidget* TSTvar;
+  QWidget* TSProfil;
+  TQtListView* LVTvar;
+  TQtListView* LVProfil;
+  QWidget* PTvarOvladani;
+  QPushButton* BTvarPridej;
+  QPushButton* BTvarUprav;
+  QPushButton* BTvarOdstran;
+  QToolButton* BTvarPred;
+  QToolButton* BTvarZa;
+  QToolButton* BTvarOtoc;
+  QPushButton* BTvarImport;
+  QWidget* PProfilOvladani;
+  QPushButton* BProfilPridej;
+  QPushButton* BProfilUprav;
+  QPushButton* BProfilOdstran;
+  QToolButton* BProfilPred;
+  QToolButton* BProfilZa;
+  QPushButton* BImportSrtm;
+  QWidget* PImport;
+  QSpinBox* SEKoeficientDelky;
+  QPushButton* BImportVseho;
+  QPushButton* BOtocVse;
+  TPreviewMapView* IMapa;
+  TPreviewSurface* PBProfil;
+  QPushButton* BOK;
+  QPushButton* BStorno;
+  QProgressBar* ProgressWidget;
+  TProgressBar Progress;
+  QTimer* THledani;
+  QTimer* TPreview;
+
+  // ---- Handlers (7.111).
+
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void FormResize();
+  bool FormMouseWheel(int delta, int x, int y);
+  void BOKClick();
+  void BStornoClick();
+  void EIDChange();
+  void BMinIDClick();
+  void BMaxIDClick();
+  void CUzel1Select();
+  void CUzel2Select();
+  void EDelkaChange();
+  void CTypSelect();
+  void CSpecialniCestaSelect();
+  // The shared type-ahead of CTyp, CUzel1, CUzel2 and CSpecialniCesta.
+  void CTypKeyPress(QComboBox& box, char32_t key);
+  void LVZnaceniPesiChange();
+  void LVZnaceniSportChange();
+  void LVZnaceniPesiKeyPress(char32_t key);
+  void LVZnaceniSportKeyPress(char32_t key);
+  void ECislaTrasChange();
+  void ENazevChange();
+  void MPoznamkaChange();
+  void ECasTamChange();
+  void ECasZpetChange();
+  void PCDataChange();
+  void THledaniTimer();
+  void TPreviewTimer();
+
+  // ---- Handlers of the point lists and the pictures (7.112).
+
+  void BTvarPridejClick();
+  void BTvarUpravClick();
+  void BTvarOdstranClick();
+  void BProfilPridejClick();
+  void BProfilUpravClick();
+  void BProfilOdstranClick();
+  // Move the selected row of the profile (fromProfile) or the shape one place up or down.
+  void BProfilPredClick(bool fromProfile);
+  void BProfilZaClick(bool fromProfile);
+  void LVTvarKeyUp(int key);
+  void LVProfilKeyUp(int key);
+  // A row of list dragged onto row target (-1: none under the mouse).
+  void LVTvarDragDrop(TListView& list, int target);
+  void LVTvarSelectItem(TListItem* item, bool selected);
+  void LVProfilSelectItem(TListItem* item, bool selected);
+  void BTvarOtocClick();
+  void BOtocVseClick();
+  void BOtocMistaClick();
+  void PBMapaMouseDown(Qt::MouseButton button, int x, int y);
+  void PBMapaMouseMove(int x, int y);
+  void PBMapaMouseUp(Qt::MouseButton button, int x, int y);
+  void PBMapaDblClick();
+  void LVZnaceniPesiMouseMove();
+  void IProfilMouseDown(Qt::MouseButton button, int x, int y);
+  void IProfilMouseMove(int x, int y);
+  void IProfilMouseUp(Qt::MouseButton button, int x, int y);
+  void PBProfilDblClick();
+
+  // ---- Imports (7.113).
+
+  void BTvarImportClick();
+  void BImportVsehoClick();
+  void BImportSrtmClick();
+
+  // ---- Operations.
+
+  void FillPlaceCombo(int n);
+  void BuildWayRoute();
+  void CreatePreviewMap();
+  void CreateProfile();
+  void RedrawPreview();
+  void RecomputePreview();
+  void ProfileFromList();
+  void ShapeFromList(bool recreateMap, bool redraw);
+  int32_t LowestFreeId();
+  void Validate();
+  // Complete: both ends chosen and different, a length above 0.
+  bool IsComplete() const;
+  void AddShapePoint();
+  void AddProfilePoint();
+  void EditShapePoint();
+  void EditProfilePoint();
+  void DeleteShapePoints();
+  void DeleteProfilePoints();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void CreateControls();
+  void LayOut();
+  void Connect();
+  void PrepareControls();
+  void FillMarkingRows(TListView& list, int rows, const class TZnaceni& codes, bool hiking);
+  void TickMarkingRows(TListView& list, const class TZnaceni& codes);
+  void MarkingsFromRows(TListView& list, bool hiking);
+  void ToggleMarking(TListView& list, int code);
+  void PlaceChosen(int n);
+  double ImageDpiFactor() const;
+  // A file chosen in the open dialog with the filter, its folder remembered; empty when
+  // cancelled.
+  AnsiString ChooseFile(const char* filter);
+  void AfterShapeImport(bool withProfile);
+  void RowChosen(TListView& list, int index);
+  // The mouse-down and drag state of the two point lists (drag and drop within a list).
+  struct TRowDrag {
+    int Row = -1;
+    QPoint Start;
+    bool Moving = false;
+  };
+  bool ListMouse(TQtListView& view, QEvent* event, TRowDrag& drag);
+  TRowDrag shapeDrag_;
+  TRowDrag profileDrag_;
+  std::unique_ptr<TQtProgressBinding> progressBinding_;
+  bool closingThroughOk_ = false;
+};
+
+extern TFCesta* FCesta;
