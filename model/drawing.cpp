@@ -262,3 +262,9 @@ void PrintTextAt(TPrinter& printer, double xPercent, double yPercent, const Ansi
   const int y = static_cast<int>(std::trunc(printer.PageHeight() * yPercent / 100));
   printer.Canvas().TextOut(x, y, text);
 }
+
+void PrintCentredTextAt(TPrinter& printer, double xPercent, double yPercent, const AnsiString& text) {
+  const int x = static_cast<int>(std::trunc(printer.PageWidth() * xPercent / 100));
+  const int y = static_cast<int>(std::trunc(printer.PageHeight() * yPercent / 100));
+  printer.Canvas().TextOut(x - printer.Canvas().TextWidth(text) / 2, y, text);
+}

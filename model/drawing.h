@@ -54,3 +54,5 @@ TBarvyLinGrad ColourGradient(int count, TColor startColour, TColor endColour);
 // Writes text in the printer canvas's current font with its top-left corner at xPercent of
 // the page width and yPercent of the page height, truncated to whole printer pixels.
 void PrintTextAt(TPrinter& printer, double xPercent, double yPercent, const AnsiString& text);
+// The same with the top of the text centred on xPercent.
+void PrintCentredTextAt(TPrinter& printer, double xPercent, double yPercent, const AnsiString& text);

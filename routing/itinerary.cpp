@@ -10,6 +10,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/progress_bar.h"
 #include "preferences/speed_model.h"
+#include "routing/itinerary_rows.h"
 #include "routing/itinerary_texts.h"
 #include "routing/list_entries.h"
 #include "routing/route.h"
@@ -62,10 +63,8 @@ class TItineraryPass {
   // 1-based; null past the end, as a list's cursor gives.
   TUzel* PlaceAt(size_t n) const { return n >= 1 && n <= places_.size() ? places_[n - 1] : nullptr; }
   THrana* WayAt(size_t n) const { return n >= 1 && n <= ways_.size() ? ways_[n - 1] : nullptr; }
-  // A missing place always gets its row, so that the error shows.
   bool StartsRow(const TUzel* place, size_t placeNumber) const {
-    return showUnnamed_ || place == nullptr || !place->Name.empty() || placeNumber == 1 ||
-           placeNumber == places_.size();
+    return ItineraryShowsPlace(place, placeNumber, places_.size(), showUnnamed_);
   }
 
   void NoteExtremes(const TBod& point, TUzel* place, const THrana* way);

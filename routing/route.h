@@ -6,9 +6,13 @@
 // With n places the route has n - 1 ways; way i joins place i to place i + 1, and a null way
 // is a gap. A null place stands for a place the map lacks. Either makes the route incomplete.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+
+#include "model/constants.h"
+#include "platform/graphics/color.h"
 
 #include "model/place_list.h"
 #include "model/point_list.h"
@@ -16,8 +20,12 @@
 #include "platform/text/ansi_string.h"
 #include "routing/route_header.h"
 
+class TCanvas;
 class TElevationLookup;
+class TImageList;
 class TListView;
+class TPrinter;
+struct TFont;
 class TProgressBar;
 struct TNazvyKonstant;
 struct TSpeedModel;
@@ -69,6 +77,19 @@ class TTrasa : public THlavickaTrasy {
   void FillItinerary(TListView* itineraryView, const TNazvyKonstant& names, const TSpeedModel* speedModel,
                      TListView& statisticsView, bool showUnnamed, bool autoName, int notation,
                      TProgressBar* progressBar, int progressShare);
+
+  // Paper and pictures of the itinerary and the statistics (routing/route_printing.cpp).
+  // Each print is one document on printer in its current orientation; false when it could
+  // not be delivered, which leaves no file behind. columnFlags are the ten itinerary print
+  // columns in the order of their captions; portrait pages clear the two note columns.
+  bool PrintItinerary(TPrinter& printer, const AnsiString& heading, const TImageList* placeIcons,
+                      const TNazvyKonstant& names, bool showUnnamed, bool autoName, int notation,
+                      std::array<bool, PrintColumnCount>& columnFlags);
+  // The filled statistics list as caption and value pairs under the heading, on one page.
+  static bool PrintStatistics(TPrinter& printer, const AnsiString& heading, const TListView& statisticsView);
+  // The statistics rows on canvas, rowHeight apart; the number of rows.
+  static int DrawStatistics(const TListView& statisticsView, TCanvas& canvas, int width, int rowHeight,
+                            const TFont& font, TColor backgroundColour);
 
   // The navigation-file writers (gps/): each applies its extension by the route writers'
   // file-name rule and returns whether the whole file was written; a failed write leaves an

@@ -258,6 +258,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* MUlozitTrasuJako;
   QAction* MUlozitSoub;
   QAction* MExportOzi;
+  QAction* MExportCSV;
   QAction* MNovaTrasa;
   QAction* MOtocitTrasu;
   QAction* MUzavritTrasu;
@@ -429,6 +430,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The route to a navigation file, in the format of the chosen filter entry
   // (shell/main_window_exports.cpp).
   void MExportOziClick();
+  // The itinerary as a semicolon-separated table (shell/main_window_exports.cpp).
+  void MExportCSVClick();
   // Every way of the working map as a route of one GPX file.
   void MExportCestDoGPXClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);

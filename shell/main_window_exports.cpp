@@ -1,5 +1,5 @@
-// The route's export to a navigation file in the format of the chosen filter entry, and the
-// export of every way of the working map to one GPX file.
+// The route's export to a navigation file in the format of the chosen filter entry or as a
+// table, and the export of every way of the working map to one GPX file.
 
 #include <QFileDialog>
 #include <QStringList>
@@ -9,13 +9,16 @@
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/wpt_writer.h"
 #include "model/text_functions.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/ui/qt_list_view.h"
 #include "preferences/ui/settings_dialog.h"
 #include "regions/region.h"
 #include "routing/route.h"
+#include "routing/route_table.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -32,11 +35,8 @@ QString SaveStartFolder(const AnsiString& saved) {
   return QString::fromStdString(NativePath(folder));
 }
 
-bool EndsWithGpx(const AnsiString& name) {
-  if (name.size() < 4) return false;
-  AnsiString end = name.substr(name.size() - 4);
-  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return end == ".gpx";
+bool EndsWith(const AnsiString& name, std::string_view extension) {
+  return name.size() >= extension.size() && SameText(std::string_view(name).substr(name.size() - extension.size()), extension);
 }
 
 }  // namespace
@@ -96,7 +96,25 @@ void TForm1::MExportCestDoGPXClick() {
   AnsiString fileName;
   if (!ChosenFile(*SD, fileName)) return;
   SaveFolder = ExtractFilePath(fileName);
-  if (!EndsWithGpx(fileName)) fileName += ".gpx";
+  if (!EndsWith(fileName, ".gpx")) fileName += ".gpx";
   // The administrator's export says nothing on success; a failed write is still reported.
   if (!ExportWaysToGpx(*WorkingMap->Ways, fileName)) AskMessage("SouborNeulozen", 2, 0);
+}
+
+void TForm1::MExportCSVClick() {
+  if (Route == nullptr) return;
+  SD->setDirectory(SaveStartFolder(SaveFolder));
+  SD->setWindowTitle(QString::fromUtf8("Export trasy do CSV"));
+  SD->setNameFilter(QString::fromUtf8("CSV soubor (*.csv)"));
+  SD->selectFile(ToQString(StripFileNameChars(Route->DisplayName(RouteFileName))));
+  AnsiString fileName;
+  if (!ChosenFile(*SD, fileName)) return;
+  SaveFolder = ExtractFilePath(fileName);
+  if (!EndsWith(fileName, ".csv")) fileName += ".csv";
+  const AnsiString table = RouteTableText(*Route, LVItinerar->List(), Names, FNast->ItinerarNepojmenovane);
+  if (!WriteFileAtomic(fileName, table)) {
+    AskMessage("SouborNeulozen", 2, 0);
+    return;
+  }
+  AskMessage("ExportTrasyUspesny", 3, 0);
 }

@@ -93,6 +93,7 @@ void TForm1::CreateMainMenu() {
   MUlozitReg->setEnabled(false);
   connect(MUlozitReg, &QAction::triggered, this, [this] { SaveRouteToMapListAs(); });
   MExportOzi = Item(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
+  MExportCSV = Item(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -218,6 +219,7 @@ void TForm1::ConnectCommands() {
   connect(BUlozitTrasu, &QToolButton::clicked, this, &TForm1::MUlozitTrasuClick);
   connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
   connect(MExportOzi, &QAction::triggered, this, &TForm1::MExportOziClick);
+  connect(MExportCSV, &QAction::triggered, this, &TForm1::MExportCSVClick);
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();

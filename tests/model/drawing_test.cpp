@@ -14,6 +14,7 @@
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/recording_canvas.h"
 #include "tests/support/png_image.h"
+#include "tests/support/recording_printer.h"
 
 namespace {
 
@@ -305,37 +306,18 @@ void ExpectMatchesGolden(const QImage& actual, const std::string& name) {
 
 TEST(DrawPatternLine, AllPatternsLookAsStored) { ExpectMatchesGolden(BitmapImage(AllLinePatterns()), "line_patterns"); }
 
-namespace {
-
-// A page of a fixed size drawn on a recording canvas.
-class TRecordingPrinter : public TPrinter {
- public:
-  void SetTitle(const AnsiString&) override {}
-  TPrinterOrientation Orientation() const override { return poPortrait; }
-  void SetOrientation(TPrinterOrientation) override {}
-  int PageWidth() const override { return 4961; }
-  int PageHeight() const override { return 7016; }
-  int PixelsPerInch() const override { return 600; }
-  bool BeginDoc() override { return true; }
-  void NewPage() override {}
-  bool EndDoc() override { return true; }
-  void Abort() override {}
-  bool Printing() const override { return true; }
-  TCanvas& Canvas() override { return canvas; }
-  TRecordingCanvas canvas{600};
-};
-
-}  // namespace
-
 TEST(PrintTextAt, PlacesTheTextsCornerByPercentOfThePageTruncated) {
   TRecordingPrinter printer;
   printer.canvas.Font.Size = 12;
   PrintTextAt(printer, 10, 33.3, "Trasa");
   PrintTextAt(printer, 99.99, 0, "x");
+  PrintCentredTextAt(printer, 50, 0, "ab");
   const auto texts = printer.canvas.CallsOf(TCanvasOp::TextOut);
-  ASSERT_EQ(texts.size(), 2u);
+  ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].Points[0], (TPoint{496, 2336}));  // 496.1 and 2336.3
   EXPECT_EQ(texts[0].Text, "Trasa");
   EXPECT_EQ(texts[0].Font.Size, 12) << "in the canvas's current font";
   EXPECT_EQ(texts[1].Points[0], (TPoint{4960, 0}));
+  // Two letters of 50 pixels each (12 points at 600 dpi) centred on 2480.
+  EXPECT_EQ(texts[2].Points[0], (TPoint{2480 - 50, 0}));
 }

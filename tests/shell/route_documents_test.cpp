@@ -24,6 +24,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
 #include "routing/route_list.h"
+#include "routing/route_table.h"
 #include "shell/command_line.h"
 #include "shell/component_state.h"
 #include "tests/platform/files/scratch_folder.h"
@@ -583,6 +584,47 @@ TEST_F(NavigationExport, AllWaysGoToOneGpxFileWithoutAMessage) {
   form.MExportCestDoGPXClick();
   EXPECT_TRUE(FileExists(dir_ / "WAYS.GPX"));
   EXPECT_FALSE(FileExists(dir_ / "WAYS.GPX.gpx"));
+}
+
+// The itinerary as a table: the file name's extension, the table itself, and a failed write.
+using RouteTableExport = RouteDocuments;
+
+TEST_F(RouteTableExport, TheTableOfTheItineraryAsShownUnderTheChosenName) {
+  struct TCase {
+    const char* typed;
+    const char* written;
+  } const cases[] = {{"trip", "trip.csv"}, {"TRIP.CSV", "TRIP.CSV"}, {"trip.txt", "trip.txt.csv"}};
+  OpenMaps({105});
+  TForm1& form = Window();
+  PlanRoute();
+  form.ShowLoadedRoute();
+  ASSERT_GT(form.LVItinerar->List().Count(), 0);
+  const AnsiString table = RouteTableText(*form.Route, form.LVItinerar->List(), form.Names, true);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    asked.clear();
+    AnswerFile(dir_ / c.typed);
+    AnswerButton(0);
+    form.MExportCSV->trigger();
+    EXPECT_EQ(ReadFileBytes(dir_ / c.written).value_or(""), table);
+    EXPECT_EQ(asked, std::vector<AnsiString>{Message("ExportTrasyUspesny")});
+  }
+  EXPECT_FALSE(FileExists(dir_ / "trip.txt"));
+}
+
+TEST_F(RouteTableExport, AFileThatCannotBeWrittenIsReportedAndACancelSaysNothing) {
+  OpenMaps({105});
+  TForm1& form = Window();
+  PlanRoute();
+  form.ShowLoadedRoute();
+  AnswerFile(dir_ / "no_such_folder/trip");
+  AnswerButton(0);
+  form.MExportCSVClick();
+  EXPECT_EQ(asked, std::vector<AnsiString>{Message("SouborNeulozen")});
+  asked.clear();
+  CancelFile();
+  form.MExportCSVClick();
+  EXPECT_TRUE(asked.empty());
 }
 
 }  // namespace
