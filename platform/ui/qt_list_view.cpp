@@ -47,6 +47,10 @@ QVariant TListViewModel::data(const QModelIndex& index, int role) const {
     case Qt::CheckStateRole:
       if (column == 0 && list_.Checkboxes()) return item.Checked() ? Qt::Checked : Qt::Unchecked;
       return {};
+    case Qt::TextAlignmentRole:
+      if (column < list_.ColumnCount() && list_.Column(column).RightAligned)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+      return {};
     default:
       return {};
   }
@@ -63,7 +67,10 @@ bool TListViewModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 QVariant TListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= list_.ColumnCount()) return {};
+  if (orientation != Qt::Horizontal || section >= list_.ColumnCount()) return {};
+  if (role == Qt::TextAlignmentRole && list_.Column(section).RightAligned)
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+  if (role != Qt::DisplayRole) return {};
   return ToQString(list_.Column(section).Caption);
 }
 

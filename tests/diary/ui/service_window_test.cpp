@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -311,6 +312,52 @@ TEST_F(ServiceWindowTest, TableExportWithAndWithoutKm) {
   EXPECT_EQ(messages[0], Text("Export servisu proběhl úspěšně."));
   EXPECT_EQ(messages[1], Text("Export servisu proběhl úspěšně."));
   EXPECT_TRUE(messages[2].startsWith(Text("Export se nepodařilo uložit do souboru:")));
+}
+
+TEST_F(ServiceWindowTest, KeysHeaderClicksAndTheNewAndOpenCommands) {
+  window.FileName = BookFile("kniha.svs", {{EncodeDate(2024, 3, 1), "Author", 100, ""},
+                                           {EncodeDate(2024, 2, 1), "Favorit", 50, ""}});
+  const AnsiString other = BookFile("jina.svs", {{EncodeDate(2024, 1, 1), "Kellys", 5, ""}});
+  EditAs("Cube", "7");
+  Execute([&](TFServis& shown) {
+    const auto key = [&](Qt::Key k) {
+      QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+      QApplication::sendEvent(shown.LVZaznamy, &press);
+    };
+    EXPECT_EQ(shown.LVZaznamy->List().ItemIndex(), 0) << "the first row is selected";
+    shown.LVZaznamy->List().ColumnClick(1);
+    EXPECT_EQ(Bikes(), (std::vector<AnsiString>{"Author", "Favorit"}));
+    shown.LVZaznamy->List().ColumnClick(1);
+    EXPECT_EQ(Bikes(), (std::vector<AnsiString>{"Favorit", "Author"}));
+    EXPECT_FALSE(shown.SortAscending);
+    key(Qt::Key_Insert);
+    EXPECT_EQ(shown.Book->Count(), 3);
+    shown.LVZaznamy->List().ClearSelection();
+    EXPECT_FALSE(shown.BOdstranit->isEnabled());
+    EXPECT_FALSE(shown.MSmazat2->isEnabled());
+    key(Qt::Key_Delete);  // nothing selected: nothing asked
+    EXPECT_TRUE(messages.empty());
+    shown.LVZaznamy->List().SetItemIndex(0);
+    key(Qt::Key_Delete);  // Yes
+    EXPECT_EQ(shown.Book->Count(), 2);
+    // New: the changes are saved first; Cancel keeps everything.
+    answers = {2};
+    shown.BNovy->trigger();
+    EXPECT_EQ(shown.Book->Count(), 2);
+    answers = {1};
+    shown.BNovy->trigger();
+    EXPECT_EQ(shown.Book->Count(), 0);
+    EXPECT_TRUE(shown.FileName.empty());
+    EXPECT_FALSE(shown.PAgregace->isVisible());
+    files = {other};
+    shown.BOtevrit->trigger();
+    EXPECT_EQ(fileTitles.back(), Text("Otevřít servis"));
+    EXPECT_EQ(Bikes(), (std::vector<AnsiString>{"Kellys"}));
+    EXPECT_EQ(shown.windowTitle(), Text("Servisní záznamy : jina.svs"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shown.isVisible());
+  });
+  EXPECT_EQ(window.FileName, other);
 }
 
 TEST_F(ServiceWindowTest, SavedStateKeepsTheBookNameAnExistingFileOnly) {
