@@ -36,6 +36,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
+#include "preferences/ui/form_geometry.h"
 #include "tests/platform/files/scratch_folder.h"
 
 using namespace std::string_literals;
@@ -391,6 +392,26 @@ TEST_F(ServiceWindowTest, SavedStateKeepsTheBookNameAnExistingFileOnly) {
   const TRegIniFile written("Snehostopy", store);
   EXPECT_EQ(written.ReadString("FServis", "VychoziMena", ""), "EUR");
   EXPECT_EQ(written.ReadString("FServis", "NazevServisu", "x"), "");
+}
+
+TEST_F(ServiceWindowTest, TheDistanceColumnKeepsItsWidthThroughTheGeometryStore) {
+  const AnsiString store = work / "nastaveni.ini";
+  {
+    TRegIniFile ini("Snehostopy", store);
+    ini.WriteString("FServis", "LVZaznamy4", "0");
+    ini.WriteString("FServis", "LVZaznamy5", "90");
+  }
+  LoadFormGeometry(TRegIniFile("Snehostopy", store), window);
+  const TListView& list = window.LVZaznamy->List();
+  EXPECT_EQ(list.Column(4).Width, 120) << "a stored 0 is not applied";
+  const int width = list.Column(5).Width;
+  Execute([](TFServis& shown) { EXPECT_EQ(shown.LVZaznamy->List().Column(5).Width, 0); });
+  EXPECT_EQ(list.Column(5).Width, width);
+  {
+    TRegIniFile ini("Snehostopy", store);
+    SaveFormGeometry(ini, window);
+  }
+  EXPECT_EQ(TRegIniFile("Snehostopy", store).ReadString("FServis", "LVZaznamy5", ""), "90");
 }
 
 }  // namespace
