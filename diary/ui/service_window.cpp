@@ -141,6 +141,8 @@ TFServis::TFServis(QWidget* parent)
   for (const char* column : {"Datum", "Kolo", "Komponenta", "Cena", "Popis"})
     List().AddColumn(FromQString(Text(column)), column[0] == 'P' ? 120 : 75);
   List().AddColumn(FromQString(Text("Vzdálenost")), 75);
+  List().SetColumnAlignment(3, taRightJustify);
+  List().SetColumnAlignment(kDistanceColumn, taRightJustify);
   LVZaznamy->setContextMenuPolicy(Qt::CustomContextMenu);
   LVZaznamy->installEventFilter(this);
   DTOd->setObjectName("DTOd");
@@ -221,6 +223,7 @@ TListView& TFServis::List() const { return LVZaznamy->List(); }
 bool TFServis::Modified() const { return BUlozit->isEnabled(); }
 
 void TFServis::Execute() {
+  SetCaption();
   Filling = true;
   DTOd->setDate(QDate(1900, 1, 1));
   DTDo->setDate(QDate::currentDate());

@@ -9,6 +9,20 @@
 #include "platform/graphics/qt_image_list.h"
 #include "platform/graphics/qt_string.h"
 
+namespace {
+
+// Left-aligned columns keep the view's own default, so no role value is given for them.
+QVariant ColumnAlignment(const TListColumn& column) {
+  switch (column.Alignment) {
+    case taRightJustify: return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case taCenter: return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter));
+    case taLeftJustify: break;
+  }
+  return {};
+}
+
+}  // namespace
+
 TListViewModel::TListViewModel(TListView& list, QObject* parent) : QAbstractItemModel(parent), list_(list) {
   list_.AddObserver(this);
 }
@@ -47,6 +61,9 @@ QVariant TListViewModel::data(const QModelIndex& index, int role) const {
     case Qt::CheckStateRole:
       if (column == 0 && list_.Checkboxes()) return item.Checked() ? Qt::Checked : Qt::Unchecked;
       return {};
+    case Qt::TextAlignmentRole:
+      if (column < list_.ColumnCount()) return ColumnAlignment(list_.Column(column));
+      return {};
     default:
       return {};
   }
@@ -63,7 +80,9 @@ bool TListViewModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 QVariant TListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= list_.ColumnCount()) return {};
+  if (orientation != Qt::Horizontal || section >= list_.ColumnCount()) return {};
+  if (role == Qt::TextAlignmentRole) return ColumnAlignment(list_.Column(section));
+  if (role != Qt::DisplayRole) return {};
   return ToQString(list_.Column(section).Caption);
 }
 

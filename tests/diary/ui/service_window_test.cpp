@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
+#include "preferences/ui/form_geometry.h"
 #include "tests/platform/files/scratch_folder.h"
 
 using namespace std::string_literals;
@@ -313,6 +315,52 @@ TEST_F(ServiceWindowTest, TableExportWithAndWithoutKm) {
   EXPECT_TRUE(messages[2].startsWith(Text("Export se nepodařilo uložit do souboru:")));
 }
 
+TEST_F(ServiceWindowTest, KeysHeaderClicksAndTheNewAndOpenCommands) {
+  window.FileName = BookFile("kniha.svs", {{EncodeDate(2024, 3, 1), "Author", 100, ""},
+                                           {EncodeDate(2024, 2, 1), "Favorit", 50, ""}});
+  const AnsiString other = BookFile("jina.svs", {{EncodeDate(2024, 1, 1), "Kellys", 5, ""}});
+  EditAs("Cube", "7");
+  Execute([&](TFServis& shown) {
+    const auto key = [&](Qt::Key k) {
+      QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+      QApplication::sendEvent(shown.LVZaznamy, &press);
+    };
+    EXPECT_EQ(shown.LVZaznamy->List().ItemIndex(), 0) << "the first row is selected";
+    shown.LVZaznamy->List().ColumnClick(1);
+    EXPECT_EQ(Bikes(), (std::vector<AnsiString>{"Author", "Favorit"}));
+    shown.LVZaznamy->List().ColumnClick(1);
+    EXPECT_EQ(Bikes(), (std::vector<AnsiString>{"Favorit", "Author"}));
+    EXPECT_FALSE(shown.SortAscending);
+    key(Qt::Key_Insert);
+    EXPECT_EQ(shown.Book->Count(), 3);
+    shown.LVZaznamy->List().ClearSelection();
+    EXPECT_FALSE(shown.BOdstranit->isEnabled());
+    EXPECT_FALSE(shown.MSmazat2->isEnabled());
+    key(Qt::Key_Delete);  // nothing selected: nothing asked
+    EXPECT_TRUE(messages.empty());
+    shown.LVZaznamy->List().SetItemIndex(0);
+    key(Qt::Key_Delete);  // Yes
+    EXPECT_EQ(shown.Book->Count(), 2);
+    // New: the changes are saved first; Cancel keeps everything.
+    answers = {2};
+    shown.BNovy->trigger();
+    EXPECT_EQ(shown.Book->Count(), 2);
+    answers = {1};
+    shown.BNovy->trigger();
+    EXPECT_EQ(shown.Book->Count(), 0);
+    EXPECT_TRUE(shown.FileName.empty());
+    EXPECT_FALSE(shown.PAgregace->isVisible());
+    files = {other};
+    shown.BOtevrit->trigger();
+    EXPECT_EQ(fileTitles.back(), Text("Otevřít servis"));
+    EXPECT_EQ(Bikes(), (std::vector<AnsiString>{"Kellys"}));
+    EXPECT_EQ(shown.windowTitle(), Text("Servisní záznamy : jina.svs"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shown.isVisible());
+  });
+  EXPECT_EQ(window.FileName, other);
+}
+
 TEST_F(ServiceWindowTest, SavedStateKeepsTheBookNameAnExistingFileOnly) {
   const AnsiString book = BookFile("kniha.svs", {});
   TFormStateSteps steps;
@@ -344,6 +392,26 @@ TEST_F(ServiceWindowTest, SavedStateKeepsTheBookNameAnExistingFileOnly) {
   const TRegIniFile written("Snehostopy", store);
   EXPECT_EQ(written.ReadString("FServis", "VychoziMena", ""), "EUR");
   EXPECT_EQ(written.ReadString("FServis", "NazevServisu", "x"), "");
+}
+
+TEST_F(ServiceWindowTest, TheDistanceColumnKeepsItsWidthThroughTheGeometryStore) {
+  const AnsiString store = work / "nastaveni.ini";
+  {
+    TRegIniFile ini("Snehostopy", store);
+    ini.WriteString("FServis", "LVZaznamy4", "0");
+    ini.WriteString("FServis", "LVZaznamy5", "90");
+  }
+  LoadFormGeometry(TRegIniFile("Snehostopy", store), window);
+  const TListView& list = window.LVZaznamy->List();
+  EXPECT_EQ(list.Column(4).Width, 120) << "a stored 0 is not applied";
+  const int width = list.Column(5).Width;
+  Execute([](TFServis& shown) { EXPECT_EQ(shown.LVZaznamy->List().Column(5).Width, 0); });
+  EXPECT_EQ(list.Column(5).Width, width);
+  {
+    TRegIniFile ini("Snehostopy", store);
+    SaveFormGeometry(ini, window);
+  }
+  EXPECT_EQ(TRegIniFile("Snehostopy", store).ReadString("FServis", "LVZaznamy5", ""), "90");
 }
 
 }  // namespace

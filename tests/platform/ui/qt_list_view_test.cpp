@@ -47,6 +47,15 @@ TEST_F(QtListView, ShowsCaptionsSubItemsAndHeaders) {
   EXPECT_FALSE(model.index(0, 2).isValid());
 }
 
+TEST_F(QtListView, AColumnOfFiguresIsAlignedRightWithItsHeader) {
+  EXPECT_FALSE(model.data(model.index(0, 1), Qt::TextAlignmentRole).isValid());
+  list.SetColumnAlignment(1, taRightJustify);
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+  EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>(), right);
+  EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(), right);
+  EXPECT_FALSE(model.data(model.index(0, 0), Qt::TextAlignmentRole).isValid());
+}
+
 TEST_F(QtListView, RowsAddedAndRemovedReachTheView) {
   list.Insert(1)->Caption = "Jihlava";
   EXPECT_EQ(model.rowCount(), 4);
