@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -14,6 +16,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
+#include "mapview/pictograms.h"
 #include "gps/reader_support.h"
 #include "model/coordinates.h"
 #include "model/map_object_list.h"
@@ -438,6 +442,44 @@ TEST_F(ImportDialogs, TheSavedStateOfTheThreeDialogs) {
   ways.SEKoeficientDelky->setValue(3);
   steps.WriteAll(store);
   EXPECT_EQ(store.ReadInteger("FImportCest", "KoeficientDelky", 0), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportDialogs, ScreenshotsOfTheThreeDialogs) {
+  TImageList icons(PictogramSize, PictogramSize);
+  EXPECT_TRUE(AddPictograms(icons));
+  ways.Icons = &icons;
+  places.Icons = &icons;
+  const auto shot = [](QWidget& shown, const char* name) {
+    QApplication::processEvents();
+    const QString file = QDir::current().absoluteFilePath(name);
+    EXPECT_TRUE(shown.grab().toImage().save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+  };
+  const std::vector<AnsiString> files = {"/home/jana/gps/Krkonose 2024.gpx", "/home/jana/gps/okruh.plt"};
+  Run<TFImportCest>(files, [&](TFImportCest& d) {
+    d.CTyp->setCurrentIndex(2);
+    d.LVZnaceniSport->List().Item(2)->SetChecked(true);
+    d.ENazev->setText(ToQString(Utf8ToAnsi("Hřebenovka")));
+    shot(d, "import_ways_dialog.png");
+    d.BStorno->click();
+  }, [&] { return ways.Execute(&map, &rows, names); });
+  Run<TFImportMist>(files, [&](TFImportMist& d) {
+    d.CTyp->setCurrentIndex(8);
+    d.EVyska->setText("1250");
+    shot(d, "import_places_dialog.png");
+    d.BStorno->click();
+  }, [&] { return places.Execute(&map, &rows, names); });
+  Run<TFImportObj>(files, [&](TFImportObj& d) {
+    d.CTyp->setCurrentIndex(okLine);
+    d.CTypSelect();
+    d.CBNazev->setChecked(true);
+    shot(d, "import_objects_dialog.png");
+    d.BStorno->click();
+  }, [&] { return objects.Execute(&map, &rows, names); });
 }
 
 }  // namespace
