@@ -11,6 +11,9 @@
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/elevation_service.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/import_objects_dialog.h"
+#include "gps/ui/import_places_dialog.h"
+#include "gps/ui/import_ways_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
@@ -66,6 +69,8 @@ int main(int argc, char* argv[]) {
     FNast->SetListImages(&Form1->ILItinerar);
     FSev = new TFSev(Form1);
     FSpojenaOblast = new TFSpojenaOblast(Form1);
+    FImportObj = new TFImportObj(Form1);
+    FImportObj->RegisterStateSteps(Form1->StateSteps);
     FOblast = new TFOblast(Form1);
     FNastDeniku = new TFNastDeniku(Form1);
     FVylet = new TFVylet(Form1);
@@ -76,6 +81,9 @@ int main(int argc, char* argv[]) {
     FBublinaOblasti = new TFBublinaOblasti(Form1);
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
+    FImportCest = new TFImportCest(Form1);
+    FImportCest->Icons = &Form1->ILItinerar;
+    FImportCest->RegisterStateSteps(Form1->StateSteps);
     FPravitko = new TFPravitko(Form1);
     FServis = new TFServis(Form1);
     FServis->RegisterStateSteps(Form1->StateSteps);
@@ -89,6 +97,9 @@ int main(int argc, char* argv[]) {
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
     FAktualizace->RegisterStateSteps(Form1->StateSteps);
+    FImportMist = new TFImportMist(Form1);
+    FImportMist->Icons = &Form1->ILItinerar;
+    FImportMist->RegisterStateSteps(Form1->StateSteps);
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
@@ -113,6 +124,9 @@ int main(int argc, char* argv[]) {
   FSouhrnDeniku = nullptr;
   FUlozit = nullptr;
   FImportVyletu = nullptr;
+  FImportCest = nullptr;
+  FImportMist = nullptr;
+  FImportObj = nullptr;
   FNastDeniku = nullptr;
   FViceCest = nullptr;
   FCesty = nullptr;

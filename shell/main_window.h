@@ -434,6 +434,15 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportCSVClick();
   // Every way of the working map as a route of one GPX file.
   void MExportCestDoGPXClick();
+  // The administrator's exports of the working map's places, ways and objects of one type
+  // (the object type: line types 0 to 14, area types 15 to 36, labels 37).
+  void MExportMistDoWPTClick();
+  void MExportCestDoPLTClick();
+  void MExportObjektuDoPLTClick(int objectType);
+  // The edit menu's export items (made in the edit menu, which is made when missing), and the
+  // object-type submenu, filled when the administrator items are shown.
+  void CreateAdministratorExports();
+  void FillObjectExportMenu();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the
@@ -690,6 +699,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   int AskMessage(std::string_view key, int kind, int buttons) const;
   // The chosen file of a dialog that was confirmed; false when it was cancelled.
   static bool ChosenFile(QFileDialog& dialog, AnsiString& fileName);
+  bool ChooseAdministratorFile(const char* title, const char* filter, AnsiString& fileName);
   void ApplyMapOptions();
   void AttachMapView();
   void CreatePopUpMenus();

@@ -1,13 +1,18 @@
 // The route's export to a navigation file in the format of the chosen filter entry or as a
-// table, and the export of every way of the working map to one GPX file.
+// table, and the administrator's exports of the working map: every way to one GPX file, the
+// places to WPT, the ways and the objects of one type to PLT.
 
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 
 #include "gps/all_ways_gpx.h"
+#include "gps/element_plt_export.h"
 #include "gps/elevation_lookup.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/wpt_writer.h"
+#include "model/name_tables.h"
 #include "model/text_functions.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
@@ -19,6 +24,7 @@
 #include "regions/region.h"
 #include "routing/route.h"
 #include "routing/route_table.h"
+#include "shell/component_state.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -87,19 +93,81 @@ void TForm1::MExportOziClick() {
   AskMessage("ExportTrasyUspesny", 3, 0);
 }
 
-void TForm1::MExportCestDoGPXClick() {
-  if (WorkingMap == nullptr) return;
+// The save dialog of an administrator export with an empty name; false when cancelled. The
+// chosen folder is kept.
+bool TForm1::ChooseAdministratorFile(const char* title, const char* filter, AnsiString& fileName) {
   SD->setDirectory(SaveStartFolder(SaveFolder));
-  SD->setWindowTitle(QString::fromUtf8("Export všech cest do GPX"));
-  SD->setNameFilter(QString::fromUtf8("GPS eXchange (*.gpx)"));
+  SD->setWindowTitle(QString::fromUtf8(title));
+  SD->setNameFilter(QString::fromUtf8(filter));
   SD->selectFile(QString());
-  AnsiString fileName;
-  if (!ChosenFile(*SD, fileName)) return;
+  if (!ChosenFile(*SD, fileName)) return false;
   SaveFolder = ExtractFilePath(fileName);
+  return true;
+}
+
+// The administrator's exports say nothing on success; a failed write is still reported.
+void TForm1::MExportCestDoGPXClick() {
+  AnsiString fileName;
+  if (WorkingMap == nullptr || !ChooseAdministratorFile("Export všech cest do GPX", "GPS eXchange (*.gpx)", fileName))
+    return;
   if (!EndsWith(fileName, ".gpx")) fileName += ".gpx";
-  // The administrator's export says nothing on success; a failed write is still reported.
   if (!ExportWaysToGpx(*WorkingMap->Ways, fileName)) AskMessage("SouborNeulozen", 2, 0);
 }
+
+void TForm1::MExportMistDoWPTClick() {
+  AnsiString fileName;
+  if (WorkingMap == nullptr ||
+      !ChooseAdministratorFile("Export všech míst do WPT", "Body OziExploreru (*.wpt)", fileName))
+    return;
+  if (!ExportPlacesToWpt(*WorkingMap->Places, fileName)) AskMessage("SouborNeulozen", 2, 0);
+}
+
+void TForm1::MExportCestDoPLTClick() {
+  AnsiString fileName;
+  if (WorkingMap == nullptr ||
+      !ChooseAdministratorFile("Export všech cest do PLT", "Trasa OziExploreru (*.plt)", fileName))
+    return;
+  if (!ExportWaysToPlt(*WorkingMap->Ways, fileName)) AskMessage("SouborNeulozen", 2, 0);
+}
+
+void TForm1::MExportObjektuDoPLTClick(int objectType) {
+  AnsiString fileName;
+  if (WorkingMap == nullptr ||
+      !ChooseAdministratorFile("Export všech objektů do PLT", "Trasa OziExploreru (*.plt)", fileName))
+    return;
+  if (!ExportObjectsToPlt(*WorkingMap->Objects, fileName, objectType)) AskMessage("SouborNeulozen", 2, 0);
+}
+
+void TForm1::CreateAdministratorExports() {
+  if (MUpravy == nullptr) {
+    MUpravy = Named(menuBar()->addMenu(QString::fromUtf8("&Úpravy")), "MUpravy");
+    MUpravy->setEnabled(false);
+    MUpravy->menuAction()->setVisible(false);
+  }
+  const auto item = [this](const char* name, const char* caption) {
+    return Named(MUpravy->addAction(QString::fromUtf8(caption)), name);
+  };
+  MExportMistDoWPT = item("MExportMistDoWPT", "Export všech míst do &WPT...");
+  MExportCestDoGPX = item("MExportCestDoGPX", "Export všech cest do &GPX...");
+  MExportCestDoPLT = item("MExportCestDoPLT", "Export všech cest do PLT...");
+  MExportObjektuDoPLT = Named(MUpravy->addMenu(QString::fromUtf8("Export objektů do PLT...")), "MExportObjektuDoPLT");
+  connect(MExportMistDoWPT, &QAction::triggered, this, &TForm1::MExportMistDoWPTClick);
+  connect(MExportCestDoGPX, &QAction::triggered, this, &TForm1::MExportCestDoGPXClick);
+  connect(MExportCestDoPLT, &QAction::triggered, this, &TForm1::MExportCestDoPLTClick);
+}
+
+void TForm1::FillObjectExportMenu() {
+  if (MExportObjektuDoPLT == nullptr || !MExportObjektuDoPLT->menuAction()->isVisible()) return;
+  MExportObjektuDoPLT->clear();
+  const auto add = [this](const AnsiString& name, int tag) {
+    QAction* item = MExportObjektuDoPLT->addAction(ToQString(name));
+    item->setProperty("Tag", tag);
+    connect(item, &QAction::triggered, this, [this, tag] { MExportObjektuDoPLTClick(tag); });
+  };
+  int tag = 0;
+  for (const AnsiString& name : Names.LineTypeNames) add(name, tag++);
+  for (const AnsiString& name : Names.AreaTypeNames) add(name, tag++);
+  add(Names.ObjectKindNames[okLabel], LabelObjectSelector);
 
 void TForm1::MExportCSVClick() {
   if (Route == nullptr) return;

@@ -12,6 +12,9 @@
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/import_objects_dialog.h"
+#include "gps/ui/import_places_dialog.h"
+#include "gps/ui/import_ways_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
@@ -44,15 +47,17 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
-                        static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
+                        static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
-                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FPravitko),
+                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FImportCest),
+                        static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FBublinaEntity),
+                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FImportMist),
+                        static_cast<QWidget*>(FBublinaEntity),
                         static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
                         static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);

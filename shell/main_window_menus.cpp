@@ -109,6 +109,8 @@ void TForm1::CreateMainMenu() {
   // would open empty.
   SetVisible(MFunkce, false);
 
+  CreateAdministratorExports();
+
   MNapoveda = Named(menuBar()->addMenu(Text("&Nápověda")), "MNapoveda");
   MTemataNapovedy = Item(MNapoveda, "MTemataNapovedy", "&Témata nápovědy...");
   MTemataNapovedy->setShortcut(QKeySequence(Qt::Key_F1));

@@ -48,6 +48,7 @@ void TForm1::FormShow() {
   ShowItineraryChecks();
   LoadLanguage();
   LoadFormSettings();
+  FillObjectExportMenu();
   repaint();
   TUvod->start();
   IgnoreSelection = false;

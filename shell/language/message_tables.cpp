@@ -239,6 +239,22 @@ constexpr TSourceKey FExportGPXKeys[] = {
     {"RychlostNulova", "Pro export stopy zadejte průměrnou rychlost větší než 0 km/h."},
 };
 
+constexpr TSourceKey FImportCestKeys[] = {
+    {"ChybaSouboru", "Soubor # nebyl načten celý: na řádku # je číslo, které nelze převést. Co bylo "
+                     "importováno před chybou, v mapě zůstává."},
+};
+
+constexpr TSourceKey FImportMistKeys[] = {
+    {"ChybaSouboru", "Soubor # nebyl načten celý: na řádku # je číslo, které nelze převést. Co bylo "
+                     "importováno před chybou, v mapě zůstává."},
+    {"VyskaNeniCislo", "Nadmořská výška musí být číslo."},
+};
+
+constexpr TSourceKey FImportObjKeys[] = {
+    {"ChybaSouboru", "Soubor # nebyl načten celý: na řádku # je číslo, které nelze převést. Co bylo "
+                     "importováno před chybou, v mapě zůstává."},
+};
+
 constexpr TSourceKey FStatistikaKeys[] = {
     {"Nezobrazovat", "(nezobrazovat)"},
 };
@@ -288,6 +304,9 @@ constexpr TSourceSection kSections[] = {
     {"FAktualizace", FAktualizaceKeys},
     {"FGeocaching", FGeocachingKeys},
     {"FExportGPX", FExportGPXKeys},
+    {"FImportCest", FImportCestKeys},
+    {"FImportMist", FImportMistKeys},
+    {"FImportObj", FImportObjKeys},
     {"FStatistika", FStatistikaKeys},
     {"FZprava", FZpravaKeys},
     {"FBublinaHrany", FBublinaHranyKeys},
