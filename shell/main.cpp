@@ -9,6 +9,8 @@
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/elevation_service.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "output/ui/export_html_dialog.h"
+#include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
@@ -65,6 +67,8 @@ int main(int argc, char* argv[]) {
     FVylet = new TFVylet(Form1);
     FVylet->RegisterStateSteps(Form1->StateSteps);
     FVysvetlivky = new TFVysvetlivky(Form1);
+    FExportHtml = new TFExportHtml(Form1);
+    FExportHtml->RegisterStateSteps(Form1->StateSteps, Form1->Names);
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
     FBublinaOblasti = new TFBublinaOblasti(Form1);
@@ -80,6 +84,8 @@ int main(int argc, char* argv[]) {
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
     FAktualizace->RegisterStateSteps(Form1->StateSteps);
+    FHtml = new TFHtml(Form1);
+    FHtml->RegisterStateSteps(Form1->StateSteps);
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
@@ -112,6 +118,8 @@ int main(int argc, char* argv[]) {
   FAktualizace = nullptr;
   SetDesktopShell(nullptr);
   FExportGPX = nullptr;
+  FExportHtml = nullptr;
+  FHtml = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
   FBublinaUzlu = nullptr;

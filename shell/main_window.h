@@ -258,6 +258,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* MUlozitTrasuJako;
   QAction* MUlozitSoub;
   QAction* MExportOzi;
+  QAction* MExportHtml;
   QAction* MNovaTrasa;
   QAction* MOtocitTrasu;
   QAction* MUzavritTrasu;
@@ -431,6 +432,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportOziClick();
   // Every way of the working map as a route of one GPX file.
   void MExportCestDoGPXClick();
+  // The route as a web page (shell/main_window_exports.cpp).
+  void MExportHtmlClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the

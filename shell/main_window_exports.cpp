@@ -8,11 +8,13 @@
 #include "gps/elevation_lookup.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/wpt_writer.h"
+#include "output/ui/export_html_dialog.h"
 #include "model/text_functions.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/ui/qt_list_view.h"
 #include "preferences/ui/settings_dialog.h"
 #include "regions/region.h"
 #include "routing/route.h"
@@ -99,4 +101,12 @@ void TForm1::MExportCestDoGPXClick() {
   if (!EndsWithGpx(fileName)) fileName += ".gpx";
   // The administrator's export says nothing on success; a failed write is still reported.
   if (!ExportWaysToGpx(*WorkingMap->Ways, fileName)) AskMessage("SouborNeulozen", 2, 0);
+}
+
+void TForm1::MExportHtmlClick() {
+  if (Route == nullptr || FExportHtml == nullptr) return;
+  // The main window's statistics list has no icon list of its own: its table has no pictograms.
+  FExportHtml->Execute(Route->DisplayName(RouteFileName), Route.get(), nullptr, WorkingMap.get(), Catalogue.get(),
+                       &LVItinerar->List(), &ILItinerar, &LVStatistika->List(), nullptr, nullptr, &Names, false,
+                       &FNast->Rychlost);
 }

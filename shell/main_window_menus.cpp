@@ -92,6 +92,7 @@ void TForm1::CreateMainMenu() {
   MUlozitReg->setEnabled(false);
   connect(MUlozitReg, &QAction::triggered, this, [this] { SaveRouteToMapListAs(); });
   MExportOzi = Item(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
+  MExportHtml = Item(MUlozitTrasuJako, "MExportHtml", "Webová stránka...");
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -213,6 +214,7 @@ void TForm1::ConnectCommands() {
   connect(BUlozitTrasu, &QToolButton::clicked, this, &TForm1::MUlozitTrasuClick);
   connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
   connect(MExportOzi, &QAction::triggered, this, &TForm1::MExportOziClick);
+  connect(MExportHtml, &QAction::triggered, this, &TForm1::MExportHtmlClick);
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();
