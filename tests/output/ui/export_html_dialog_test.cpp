@@ -26,7 +26,10 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
 #include "preferences/form_state_steps.h"
+#include "regions/catalogue.h"
+#include "tests/diary/installed_test_map.h"
 #include "tests/output/route_page_fixture.h"
+#include "tests/output/test_diary_source.h"
 #include "tests/output/ui/dialog_answers.h"
 
 namespace {
@@ -219,6 +222,44 @@ TEST_F(ExportHtmlDialog, ACancelledFileDialogWritesNothingAndAFailureIsReportedN
   EXPECT_NE(answers.Messages[0].find("nelze vytvořit složku"), std::string::npos) << answers.Messages[0];
   EXPECT_NE(answers.Messages[0].find(dir / "Obrazky/"), std::string::npos) << answers.Messages[0];
   EXPECT_FALSE(FileExists(dir / "trasa.htm"));
+}
+
+TEST_F(ExportHtmlDialog, TheDiaryUsesTheNamedFolderAndListsTheTripsWhosePagesFailed) {
+  TScratchFolder maps;
+  ASSERT_TRUE(InstallTestMap(maps.Path(), "trasa 1", "trasa 2"));
+  TStat catalogue;
+  catalogue.ScanMapFolder(maps.Path());
+  TDenik diary(dir / "temp.dnz");
+  auto* trip = new TVylet;
+  trip->Date = EncodeDate(2023, 5, 6);
+  trip->Name = "Mlha";
+  trip->MapId = 7;
+  trip->RouteId = 2;
+  diary.Add(trip);
+  TTestDiarySource source(diary, catalogue, maps.Path());
+  ASSERT_TRUE(ForceDirectories(dir / "denik/2023/2023-05-06.htm/"));
+  look.RBStejnyNazev->setChecked(true);
+  TDialogAnswers answers;
+  answers.Then([&](QDialog& shown) {
+    auto& d = static_cast<TFExportHtml&>(shown);
+    EXPECT_FALSE(look.RBStejnyNazev->isEnabled());
+    EXPECT_TRUE(look.RBDefinovanyNazev->isChecked());
+    EXPECT_FALSE(d.GBDenik->isHidden());
+    EXPECT_FALSE(look.PNazvyVyletu->isHidden());
+    EXPECT_TRUE(d.CBMapa->isEnabled());
+    ChooseFile(answers, dir / "denik.htm");
+    d.BExport->click();
+    d.BStorno->click();
+  });
+  dialog.Execute("denik", nullptr, nullptr, nullptr, &catalogue, &source.Itinerary, &source.Pictograms,
+                 &source.Statistics, &source.Pictograms, &source, &names, false, &settings.Rychlost);
+  EXPECT_FALSE(dialog.Exported);
+  ASSERT_EQ(answers.Messages.size(), 1u);
+  EXPECT_NE(answers.Messages[0].find("Stránky těchto výletů se nepodařilo zapsat:\n6.5.2023 Mlha"), std::string::npos)
+      << answers.Messages[0];
+  EXPECT_TRUE(FileExists(dir / "denik.htm"));
+  EXPECT_TRUE(look.RBStejnyNazev->isEnabled());
+  EXPECT_TRUE(look.RBStejnyNazev->isChecked());
 }
 
 TEST_F(ExportHtmlDialog, TheGpxOptionsHideTheStartOnlyForTheDiary) {
