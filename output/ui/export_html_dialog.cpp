@@ -198,6 +198,7 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent), Messages(new TMes
   parts->addWidget(CBKml, 8, 0, 1, 2);
   parts->addWidget(CBT, 9, 0, 1, 2);
   parts->addWidget(CBPlt, 10, 0, 1, 2);
+  parts->setRowStretch(11, 1);  // the rows stay together when the speed profile's is hidden
   auto* tables = new QVBoxLayout(Tabulky);
   tables->addWidget(LIZobrazitSloupce);
   tables->addWidget(CLBItinerar);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/graphics/qt_color.h"
 #include "platform/graphics/qt_string.h"
@@ -162,6 +163,16 @@ TFHtml::TFHtml(QWidget* parent) : QDialog(parent) {
   trips->setContentsMargins(0, 0, 0, 0);
   textRow(0, LNazvyVyletu, SEVelikost4, EFont4, PBarva4, trips);
   texts->addWidget(PNazvyVyletu, 3, 0, 1, 6);
+  // The trip names' panel has a grid of its own: its columns are kept in line with the others.
+  int captionWidth = 0;
+  for (QWidget* caption : {static_cast<QWidget*>(CBNazevTrasy), static_cast<QWidget*>(CBNazvyCasti),
+                           static_cast<QWidget*>(LZakladniText), static_cast<QWidget*>(LNazvyVyletu)})
+    captionWidth = std::max(captionWidth, caption->sizeHint().width());
+  for (QWidget* caption : {static_cast<QWidget*>(CBNazevTrasy), static_cast<QWidget*>(CBNazvyCasti),
+                           static_cast<QWidget*>(LZakladniText), static_cast<QWidget*>(LNazvyVyletu)})
+    caption->setFixedWidth(captionWidth);
+  trips->setHorizontalSpacing(texts->horizontalSpacing());
+  texts->setRowStretch(5, 1);
   auto* links = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(LOdkazy), static_cast<QWidget*>(POdkazy),
                      static_cast<QWidget*>(LNavstivene), static_cast<QWidget*>(POdkazyNavstivene),

@@ -7,7 +7,7 @@
 #include "platform/files/path_names.h"
 #include "routing/itinerary_columns.h"
 #include "routing/route.h"
-#include "tests/output/route_page_fixture.h"
+#include "tests/output/test_icons.h"
 
 TTestDiarySource::TTestDiarySource(TDenik& diary, TStat& catalogue, const AnsiString& mapsFolder)
     : diary_(diary), routes_(catalogue, mapsFolder, nullptr) {

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QDir>
+#include <iostream>
 #include <memory>
 
 #include "gps/ui/export_gpx_dialog.h"
@@ -270,6 +272,36 @@ TEST_F(ExportHtmlDialog, TheGpxOptionsHideTheStartOnlyForTheDiary) {
     gpx.BStorno->click();
   });
   dialog.BGpxClick();
+}
+
+TEST_F(ExportHtmlDialog, ScreenshotsOfTheRouteAndDiaryModesAndOfTheAppearanceDialog) {
+  const auto shot = [](QWidget& shown, const char* name) {
+    QApplication::processEvents();
+    const QImage image = shown.grab().toImage();
+    const QString file = QDir::current().absoluteFilePath(name);
+    EXPECT_TRUE(image.save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    return image.size();
+  };
+  TDialogAnswers answers;
+  ExecuteForRoute(answers, [&](TFExportHtml& d) {
+    EXPECT_GT(shot(d, "export_html_route.png").width(), 400);
+    d.BStorno->click();
+  });
+  TDenik diary(dir / "temp.dnz");
+  TStat catalogue;
+  TTestDiarySource source(diary, catalogue, dir.Path());
+  answers.Then([&](QDialog& shown) {
+    EXPECT_GT(shot(shown, "export_html_diary.png").width(), 400);
+    static_cast<TFExportHtml&>(shown).BStorno->click();
+  });
+  dialog.Execute("denik", nullptr, nullptr, nullptr, &catalogue, &source.Itinerary, &source.Pictograms,
+                 &source.Statistics, &source.Pictograms, &source, &names, false, &settings.Rychlost);
+  answers.Then([&](QDialog& shown) {
+    EXPECT_GT(shot(shown, "html_appearance.png").width(), 400);
+    static_cast<TFHtml&>(shown).BOK->click();
+  });
+  dialog.BVzhledClick();
 }
 
 }  // namespace
