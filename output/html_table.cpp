@@ -27,7 +27,7 @@ class TPictogramFiles {
   AnsiString Source(int index) {
     if (where_.EmailMode) return PictogramBaseUrl + EmailPictogramName(listName_, index) + ".gif";
     const AnsiString name = AnsiString(listName_) + IntToStr(index) + PictureExtension(look_);
-    if (icons_ != nullptr && done_.insert(index).second) {
+    if (done_.insert(index).second) {
       if (!SaveImage(where_.FolderPath + name, IconOnBackground(*icons_, index, look_.TableBackground), false,
                      look_))
         failures_.push_back(where_.FolderPath + name);
@@ -78,7 +78,8 @@ void WriteTable(THtmlPage& page, const TListView& view, std::string_view listNam
       const AnsiString& text = c == 0 ? row.Caption : row.SubItems[c - 1];
       const int image = c == 0 ? row.ImageIndex : row.SubItemImage(c - 1);
       page.Put(AnsiString("      <td style='text-align: ") + AlignmentWord(view.Column(c).Alignment) + "'>");
-      if (image >= 0) {
+      // Without an icon list there is no picture to save, so no pictogram to link.
+      if (image >= 0 && (icons != nullptr || pictograms.EmailMode)) {
         page.Put("<img src='" + files.Source(image) + "'>");
         if (!text.empty()) page.Put(" ");
       }

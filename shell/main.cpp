@@ -14,6 +14,8 @@
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
+#include "output/ui/export_html_dialog.h"
+#include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
@@ -76,6 +78,8 @@ int main(int argc, char* argv[]) {
     FVylet = new TFVylet(Form1);
     FVylet->RegisterStateSteps(Form1->StateSteps);
     FVysvetlivky = new TFVysvetlivky(Form1);
+    FExportHtml = new TFExportHtml(Form1);
+    FExportHtml->RegisterStateSteps(Form1->StateSteps, Form1->Names);
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
     FBublinaOblasti = new TFBublinaOblasti(Form1);
@@ -97,6 +101,8 @@ int main(int argc, char* argv[]) {
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
     FAktualizace->RegisterStateSteps(Form1->StateSteps);
+    FHtml = new TFHtml(Form1);
+    FHtml->RegisterStateSteps(Form1->StateSteps);
     FImportMist = new TFImportMist(Form1);
     FImportMist->Icons = &Form1->ILItinerar;
     FImportMist->RegisterStateSteps(Form1->StateSteps);
@@ -135,6 +141,8 @@ int main(int argc, char* argv[]) {
   FAktualizace = nullptr;
   SetDesktopShell(nullptr);
   FExportGPX = nullptr;
+  FExportHtml = nullptr;
+  FHtml = nullptr;
   FNast = nullptr;
   FVysvetlivky = nullptr;
   FBublinaUzlu = nullptr;

@@ -259,6 +259,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MUlozitSoub;
   QAction* MExportOzi;
   QAction* MExportCSV;
+  QAction* MExportHtml;
   QAction* MNovaTrasa;
   QAction* MOtocitTrasu;
   QAction* MUzavritTrasu;
@@ -443,6 +444,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // object-type submenu, filled when the administrator items are shown.
   void CreateAdministratorExports();
   void FillObjectExportMenu();
+  // The route as a web page (shell/main_window_exports.cpp).
+  void MExportHtmlClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the

@@ -13,6 +13,7 @@
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/wpt_writer.h"
 #include "model/name_tables.h"
+#include "output/ui/export_html_dialog.h"
 #include "model/text_functions.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
@@ -185,4 +186,12 @@ void TForm1::MExportCSVClick() {
     return;
   }
   AskMessage("ExportTrasyUspesny", 3, 0);
+}
+
+void TForm1::MExportHtmlClick() {
+  if (Route == nullptr || FExportHtml == nullptr) return;
+  // The main window's statistics list has no icon list of its own: its table has no pictograms.
+  FExportHtml->Execute(Route->DisplayName(RouteFileName), Route.get(), nullptr, WorkingMap.get(), Catalogue.get(),
+                       &LVItinerar->List(), &ILItinerar, &LVStatistika->List(), nullptr, nullptr, &Names, false,
+                       &FNast->Rychlost);
 }

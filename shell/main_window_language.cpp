@@ -15,6 +15,8 @@
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
+#include "output/ui/export_html_dialog.h"
+#include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
@@ -49,14 +51,16 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FVylet),
-                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
+                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FExportHtml),
+                        static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FImportMist),
+                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FHtml),
+                        static_cast<QWidget*>(FImportMist),
                         static_cast<QWidget*>(FBublinaEntity),
                         static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
                         static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {

@@ -94,6 +94,7 @@ void TForm1::CreateMainMenu() {
   connect(MUlozitReg, &QAction::triggered, this, [this] { SaveRouteToMapListAs(); });
   MExportOzi = Item(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
   MExportCSV = Item(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
+  MExportHtml = Item(MUlozitTrasuJako, "MExportHtml", "Webová stránka...");
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -222,6 +223,7 @@ void TForm1::ConnectCommands() {
   connect(MUlozitSoub, &QAction::triggered, this, &TForm1::MExportTrasyClick);
   connect(MExportOzi, &QAction::triggered, this, &TForm1::MExportOziClick);
   connect(MExportCSV, &QAction::triggered, this, &TForm1::MExportCSVClick);
+  connect(MExportHtml, &QAction::triggered, this, &TForm1::MExportHtmlClick);
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();

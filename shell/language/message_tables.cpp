@@ -192,6 +192,10 @@ constexpr TSourceKey FExportHtmlKeys[] = {
     {"SouborKml", "Popis trasy ve formátu KML"},
     {"SouborPlt", "Popis trasy ve formátu PLT"},
     {"SouborT", "Popis trasy ve formátu T"},
+    {"SlozkuNelzeVytvorit", "Export neproběhl, nelze vytvořit složku"},
+    {"SouborNelzeZapsat", "Export neproběhl, nelze zapsat soubor"},
+    {"StrankuNelzeZapsat", "Export neproběhl, nelze zapsat stránku"},
+    {"VyletyNezapsany", "Stránky těchto výletů se nepodařilo zapsat:"},
 };
 
 constexpr TSourceKey FExportKeys[] = {

@@ -4,18 +4,6 @@
 #include "routing/itinerary_columns.h"
 #include "tests/support/region_builder.h"
 
-namespace {
-
-constexpr const char* kSquare =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect x='3' y='3' width='10' height='10' "
-    "fill='#2060c0'/></svg>";
-
-}  // namespace
-
-void FillTestIcons(TImageList& icons, int count) {
-  while (icons.Count() < count) icons.AddSvg(kSquare);
-}
-
 RoutePageTest::RoutePageTest() {
   map.FileStem = "test";
   TUzel* a = AddTestPlace(map, 1, "Start", 14.50, 50.10);

@@ -15,10 +15,8 @@
 #include "preferences/preference_values.h"
 #include "regions/region.h"
 #include "routing/route.h"
+#include "tests/output/test_icons.h"
 #include "tests/platform/files/scratch_folder.h"
-
-// Square pictograms enough for every index the lists use.
-void FillTestIcons(TImageList& icons, int count);
 
 class RoutePageTest : public ::testing::Test {
  protected:
