@@ -9,6 +9,8 @@
 #include "diary/ui/name_dialog.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
+#include "editing/ui/point_entry_dialog.h"
+#include "editing/ui/way_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -44,14 +46,15 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FVylet),
-                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
+                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FCesta),
+                        static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
                         static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FBublinaEntity),
                         static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
-                        static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {
+                        static_cast<QWidget*>(FProfilTvar), static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;
