@@ -9,6 +9,8 @@
 #include "diary/ui/service_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
+#include "editing/ui/point_entry_dialog.h"
+#include "editing/ui/way_dialog.h"
 #include "gps/elevation_service.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/import_objects_dialog.h"
@@ -80,6 +82,9 @@ int main(int argc, char* argv[]) {
     FVysvetlivky = new TFVysvetlivky(Form1);
     FExportHtml = new TFExportHtml(Form1);
     FExportHtml->RegisterStateSteps(Form1->StateSteps, Form1->Names);
+    FCesta = new TFCesta(Form1);
+    FCesta->PlaceIcons = &Form1->ILItinerar;
+    FCesta->RegisterStateSteps(Form1->StateSteps);
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
     FBublinaOblasti = new TFBublinaOblasti(Form1);
@@ -110,6 +115,8 @@ int main(int argc, char* argv[]) {
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     FSouhrnDeniku = new TFSouhrnDeniku(Form1);
+    FProfilTvar = new TFProfilTvar(Form1);
+    FProfilTvar->RegisterStateSteps(Form1->StateSteps);
     FUlozit = new TFUlozit(Form1);
     FTrasa = new TFTrasa(Form1);
     FTrasa->Settings = FNast;
@@ -128,6 +135,8 @@ int main(int argc, char* argv[]) {
   FZprava = nullptr;
   FTrasa = nullptr;
   FSouhrnDeniku = nullptr;
+  FProfilTvar = nullptr;
+  FCesta = nullptr;
   FUlozit = nullptr;
   FImportVyletu = nullptr;
   FImportCest = nullptr;

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <tuple>
 
+#include "gps/elevation_lookup.h"
 #include "mapview/pictograms.h"
 #include "model/constants.h"
 #include "platform/graphics/qt_string.h"

@@ -77,6 +77,7 @@ class TQtShapeWidget;
 class TListItem;
 class TListView;
 class TRouteDriver;
+class TVyskySrtm;
 
 class TForm1 : public QMainWindow, public TRouteWindow {
   Q_OBJECT
@@ -92,6 +93,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   std::unique_ptr<TMapa> MapView;       // made anew by every rebuild of the working map
   std::unique_ptr<TProfil> Profile;
   std::unique_ptr<TTrasa> Route;  // null while there is none
+  // Height requests for the shape points of the way being drawn with the way tool.
+  std::unique_ptr<TVyskySrtm> NewWayHeights;
   // What the last right-click query on the map or the profile found; the map headers are
   // the catalogue's.
   std::unique_ptr<TVektorUzlu> PlacesUnderCursor;
@@ -565,6 +568,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void Image3MouseMove(int x, int y);
   void Image3MouseUp(Qt::MouseButton button, int x, int y);
   void TMapaClickTimer();
+  // The way in the way editor: the view; editing it comes with map editing.
+  void ShowWay(THrana* way);
   // The wheel at a point of the screen; true when it was taken.
   bool FormMouseWheel(int delta, QPoint screen);
   void TZoomMapaTimer();

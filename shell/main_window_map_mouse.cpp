@@ -10,6 +10,7 @@
 #include "routing/list_entries.h"
 #include "routing/place_rows.h"
 #include "routing/route_driver.h"
+#include "editing/ui/way_dialog.h"
 #include "shell/bitmap_view.h"
 #include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
@@ -132,9 +133,12 @@ void TForm1::TMapaClickTimer() {
   TMapaClick->stop();
   HideBubbles();
   if (MapView == nullptr) return;
-  // The element dialogs and map editing come later; a click outside the stops does nothing.
+  // The place dialog and map editing come later; a click on a way shows it in the way editor.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
-  if (place == nullptr) return;
+  if (place == nullptr) {
+    if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr) ShowWay(way);
+    return;
+  }
   TListView& via = LVPruchoziMista->List();
   const bool onlySelected = via.SelCount() == 1 && PlaceOfRow(*via.Selected()) == place;
   if (onlySelected) return;
@@ -165,6 +169,12 @@ void TForm1::TMapaClickTimer() {
   if (firstInserted < 0) return;
   via.ClearSelection();
   via.Item(firstInserted)->SetSelected(true);
+}
+
+void TForm1::ShowWay(THrana* way) {
+  HideBubbles();
+  if (FCesta == nullptr || WorkingMap == nullptr) return;
+  FCesta->Execute(2, WorkingMap.get(), Catalogue.get(), way, &Names);
 }
 
 bool TForm1::FormMouseWheel(int delta, QPoint screen) {

@@ -73,11 +73,16 @@ void TForm1::SBProfilVertChange() {
   PlaceProfileMarker();
 }
 
-void TForm1::IProfilMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+void TForm1::IProfilMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
   HideBubbles();
   if (Profile == nullptr) return;
-  // Opening the place or way dialog from the profile comes with those dialogs.
-  if (button == Qt::LeftButton) {
+  // Ctrl or the middle button shows the way under the mouse; the place dialog comes later.
+  if ((button == Qt::LeftButton && (shift & Qt::ControlModifier)) || button == Qt::MiddleButton) {
+    TUzel* place = nullptr;
+    THrana* way = nullptr;
+    Profile->FindAtPixel(x, ProfileClickRadius, true, place, way);
+    if (way != nullptr) ShowWay(way);
+  } else if (button == Qt::LeftButton) {
     MouseDownX = MouseX = x;
     MouseDownY = MouseY = y;
     const bool horizontal = SBProfilHorizWidget->isVisible() && SBProfilHoriz.Enabled();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editing/ui/way_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
 #include "mapview/ui/place_bubble_window.h"
@@ -65,10 +66,13 @@ void PlanningTest::SetUp() {
   FPravitko = new TFPravitko;
   FBublinaHrany = new TFBublinaHrany;
   FBublinaEntity = new TFBublinaEntity;
+  FCesta = new TFCesta;
 }
 
 void PlanningTest::TearDown() {
   ShellTest::TearDown();
+  delete FCesta;
+  FCesta = nullptr;
   delete FBublinaEntity;
   FBublinaEntity = nullptr;
   delete FBublinaHrany;

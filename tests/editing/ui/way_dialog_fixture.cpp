@@ -3,6 +3,7 @@
 #include "tests/editing/ui/way_dialog_fixture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -50,6 +51,13 @@ bool TWayDialogTest::Execute(int mode, THrana* way, const std::function<void(TFC
       (answer == 0 ? box->B1 : box->B2)->click();
     } else if (auto* entry = qobject_cast<TFProfilTvar*>(&d)) {
       if (enterPoint && enterPoint(*entry)) entry->BOK->click();
+    } else if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+      if (chosenFile.empty()) {
+        files->reject();
+      } else {
+        files->selectFile(ToQString(chosenFile));
+        static_cast<QDialog*>(files)->accept();
+      }
     } else if (auto* editor = qobject_cast<TFCesta*>(&d)) {
       act(*editor);
     }

@@ -31,6 +31,8 @@ class TWayDialogTest : public testing::Test {
   // The texts of the message boxes shown, and the answer each gets (0 yes/OK, 1 no).
   std::vector<std::string> shown;
   int answer = 0;
+  // The file the open dialog gives; empty: cancelled.
+  AnsiString chosenFile;
   // Fills the point-entry dialog; empty: cancelled.
   std::function<bool(TFProfilTvar&)> enterPoint;
 

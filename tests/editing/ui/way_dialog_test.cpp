@@ -9,11 +9,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "editing/ui/place_combo_model.h"
 #include "mapview/map_view.h"
 #include "model/way.h"
+#include "platform/settings/reg_ini_file.h"
+#include "preferences/form_state_steps.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/route.h"
@@ -278,6 +281,31 @@ TEST_F(WayDialog, AnIdBeyondTheRangeOfAnIdIsRefusedInTheBox) {
   });
   EXPECT_EQ(text, "6");
   EXPECT_EQ(way->ID, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TWayDialogTest, TheLengthCoefficientAndTheOpenFolderAreKeptAcrossARestart) {
+  TScratchFolder folder;
+  TFormStateSteps steps;
+  dialog.RegisterStateSteps(steps);
+  dialog.SEKoeficientDelky->setValue(7);
+  dialog.OpenFolder = "/data/gps/";
+  {
+    TRegIniFile store("Software\\Test", folder / "state.ini");
+    steps.WriteAll(store);
+    ASSERT_TRUE(store.Flush());
+  }
+  TFCesta restarted;
+  TFormStateSteps restartedSteps;
+  restarted.RegisterStateSteps(restartedSteps);
+  const TRegIniFile store("Software\\Test", folder / "state.ini");
+  EXPECT_EQ(store.ReadInteger("FCesta", "KoeficientDelky", 0), 7);
+  restartedSteps.ReadAll(store);
+  EXPECT_EQ(restarted.SEKoeficientDelky->value(), 7);
+  EXPECT_EQ(restarted.OpenFolder, "/data/gps/");
 }
 
 }  // namespace
