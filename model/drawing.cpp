@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/constants.h"
 #include "platform/text/numbers.h"
 
 namespace {
@@ -267,4 +268,10 @@ void PrintCentredTextAt(TPrinter& printer, double xPercent, double yPercent, con
   const int x = static_cast<int>(std::trunc(printer.PageWidth() * xPercent / 100));
   const int y = static_cast<int>(std::trunc(printer.PageHeight() * yPercent / 100));
   printer.Canvas().TextOut(x - printer.Canvas().TextWidth(text) / 2, y, text);
+}
+
+AnsiString PrintJobTitle(const AnsiString& name) {
+  AnsiString title = EditionTitle + " " + VersionText;
+  if (!name.empty()) title += " : " + name;
+  return title;
 }

@@ -51,6 +51,9 @@ void DrawColourRow(TCanvas& canvas, int x1, int x2, int y, const TBarvyLinGrad& 
 // count <= 0 gives no colours.
 TBarvyLinGrad ColourGradient(int count, TColor startColour, TColor endColour);
 
+// The title of a print job: the edition and version, and " : " and name when there is one.
+AnsiString PrintJobTitle(const AnsiString& name);
+
 // Writes text in the printer canvas's current font with its top-left corner at xPercent of
 // the page width and yPercent of the page height, truncated to whole printer pixels.
 void PrintTextAt(TPrinter& printer, double xPercent, double yPercent, const AnsiString& text);

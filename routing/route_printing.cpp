@@ -37,12 +37,6 @@ const TItineraryPage& ItineraryPage(TPrinterOrientation orientation) {
   return orientation == poLandscape ? landscape : portrait;
 }
 
-AnsiString JobTitle(const AnsiString& name) {
-  AnsiString title = EditionTitle + " " + VersionText;
-  if (!name.empty()) title += " : " + name;
-  return title;
-}
-
 int PageX(const TPrinter& printer, double percent) {
   return static_cast<int>(std::trunc(printer.PageWidth() * percent / 100));
 }
@@ -218,7 +212,7 @@ bool TTrasa::PrintItinerary(TPrinter& printer, const AnsiString& heading, const 
     columnFlags[PlaceNoteFlag] = false;
     columnFlags[WayNoteFlag] = false;
   }
-  printer.SetTitle(JobTitle(Name));
+  printer.SetTitle(PrintJobTitle(Name));
   UsePrintFont(printer.Canvas());
   if (!printer.BeginDoc()) return false;
   TCanvas& canvas = printer.Canvas();
@@ -230,7 +224,7 @@ bool TTrasa::PrintItinerary(TPrinter& printer, const AnsiString& heading, const 
 }
 
 bool TTrasa::PrintStatistics(TPrinter& printer, const AnsiString& heading, const TListView& statisticsView) {
-  printer.SetTitle(JobTitle(heading));
+  printer.SetTitle(PrintJobTitle(heading));
   const bool landscape = printer.Orientation() == poLandscape;
   const double valueX = landscape ? 40 : 50;
   const double step = landscape ? 3.0 : 2.0;

@@ -26,6 +26,8 @@
 #include "mapview/ui/way_bubble_window.h"
 #include "model/constants.h"
 #include "model/ui/message_box.h"
+#include "output/ui/itinerary_print_dialog.h"
+#include "output/ui/print_dialog.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/shell/qt_desktop_shell.h"
 #include "regions/ui/update_dialog.h"
@@ -106,11 +108,14 @@ int main(int argc, char* argv[]) {
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
     FAktualizace->RegisterStateSteps(Form1->StateSteps);
+    FTiskItinerare = new TFTiskItinerare(Form1);
+    FTiskItinerare->RegisterState(Form1->StateSteps);
     FHtml = new TFHtml(Form1);
     FHtml->RegisterStateSteps(Form1->StateSteps);
     FImportMist = new TFImportMist(Form1);
     FImportMist->Icons = &Form1->ILItinerar;
     FImportMist->RegisterStateSteps(Form1->StateSteps);
+    FTisk = new TFTisk(Form1);
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
@@ -148,6 +153,8 @@ int main(int argc, char* argv[]) {
   FNastTras = nullptr;
   FDetailTrasy = nullptr;
   FAktualizace = nullptr;
+  FTiskItinerare = nullptr;
+  FTisk = nullptr;
   SetDesktopShell(nullptr);
   FExportGPX = nullptr;
   FExportHtml = nullptr;

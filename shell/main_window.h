@@ -310,6 +310,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MOdeslatTrasu = nullptr;
   QAction* MTrasaDoDeniku = nullptr;
   QMenu* MTisk = nullptr;
+  QAction* MTiskProfilu = nullptr;
+  QAction* MTiskItinerare = nullptr;
+  QAction* MTiskMapy = nullptr;
+  QAction* MTiskStatistiky = nullptr;
   QToolButton* BAdministrace = nullptr;
   QToolButton* BOtevritReg = nullptr;
   QToolButton* BZpet = nullptr;
@@ -497,6 +501,17 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void AvoidListChanged() override;
   void ShowNewRouteCommands(bool enableProperties) override;
   void HideNewRouteCommands() override;
+
+  // ---- Printing (main_window_printing.cpp), on the program's printer. PrintMap and
+  // PrintProfile print one page each; false when it could not be delivered.
+
+  void CreatePrintCommands();
+  void MTiskProfiluClick();
+  void MTiskItinerareClick();
+  void MTiskMapyClick();
+  void MTiskStatistikyClick();
+  bool PrintMap(const AnsiString& heading);
+  bool PrintProfile(const AnsiString& heading);
 
   // ---- The via, avoid and places lists (main_window_stops.cpp).
 
@@ -702,6 +717,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   bool closeWaiting_ = false;
   bool destroyed_ = false;
 
+  // The print dialog with the route's name; true when it was confirmed and a route is left
+  // after the settings it changed were applied.
+  bool AskPrintDialog(QWidget* page, TStat* catalogue);
+  void ReportPrint(bool delivered);
   // The message box with a text of the window's section.
   int Ask(const AnsiString& text, int kind, int buttons) const;
   int AskMessage(std::string_view key, int kind, int buttons) const;

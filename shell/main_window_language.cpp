@@ -27,6 +27,8 @@
 #include "mapview/ui/way_bubble_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
+#include "output/ui/itinerary_print_dialog.h"
+#include "output/ui/print_dialog.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
 #include "regions/ui/update_dialog.h"
@@ -62,9 +64,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FHtml),
-                        static_cast<QWidget*>(FImportMist),
-                        static_cast<QWidget*>(FBublinaEntity),
+                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FTiskItinerare),
+                        static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),
+                        static_cast<QWidget*>(FTisk), static_cast<QWidget*>(FBublinaEntity),
                         static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
                         static_cast<QWidget*>(FProfilTvar), static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);

@@ -102,6 +102,7 @@ void TForm1::CreateMainMenu() {
   MUzavritTrasu = Item(rasa1, "MUzavritTrasu", "Uz&avřít okruh");
   MStejnouCestouZpet = Item(rasa1, "MStejnouCestouZpet", "Stejnou trasou &zpět");
   SetEnabledAll(false, MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet);
+  CreatePrintCommands();
 
   MFunkce = Named(menuBar()->addMenu(Text("&Funkce")), "MFunkce");
   MJazyk = Named(MFunkce->addAction(Text("Vygeneruj jazykový soubor")), "MJazyk", -1);

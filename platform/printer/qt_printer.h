@@ -21,9 +21,12 @@ class TQtPrinter : public TPrinter {
   void SetPrinterName(const AnsiString& name);
   void SetOutputFile(const AnsiString& pdfFileName);
   const AnsiString& OutputFile() const { return outputFile_; }
+  const AnsiString& PrinterName() const { return printerName_; }
   // The paper in millimetres (A4 at first) and, for PDF, the resolution (600 at first);
   // printers report their own.
   void SetPaperSizeMm(double width, double height);
+  double PaperWidthMm() const { return paperWidthMm_; }
+  double PaperHeightMm() const { return paperHeightMm_; }
   void SetResolution(int dotsPerInch);
 
   void SetTitle(const AnsiString& title) override { title_ = title; }

@@ -47,6 +47,7 @@ constexpr TSourceKey Form1Keys[] = {
      "trasy."},
     {"NalezenyAktualizace", "Byly zjištěny aktualizace map. Přejete si je nainstalovat?"},
     {"SouborNeulozen", "Chyba zápisu na disk, soubor se nepodařilo uložit."},
+    {"TiskNeprobehl", "Tisk se nepodařilo dokončit, tiskárna nebo soubor nejsou dostupné."},
     // What was wrong with a map or route file that was opened, and what became of it.
     {"SouborNeexistuje", "Soubor neexistuje."},
     {"NeniTrasa", "Soubor není souborem trasy."},
