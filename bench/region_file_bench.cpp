@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "bench/generated_region.h"
+#include "model/later_free.h"
 #include "regions/region.h"
 
 namespace {
@@ -70,6 +72,7 @@ int64_t SavedReversedRegionBytes() {
     map->KeepJournal = false;
     if (!map->Save(Folder().Path())) std::abort();
     map.reset();
+    WaitForLaterFrees();
     malloc_trim(0);
     return SavedRegionBytes(kSavedPlaces);
   }();
@@ -98,6 +101,7 @@ void LoadRegion(benchmark::State& state, const AnsiString& stem, int64_t bytes, 
   double rssBefore = 0, rssOpen = 0, peakRss = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    WaitForLaterFrees();
     malloc_trim(0);
     ResetPeakRss();
     rssBefore = StatusBytes("VmRSS");
@@ -123,15 +127,24 @@ void BM_LoadRegion(benchmark::State& state) {
   LoadRegion(state, Stem(places), SavedRegionBytes(places), places);
 }
 
+// The free a user waits for; a large map's elements go on the worker thread, whose time is
+// reported apart (worker_ms) and kept out of the next load.
 void BM_FreeRegion(benchmark::State& state) {
   const auto places = static_cast<int32_t>(state.range(0));
   SavedRegionBytes(places);
+  double workerMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<TOblast> map = LoadSavedRegion(Folder().Path(), Stem(places));
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     map.reset();
+    state.PauseTiming();
+    WaitForLaterFrees();
+    workerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
   }
+  state.counters["free_with_worker_ms"] = workerMs / static_cast<double>(state.iterations());
 }
 
 void BM_LoadReverseOrderedRegion(benchmark::State& state) {
@@ -152,7 +165,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_LoadRegion)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FreeRegion)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each iteration loads a map untimed, so a quick free must not ask for hundreds of them.
+BENCHMARK(BM_FreeRegion)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_LoadReverseOrderedRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 

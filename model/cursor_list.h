@@ -9,11 +9,12 @@
 // cursor_, calling NoteChange after any change of its entries.
 
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <list>
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 // Stamps of list changes, unique across all lists, so that a copy made of one list's entries
 // can tell that list (or a new list in its place) has changed since.
@@ -92,11 +93,11 @@ class TCursorList {
   // Frees every element, the last first, and empties the list. An element that stands more
   // than once is freed once.
   void DeleteAll() {
-    std::unordered_set<const T*> freed;
+    TFreedSet freed(entries_.size());
     while (!entries_.empty()) {
       T* element = entries_.back();
       entries_.pop_back();
-      if (element != nullptr && freed.insert(element).second) delete element;
+      if (element != nullptr && freed.Insert(element)) delete element;
     }
     ClearCursor();
     NoteChange();
@@ -152,6 +153,28 @@ class TCursorList {
   typename Entries::iterator cursor_ = entries_.end();
 
  private:
+  // The elements freed so far, in one open-addressed table: a node set would allocate once
+  // for every element of a map's list.
+  class TFreedSet {
+   public:
+    explicit TFreedSet(size_t count) : slots_(std::bit_ceil(count * 2 + 2), nullptr) {}
+    // False when element was there already.
+    bool Insert(const T* element) {
+      const size_t mask = slots_.size() - 1;
+      for (size_t slot = (reinterpret_cast<uintptr_t>(element) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;;
+           slot = (slot + 1) & mask) {
+        if (slots_[slot] == element) return false;
+        if (slots_[slot] == nullptr) {
+          slots_[slot] = element;
+          return true;
+        }
+      }
+    }
+
+   private:
+    std::vector<const T*> slots_;
+  };
+
   uint64_t stamp_ = 0;
 
   bool RemoveAll(const T* element) {

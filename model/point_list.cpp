@@ -1,23 +1,38 @@
 #include "model/point_list.h"
 
+#include <utility>
+
 #include "model/number_functions.h"
 #include "platform/text/numbers.h"
 
+TBody::TBody(TBody&& other) noexcept { *this = std::move(other); }
+
+TBody& TBody::operator=(TBody&& other) noexcept {
+  if (this == &other) return *this;
+  first_ = std::move(other.first_);
+  later_ = std::move(other.later_);
+  count_ = std::exchange(other.count_, 0);
+  firstCapacity_ = std::exchange(other.firstCapacity_, 0);
+  cursor_ = std::exchange(other.cursor_, kNoCursor);
+  other.later_.clear();
+  return *this;
+}
+
 TBod* TBody::First() {
-  cursor_ = points_.empty() ? kNoCursor : 0;
+  cursor_ = count_ == 0 ? kNoCursor : 0;
   return Current();
 }
 
 TBod* TBody::Last() {
-  if (points_.empty()) return nullptr;
-  cursor_ = Count() - 1;
+  if (count_ == 0) return nullptr;
+  cursor_ = count_ - 1;
   return Current();
 }
 
 TBod* TBody::Next() {
   if (cursor_ == kNoCursor) return nullptr;
   ++cursor_;
-  if (cursor_ >= Count()) cursor_ = kNoCursor;
+  if (cursor_ >= count_) cursor_ = kNoCursor;
   return Current();
 }
 
@@ -29,42 +44,76 @@ TBod* TBody::Prev() {
 
 TBod* TBody::Current() const { return Item(cursor_); }
 
-void TBody::Add(std::unique_ptr<TBod> point) { points_.push_back(std::move(point)); }
+TBod* TBody::AppendSlot() {
+  if (firstCapacity_ == 0) Reserve(kFirstBlock);
+  if (count_ == Capacity()) later_.push_back(std::make_unique<TBod[]>(static_cast<size_t>(count_)));
+  return Item(count_++);
+}
+
+void TBody::Reserve(int32_t count) {
+  if (firstCapacity_ != 0 || count <= 0) return;
+  first_ = std::make_unique<TBod[]>(static_cast<size_t>(count));
+  firstCapacity_ = count;
+}
+
+void TBody::ReleaseStorage() {
+  later_.clear();
+  first_.reset();
+  firstCapacity_ = 0;
+}
+
+void TBody::ShrinkToFit() {
+  if (count_ == firstCapacity_ && later_.empty()) return;
+  auto points = std::make_unique<TBod[]>(static_cast<size_t>(count_));
+  for (int32_t i = 0; i < count_; ++i) points[static_cast<size_t>(i)] = *Item(i);
+  const int32_t count = count_;
+  ReleaseStorage();
+  if (count > 0) {
+    first_ = std::move(points);
+    firstCapacity_ = count;
+  }
+}
+
+void TBody::Add(std::unique_ptr<TBod> point) { *AppendSlot() = *point; }
 
 TBod* TBody::Add(double x, double y, int32_t flag) {
-  points_.push_back(std::make_unique<TBod>(TBod{x, y, flag}));
-  return points_.back().get();
+  TBod* point = AppendSlot();
+  *point = TBod{x, y, flag};
+  return point;
 }
 
 void TBody::DeleteLast() {
-  if (points_.empty()) return;
-  if (cursor_ == Count() - 1) cursor_ = kNoCursor;
-  points_.pop_back();
+  if (count_ == 0) return;
+  if (cursor_ == count_ - 1) cursor_ = kNoCursor;
+  --count_;
+  // A later block left empty goes, so a list shrunk point by point gives its memory back.
+  if (!later_.empty() && count_ <= Capacity() / 2) later_.pop_back();
 }
 
 void TBody::DeleteAll() {
-  while (!points_.empty()) points_.pop_back();  // the last first
+  count_ = 0;
+  ReleaseStorage();
   cursor_ = kNoCursor;
 }
 
 void TBody::DeleteCurrent() {
   if (cursor_ == kNoCursor) return;
-  for (int32_t i = cursor_; i + 1 < Count(); ++i) {
-    *points_[static_cast<size_t>(i)] = *points_[static_cast<size_t>(i + 1)];
-  }
-  points_.pop_back();
+  for (int32_t i = cursor_; i + 1 < count_; ++i) *Item(i) = *Item(i + 1);
   cursor_ = kNoCursor;
+  --count_;
+  if (!later_.empty() && count_ <= Capacity() / 2) later_.pop_back();
 }
 
 std::unique_ptr<TBody> TBody::Clone() {
   auto copy = std::make_unique<TBody>();
+  copy->Reserve(count_);
   for (TBod* p = First(); p != nullptr; p = Next()) copy->Add(p->x, p->y, p->flag);
   return copy;
 }
 
 void TBody::ReadCoordinate(double value) {
-  if (!points_.empty() && points_.back()->y == NotYetReadMark) {
-    points_.back()->y = value;
+  if (count_ > 0 && Item(count_ - 1)->y == NotYetReadMark) {
+    Item(count_ - 1)->y = value;
   } else {
     Add(value, NotYetReadMark);
   }
@@ -72,7 +121,8 @@ void TBody::ReadCoordinate(double value) {
 
 AnsiString TBody::ToText(const TFormatSettings& fs) const {
   AnsiString text;
-  for (const auto& p : points_) {
+  for (int32_t i = 0; i < count_; ++i) {
+    const TBod* p = Item(i);
     if (!text.empty()) text += '\\';
     text += FloatToStr(p->x, fs);
     text += '\\';

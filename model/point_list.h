@@ -2,6 +2,7 @@
 // Points and the owning point list with a built-in cursor: way shapes and profiles, object
 // vertices, the world outline, route profiles and tracks.
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -27,8 +28,8 @@ class TBody {
   TBody() = default;
   TBody(const TBody&) = delete;
   TBody& operator=(const TBody&) = delete;
-  TBody(TBody&&) = default;
-  TBody& operator=(TBody&&) = default;
+  TBody(TBody&& other) noexcept;
+  TBody& operator=(TBody&& other) noexcept;
   ~TBody() = default;
 
   // The cursor walk: First, then Next until null. Past either end the cursor is cleared.
@@ -39,10 +40,11 @@ class TBody {
   TBod* Prev();
   TBod* Current() const;
 
-  int32_t Count() const { return static_cast<int32_t>(points_.size()); }
+  int32_t Count() const { return count_; }
   // The 0-based point without touching the cursor; null outside the list.
   TBod* Item(int32_t index) const {
-    return index < 0 || index >= Count() ? nullptr : points_[static_cast<size_t>(index)].get();
+    if (index < 0 || index >= count_) return nullptr;
+    return index < firstCapacity_ ? &first_[static_cast<size_t>(index)] : LaterSlot(index);
   }
 
   // The list takes ownership; the cursor does not move.
@@ -53,6 +55,11 @@ class TBody {
   // Values after the cursor move one place forward and the last point object goes, so the
   // point objects before the cursor, and the one at it, stay where they are.
   void DeleteCurrent();
+  // Room for count points in one block, taken when the list holds no block yet.
+  void Reserve(int32_t count);
+  // Moves the points into one block of just their number, for lists read whole. Unlike every
+  // other operation, this moves the point objects: pointers to them no longer hold.
+  void ShrinkToFit();
   // Copies every point; walks with this list's own cursor, which ends cleared.
   std::unique_ptr<TBody> Clone();
 
@@ -68,8 +75,26 @@ class TBody {
 
  private:
   static constexpr int32_t kNoCursor = -1;
+  static constexpr int32_t kFirstBlock = 4;
 
-  std::vector<std::unique_ptr<TBod>> points_;
+  // The points live in blocks that never move, so a point object stays where it is while
+  // points are added: the first block holds firstCapacity_ points, each later block as many
+  // as all the blocks before it.
+  TBod* LaterSlot(int32_t index) const {
+    const auto blocks = static_cast<uint32_t>(index / firstCapacity_);  // 1 for the second block
+    const int bit = std::bit_width(blocks) - 1;
+    return &later_[static_cast<size_t>(bit)][static_cast<size_t>(index - (firstCapacity_ << bit))];
+  }
+  int32_t Capacity() const {
+    return firstCapacity_ << later_.size();
+  }
+  TBod* AppendSlot();
+  void ReleaseStorage();
+
+  std::unique_ptr<TBod[]> first_;
+  std::vector<std::unique_ptr<TBod[]>> later_;
+  int32_t count_ = 0;
+  int32_t firstCapacity_ = 0;
   int32_t cursor_ = kNoCursor;
 };
 

@@ -38,6 +38,8 @@ enum class TRegionFileState { Whole, Unreadable, CutShort, Damaged };
 class TOblast : public THlavickaOblasti {
  public:
   TOblast();
+  // Frees the elements; those of a large map on the worker thread of model/later_free.h, after
+  // the map is gone.
   ~TOblast() override;
 
   // The map's own lists: they own their elements, and none of them is ever null.

@@ -120,6 +120,12 @@ void ReadRecordField(TEntita& object, int tag, std::string_view value, const TId
   if (tag == 0) object.ID = Shifted(object.ID, shift.Object);
 }
 
+void FinishRecordElement(THrana& way, const TRegionReadRules&) {
+  way.Shape->ShrinkToFit();
+  way.Profile->ShrinkToFit();
+}
+
 void FinishRecordElement(TEntita& object, const TRegionReadRules& rules) {
+  object.Vertices->ShrinkToFit();
   if (rules.DefaultNameModes && object.NameDisplayMode == ndmUnset) object.NameDisplayMode = object.DefaultNameDisplayMode();
 }

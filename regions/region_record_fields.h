@@ -42,9 +42,11 @@ void ReadRecordField(TData& item, int tag, std::string_view value, const TIdShif
 void ReadRecordField(TEntita& object, int tag, std::string_view value, const TIdShift& shift);
 
 // What an element takes once its record is complete: an object without a name display mode
-// its type's, when the rules ask for it. Nothing for the other kinds.
+// its type's, when the rules ask for it; the point lists of ways and objects are packed into
+// one block each. Nothing for the other kinds.
 template <class Element>
 void FinishRecordElement(Element&, const TRegionReadRules&) {}
+void FinishRecordElement(THrana& way, const TRegionReadRules& rules);
 void FinishRecordElement(TEntita& object, const TRegionReadRules& rules);
 
 // The plain decimal form the writer gives ("-16.25"); false for any other text.

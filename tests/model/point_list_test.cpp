@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "model/named_entity.h"
 #include "platform/text/numbers.h"
@@ -132,6 +133,85 @@ TEST(PointListDelete, DeleteCurrentWithoutCursorDoesNothing) {
   TBody list = ThreePoints();
   list.DeleteCurrent();
   EXPECT_EQ(list.Count(), 3);
+}
+
+// Lists of every length up to several blocks, with and without a first block reserved.
+class PointListBlocks : public testing::TestWithParam<int32_t> {};
+
+TEST_P(PointListBlocks, PointObjectsStayWhereTheyAreWhileTheListGrowsAndShrinks) {
+  TBody list;
+  list.Reserve(GetParam());
+  std::vector<TBod*> points;
+  for (int32_t i = 0; i < 100; ++i) points.push_back(list.Add(i, -i, i % 2));
+  ASSERT_EQ(list.Count(), 100);
+  int32_t walked = 0;
+  for (TBod* p = list.First(); p != nullptr; p = list.Next(), ++walked) {
+    EXPECT_EQ(p, points[static_cast<size_t>(walked)]);
+    EXPECT_EQ(list.Item(walked), p);
+    EXPECT_DOUBLE_EQ(p->x, walked);
+    EXPECT_DOUBLE_EQ(p->y, -walked);
+    EXPECT_EQ(p->flag, walked % 2);
+  }
+  EXPECT_EQ(walked, 100);
+  EXPECT_EQ(list.Item(100), nullptr);
+  // Down to one point and up again: the points kept stay put, the new ones take their values.
+  while (list.Count() > 1) list.DeleteLast();
+  EXPECT_EQ(list.Item(0), points[0]);
+  for (int32_t i = 1; i < 50; ++i) list.Add(i * 2, 0);
+  ASSERT_EQ(list.Count(), 50);
+  EXPECT_EQ(list.Item(0), points[0]);
+  EXPECT_DOUBLE_EQ(list.Item(49)->x, 98);
+  EXPECT_DOUBLE_EQ(list.Last()->x, 98);
+  EXPECT_DOUBLE_EQ(list.Prev()->x, 96);
+}
+
+TEST_P(PointListBlocks, DeleteCurrentAcrossBlocksShiftsTheValuesOnly) {
+  TBody list;
+  list.Reserve(GetParam());
+  for (int32_t i = 0; i < 40; ++i) list.Add(i, 0);
+  TBod* third = list.Item(2);
+  list.First();
+  list.Next();
+  list.DeleteCurrent();
+  ASSERT_EQ(list.Count(), 39);
+  EXPECT_EQ(list.Item(2), third);
+  for (int32_t i = 0; i < 39; ++i) EXPECT_DOUBLE_EQ(list.Item(i)->x, i < 1 ? i : i + 1);
+}
+
+TEST_P(PointListBlocks, ShrinkToFitKeepsTheValuesAndTheirOrder) {
+  TBody list;
+  list.Reserve(GetParam());
+  for (int32_t i = 0; i < 23; ++i) list.Add(i, i * 10, 1);
+  list.ShrinkToFit();
+  ASSERT_EQ(list.Count(), 23);
+  for (int32_t i = 0; i < 23; ++i) {
+    EXPECT_DOUBLE_EQ(list.Item(i)->x, i);
+    EXPECT_DOUBLE_EQ(list.Item(i)->y, i * 10);
+  }
+  // Growing again after the shrink.
+  TBod* last = list.Item(22);
+  list.Add(23, 230);
+  EXPECT_EQ(list.Item(22), last);
+  EXPECT_DOUBLE_EQ(list.Item(23)->y, 230);
+  EXPECT_EQ(list.ToText().substr(0, 8), "0\\0\\1\\10");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstBlock, PointListBlocks, testing::Values(0, 1, 3, 7, 64));
+
+TEST(PointListBlocks, AMovedListTakesThePointsAndLeavesAnEmptyOne) {
+  TBody list = ThreePoints();
+  TBod* first = list.Item(0);
+  TBody moved(std::move(list));
+  EXPECT_EQ(moved.Item(0), first);
+  EXPECT_EQ(moved.Count(), 3);
+  EXPECT_EQ(list.Count(), 0);  // NOLINT(bugprone-use-after-move): a moved list is empty
+  EXPECT_EQ(list.First(), nullptr);
+  list.Add(5, 50);
+  EXPECT_DOUBLE_EQ(list.Item(0)->x, 5);
+  TBody empty;
+  empty.ShrinkToFit();
+  EXPECT_EQ(empty.Count(), 0);
+  EXPECT_EQ(empty.Add(1, 2)->y, 2);
 }
 
 TEST(PointListClone, CopiesValuesIntoNewObjectsAndClearsTheSourceCursor) {
