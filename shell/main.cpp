@@ -7,6 +7,8 @@
 #include "diary/ui/name_dialog.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
+#include "editing/ui/media_detail_dialog.h"
+#include "editing/ui/media_window.h"
 #include "gps/elevation_service.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
@@ -62,8 +64,11 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FMedia = new TFMedia(Form1);
+    FMedia->RegisterStateSteps(Form1->StateSteps);
     FSev = new TFSev(Form1);
     FSpojenaOblast = new TFSpojenaOblast(Form1);
+    FDetailMedia = new TFDetailMedia(Form1);
     FOblast = new TFOblast(Form1);
     FNastDeniku = new TFNastDeniku(Form1);
     FVylet = new TFVylet(Form1);
@@ -127,5 +132,7 @@ int main(int argc, char* argv[]) {
   FOblast = nullptr;
   FSpojenaOblast = nullptr;
   FSev = nullptr;
+  FMedia = nullptr;
+  FDetailMedia = nullptr;
   return 0;
 }

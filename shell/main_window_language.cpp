@@ -9,6 +9,8 @@
 #include "diary/ui/name_dialog.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
+#include "editing/ui/media_detail_dialog.h"
+#include "editing/ui/media_window.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -41,7 +43,9 @@ namespace {
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
+                        static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
+                        static_cast<QWidget*>(FDetailMedia),
                         static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
