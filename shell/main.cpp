@@ -11,6 +11,8 @@
 #include "diary/ui/trip_import_dialog.h"
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
+#include "editing/ui/media_detail_dialog.h"
+#include "editing/ui/media_window.h"
 #include "gps/elevation_service.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/import_objects_dialog.h"
@@ -73,8 +75,11 @@ int main(int argc, char* argv[]) {
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
+    FMedia = new TFMedia(Form1);
+    FMedia->RegisterStateSteps(Form1->StateSteps);
     FSev = new TFSev(Form1);
     FSpojenaOblast = new TFSpojenaOblast(Form1);
+    FDetailMedia = new TFDetailMedia(Form1);
     FImportObj = new TFImportObj(Form1);
     FImportObj->RegisterStateSteps(Form1->StateSteps);
     FOblast = new TFOblast(Form1);
@@ -172,5 +177,7 @@ int main(int argc, char* argv[]) {
   FOblast = nullptr;
   FSpojenaOblast = nullptr;
   FSev = nullptr;
+  FMedia = nullptr;
+  FDetailMedia = nullptr;
   return 0;
 }

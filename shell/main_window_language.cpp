@@ -13,6 +13,8 @@
 #include "diary/ui/trip_import_dialog.h"
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
+#include "editing/ui/media_detail_dialog.h"
+#include "editing/ui/media_window.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
@@ -52,7 +54,9 @@ namespace {
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
+                        static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
+                        static_cast<QWidget*>(FDetailMedia),
                         static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FExportHtml),

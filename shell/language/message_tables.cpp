@@ -125,6 +125,11 @@ constexpr TSourceKey FRozdeleniKeys[] = {
 constexpr TSourceKey FMediaKeys[] = {
     {"OdstranitMedium", "Přejete si skutečně odstranit toto médium?"},
     {"NahraditMedium", "Přejete si nahradit médium #?"},
+    {"SouborNecitelny", "Soubor # se nepodařilo přečíst. Ten ani soubory vybrané za ním nebyly připojeny."},
+};
+
+constexpr TSourceKey FDetailMediaKeys[] = {
+    {"NeplatnyNazev", "Zadejte název souboru, který nemá žádné jiné médium."},
 };
 
 constexpr TSourceKey FTrasaKeys[] = {
@@ -293,6 +298,7 @@ constexpr TSourceSection kSections[] = {
     {"FProfilTvar", FProfilTvarKeys},
     {"FRozdeleni", FRozdeleniKeys},
     {"FMedia", FMediaKeys},
+    {"FDetailMedia", FDetailMediaKeys},
     {"FTrasa", FTrasaKeys},
     {"FDenik", FDenikKeys},
     {"FServis", FServisKeys},

@@ -25,7 +25,8 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
   };
   const TCase cases[] = {
       {"Form1", 23},          {"FMisto", 7},       {"FAdmin", 8},        {"FCesta", 9},
-      {"FObjekt", 3},         {"FProfilTvar", 8},  {"FRozdeleni", 4},    {"FMedia", 2},
+      {"FObjekt", 3},         {"FProfilTvar", 8},  {"FRozdeleni", 4},    {"FMedia", 3},
+      {"FDetailMedia", 1},
       {"FTrasa", 7},          {"FDenik", 8},       {"FServis", 11},      {"FZaznam", 2},
       {"FVylet", 7},
       {"FExportObr", 1},      {"FExportHtml", 15}, {"FExport", 3},       {"FEmail", 3},
