@@ -169,6 +169,7 @@ void TForm1::FillObjectExportMenu() {
   for (const AnsiString& name : Names.LineTypeNames) add(name, tag++);
   for (const AnsiString& name : Names.AreaTypeNames) add(name, tag++);
   add(Names.ObjectKindNames[okLabel], LabelObjectSelector);
+}
 
 void TForm1::MExportCSVClick() {
   if (Route == nullptr) return;
