@@ -34,6 +34,7 @@
 #include "platform/text/encoding.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/digits_only_filter.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_progress_bar.h"
 #include "preferences/form_state_steps.h"
@@ -269,6 +270,17 @@ void TFExportHtml::Execute(const AnsiString& title, TTrasa* route, TTrasa* speed
 
 void TFExportHtml::FormShow() {
   const bool diary = DiaryWindow != nullptr;
+  // The captions in the language loaded since the lists were filled.
+  if (NameTables != nullptr) {
+    for (int i = 0; i < LVPoradi->count(); ++i) {
+      const int code = LVPoradi->item(i)->data(Qt::UserRole).toInt();
+      LVPoradi->item(i)->setText(ToQString(NameTables->HtmlSectionNames[static_cast<size_t>(code)]));
+    }
+  }
+  if (!diary && ItineraryView != nullptr && ItineraryView->ColumnCount() == CLBItinerar->count()) {
+    for (int i = 0; i < CLBItinerar->count(); ++i)
+      CLBItinerar->item(i)->setText(ToQString(ItineraryView->Column(i).Caption));
+  }
   if (diary && FHtml != nullptr) {
     savedSameName_ = FHtml->RBStejnyNazev->isChecked();
     FHtml->RBStejnyNazev->setEnabled(false);

@@ -165,6 +165,17 @@ TEST_F(ExportHtmlDialog, SizeBoxesTakeDigitsOnly) {
   EXPECT_EQ(edit->text(), "25");
 }
 
+TEST_F(ExportHtmlDialog, TheListsShowTheCaptionsOfTheLoadedLanguage) {
+  names.HtmlSectionNames[4] = "Statistics";
+  itinerary.SetColumnCaption(1, "Distance");
+  TDialogAnswers answers;
+  ExecuteForRoute(answers, [](TFExportHtml& d) {
+    EXPECT_EQ(d.LVPoradi->item(5)->text(), "Statistics");
+    EXPECT_EQ(d.CLBItinerar->item(1)->text(), "Distance");
+    d.BStorno->click();
+  });
+}
+
 TEST_F(ExportHtmlDialog, ATrackHidesTheItineraryAndTheRouteLineAndGetsThemBackAfterwards) {
   TDialogAnswers answers;
   answers.Then([](QDialog& shown) {
