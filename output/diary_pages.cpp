@@ -35,7 +35,7 @@ int YearOf(TDateTime date) {
 }
 
 void CloseYearPage(THtmlPage& page, bool last) {
-  page.Put("</table></p>\n");
+  page.Put("</table>\n");
   WriteFooter(page, last);
   page.Put("</div>\n</body>\n</html>\n");
 }
@@ -114,7 +114,7 @@ bool TDiaryPagesWriter::WriteDiaryPages(const AnsiString& path, const AnsiString
       yearPage.Literal("<p><a href='../" + HtmlEscape(ExtractFileName(index.File)) + "'>Úvod</a> \n");
       for (int y : years) yearPage.Put("<a href='" + IntToStr(y) + ".htm'>" + IntToStr(y) + "</a> ");
       yearPage.Put("</p>\n<h1>" + yearTitle + "</h1>\n");
-      yearPage.Put(AnsiString("<p><table style='border: 0px;") + (look_.FixedWidth ? " width: 100%;" : "") + "'>\n");
+      yearPage.Put(AnsiString("<table style='border: 0px;") + (look_.FixedWidth ? " width: 100%;" : "") + "'>\n");
     }
     const bool sameAsBefore = i > 0 && std::floor(trip.Date) == std::floor(previousDate);
     sameDate = sameAsBefore ? sameDate + 1 : 1;
@@ -190,7 +190,7 @@ bool TDiaryPagesWriter::WriteDiaryPages(const AnsiString& path, const AnsiString
   page.Put("<body>\n<div>\n<h1>");
   page.Escaped(indexTitle);
   page.Put("</h1>\n");
-  page.Literal("<p><table>\n  <th>Rok</th>\n  <th>Počet</th>\n");
+  page.Literal("<table>\n  <th>Rok</th>\n  <th>Počet</th>\n");
   if (columns_.Distance) page.Literal("  <th>Vzdálenost</th>\n");
   if (columns_.Climb) page.Literal("  <th>Nahoru</th>\n");
   if (columns_.Descent) page.Literal("  <th>Dolů</th>\n");
@@ -205,7 +205,7 @@ bool TDiaryPagesWriter::WriteDiaryPages(const AnsiString& path, const AnsiString
     if (columns_.Descent) page.Put(cell + Whole(sum.Descent) + "&nbsp;m</td>\n");
     page.Put("  </tr>\n");
   }
-  page.Put("</table></p>\n");
+  page.Put("</table>\n");
   WriteFooter(page, true);
   page.Put("</div>\n</body>\n</html>\n");
   if (!page.Save(index.File)) {

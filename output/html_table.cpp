@@ -59,7 +59,8 @@ void WriteTable(THtmlPage& page, const TListView& view, std::string_view listNam
     if (shown[i]) ++headers;
   }
   TPictogramFiles files(listName, pictograms, icons, look, failures);
-  page.Put("  <p><table>\n    <tr>\n");
+  // A table may not stand inside a paragraph: "</p>" after it would be an end tag without start.
+  page.Put("  <table>\n    <tr>\n");
   for (int c = 0; c < columns; ++c) {
     if (!shown[static_cast<size_t>(c)]) continue;
     const TListColumn& column = view.Column(c);
@@ -90,5 +91,5 @@ void WriteTable(THtmlPage& page, const TListView& view, std::string_view listNam
     for (; cells < headers; ++cells) page.Put("      <td></td>\n");
     page.Put("    </tr>\n");
   }
-  page.Put("  </table></p>\n\n");
+  page.Put("  </table>\n\n");
 }

@@ -134,8 +134,6 @@ TFServis::TFServis(QWidget* parent)
   BUpravit = ToolCommand(ToolBar1, "BUpravit", "Upravit záznam...", QStyle::SP_FileDialogDetailedView);
   BOdstranit = ToolCommand(ToolBar1, "BOdstranit", "Ostranit záznam", QStyle::SP_TrashIcon);
   for (QAction* off : {BUlozit, MUlozit, BUpravit, MUpravit, BOdstranit, MOdstranit}) off->setEnabled(false);
-  // The web page of the records is not offered yet.
-  Webovstrnka1->setEnabled(false);
 
   LVZaznamy->setObjectName("LVZaznamy");
   for (const char* column : {"Datum", "Kolo", "Komponenta", "Cena", "Popis"})
@@ -200,6 +198,7 @@ TFServis::TFServis(QWidget* parent)
   connect(MUlozit, &QAction::triggered, this, &TFServis::BUlozitClick);
   connect(MUlozitJako, &QAction::triggered, this, &TFServis::BUlozitJakoClick);
   connect(Exportdotabulky1, &QAction::triggered, this, &TFServis::Exportdotabulky1Click);
+  connect(Webovstrnka1, &QAction::triggered, this, &TFServis::Webovstrnka1Click);
   connect(MNacistKm, &QAction::triggered, this, &TFServis::MNacistKmClick);
   connect(MZavrit, &QAction::triggered, this, &TFServis::MZavritClick);
   for (QAction* add : {BPridat, MPridat}) connect(add, &QAction::triggered, this, &TFServis::BNovyClick);

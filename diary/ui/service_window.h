@@ -59,6 +59,8 @@ class TFServis : public QDialog {
   void BUlozitClick();
   void BUlozitJakoClick();
   void Exportdotabulky1Click();
+  // The list as a web page in the look of the appearance dialog, without pictograms.
+  void Webovstrnka1Click();
   void MNacistKmClick();
   void MZavritClick();
   void BNovyClick();

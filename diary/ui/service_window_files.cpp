@@ -12,6 +12,9 @@
 #include "diary/ui/service_window.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
+#include "output/html_table.h"
+#include "output/page_head.h"
+#include "output/ui/html_appearance_dialog.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
 #include "platform/files/path_names.h"
@@ -167,6 +170,29 @@ void TFServis::Exportdotabulky1Click() {
   SaveFolder = ExtractFilePath(path);
   path = ServiceTableFileName(path);
   if (!WriteServiceTable(path, List())) return ShowError("ExportNeulozen", path);
+  if (FZprava != nullptr) FZprava->Execute(ExportDone, 3, 0);
+}
+
+void TFServis::Webovstrnka1Click() {
+  if (FHtml == nullptr || !FHtml->Execute(true, false)) return;
+  Prepare(*SD, "Export servisu do webové stránky", "Webová stránka (*.html *.htm)", StartFolder("", SaveFolder),
+          ExtractFileStem(FileName));
+  AnsiString path;
+  if (!ChosenFile(*SD, path)) return;
+  SaveFolder = ExtractFilePath(path);
+  const TPageFileName file = PageFileName(path);
+  const THtmlAppearance look = FHtml->Appearance();
+  const AnsiString title = FromQString(windowTitle());
+  THtmlPage page;
+  WritePageHead(page, look, title);
+  page.Put("<body>\n<div>\n  <h1>");
+  page.Escaped(title);
+  page.Put("</h1>\n");
+  std::vector<AnsiString> failures;  // no pictograms, so nothing to fail
+  WriteTable(page, List(), "LVZaznamy", {}, {}, nullptr, look, failures);
+  page.Put("</div>\n</body>\n</html>\n");
+  // A page that cannot be written is said, as a table that cannot be.
+  if (!page.Save(file.File)) return ShowError("ExportNeulozen", file.File);
   if (FZprava != nullptr) FZprava->Execute(ExportDone, 3, 0);
 }
 

@@ -184,7 +184,7 @@ TEST_F(DiaryPages, TheYearlyColumnsSwitchedOff) {
   columns = {false, false, false};
   ASSERT_TRUE(Write());
   const std::string index = Page("denik.htm");
-  EXPECT_TRUE(Contains(index, Utf8ToAnsi("<p><table>\r\n  <th>Rok</th>\r\n  <th>Počet</th>\r\n  <tr>")));
+  EXPECT_TRUE(Contains(index, Utf8ToAnsi("<table>\r\n  <th>Rok</th>\r\n  <th>Počet</th>\r\n  <tr>")));
   EXPECT_FALSE(Contains(index, "&nbsp;km"));
   columns = {true, true, true};
   ASSERT_TRUE(Write());

@@ -64,7 +64,7 @@ TEST_F(HtmlTable, OtherListsShowColumnsByWidthAndPadShortRows) {
   Row("x", {"hidden", "z"});
   Row("short", {});
   EXPECT_EQ(Write("LVStatistika"),
-            "  <p><table>\r\n    <tr>\r\n"
+            "  <table>\r\n    <tr>\r\n"
             "      <th style='text-align: left;'>a</th>\r\n"
             "      <th style='text-align: center;'>c</th>\r\n"
             "    </tr>\r\n"
@@ -76,7 +76,7 @@ TEST_F(HtmlTable, OtherListsShowColumnsByWidthAndPadShortRows) {
             "      <td style='text-align: left'>short</td>\r\n"
             "      <td></td>\r\n"
             "    </tr>\r\n"
-            "  </table></p>\r\n\r\n");
+            "  </table>\r\n\r\n");
 }
 
 TEST_F(HtmlTable, ItineraryColumnsByTheirTicksEvenAtWidthZero) {

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "diary/name_list_file.h"
 #include "diary/service_book.h"
 #include "diary/ui/record_dialog.h"
+#include "output/ui/html_appearance_dialog.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
@@ -37,6 +39,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/form_geometry.h"
+#include "tests/gps/peer_tools.h"
 #include "tests/platform/files/scratch_folder.h"
 
 using namespace std::string_literals;
@@ -93,6 +96,8 @@ class ServiceWindowTest : public testing::Test {
         static_cast<QDialog*>(files)->accept();
       } else if (auto* record = dynamic_cast<TFZaznam*>(&shown)) {
         edit(*record);
+      } else if (auto* look = dynamic_cast<TFHtml*>(&shown)) {
+        appearance(*look);
       } else {
         act(static_cast<TFServis&>(shown));
       }
@@ -125,6 +130,7 @@ class ServiceWindowTest : public testing::Test {
   std::deque<AnsiString> files;
   std::vector<QString> fileTitles;
   std::function<void(TFZaznam&)> edit = [](TFZaznam& shown) { shown.BStorno->click(); };
+  std::function<void(TFHtml&)> appearance = [](TFHtml& shown) { shown.BOK->click(); };
 };
 
 TEST_F(ServiceWindowTest, FirstOpeningShowsAnEmptyUnnamedBook) {
@@ -313,6 +319,50 @@ TEST_F(ServiceWindowTest, TableExportWithAndWithoutKm) {
   EXPECT_EQ(messages[0], Text("Export servisu proběhl úspěšně."));
   EXPECT_EQ(messages[1], Text("Export servisu proběhl úspěšně."));
   EXPECT_TRUE(messages[2].startsWith(Text("Export se nepodařilo uložit do souboru:")));
+}
+
+// The appearance dialog comes first, with its cancel button and without its pictures; the
+// page shows the records as written, in a table of the list's shown columns.
+TEST_F(ServiceWindowTest, WebPageExportAfterTheAppearanceDialog) {
+  TFHtml look;
+  FHtml = &look;
+  TServis book;
+  auto record = std::make_unique<TZaznam>();
+  record->Date = EncodeDate(2024, 6, 10);
+  record->Bike = "Author";
+  record->Description = "<b>&";
+  book.Add(std::move(record));
+  window.FileName = work / "kniha.svs";
+  ASSERT_TRUE(book.SaveToFile(window.FileName));
+  std::vector<std::pair<bool, bool>> shownParts;
+  int cancelFirst = 1;
+  appearance = [&](TFHtml& shown) {
+    shownParts.emplace_back(shown.BStorno->isVisibleTo(&shown), shown.GBObrazky->isVisibleTo(&shown));
+    (cancelFirst-- > 0 ? shown.BStorno : shown.BOK)->click();
+  };
+  files = {work / "servis", work / "chybi/x.html"};
+  Execute([&](TFServis& shown) {
+    for (int i = 0; i < 3; ++i) shown.Webovstrnka1->trigger();
+  });
+  FHtml = nullptr;
+  ASSERT_EQ(shownParts.size(), 3u);
+  EXPECT_EQ(shownParts[0], std::make_pair(true, false));
+  ASSERT_EQ(fileTitles.size(), 2u) << "a cancelled appearance dialog asks for no file";
+  EXPECT_EQ(fileTitles[0], Text("Export servisu do webové stránky"));
+  const std::string page = ReadNative(work / "servis.htm");
+  EXPECT_NE(page.find("<h1>Servisn\xED z\xE1znamy : kniha.svs</h1>"), std::string::npos);
+  EXPECT_NE(page.find("&lt;b&gt;&amp;"), std::string::npos);
+  EXPECT_EQ(page.find("<img"), std::string::npos);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], Text("Export servisu proběhl úspěšně."));
+  EXPECT_TRUE(messages[1].startsWith(Text("Export se nepodařilo uložit do souboru:")));
+  if (!HaveTool("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+  int status = 0;
+  const std::string path = NativePath(work / "servis.htm");
+  EXPECT_EQ(RunCommand("xmllint --html --noout '" + path + "' 2>&1", status), "");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(RunCommand("xmllint --html --xpath 'count(//b)' '" + path + "' 2>/dev/null", status), "0\n");
+  EXPECT_EQ(RunCommand("xmllint --html --xpath 'count(//tr)' '" + path + "' 2>/dev/null", status), "2\n");
 }
 
 TEST_F(ServiceWindowTest, KeysHeaderClicksAndTheNewAndOpenCommands) {
