@@ -188,6 +188,18 @@ TEST_F(MediaEditsTest, TheSavedAndReloadedMediaFileHoldsExactlyTheItemsLeft) {
   EXPECT_EQ(static_cast<int64_t>(ReadNative(test.folder / "8.dat").size()), total);
 }
 
+TEST_F(MediaEditsTest, ARenamedItemIsFoundByItsNewNameByPlacesAndTheAttachCheck) {
+  ChangeMediaDetail(*test.map, *test.Item(5), "zima.jpg", "");
+  EXPECT_THAT(test.Place(1)->ToText(), testing::HasSubstr("a.jpg;zima.jpg;"));
+  test.map->Journal.Clear();
+  answers = {TMediaReplaceAnswer::Yes};
+  Attach({test.File("zima.jpg", "winter"), test.File("d.jpg", "a new d")});
+  EXPECT_THAT(asked, ElementsAre("zima.jpg"));
+  test.Expected()[5] = "winter";
+  test.Expected()[6] = "a new d";
+  EXPECT_EQ(test.Actual(), test.Expected());
+}
+
 TEST(MediaNames, EmptyAndTakenNamesAreRefused) {
   TMediaTestMap test;
   test.Add(6, "foto", mkWinterPhoto, "x");

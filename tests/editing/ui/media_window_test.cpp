@@ -469,15 +469,33 @@ TEST_F(MediaDetailTest, AnEmptyOrTakenNameIsRefusedAndTheDialogStaysOpen) {
   EXPECT_TRUE(Journal().empty());
 }
 
+TEST_F(MediaDetailTest, ScreenshotOfTheDetailDialog) {
+  test.Item(1)->Description = "Chata pod horou";
+  Detail(test.Item(1), [](TFDetailMedia& shown) {
+    QApplication::processEvents();
+    const QString file = QDir::current().absoluteFilePath("media_detail_dialog.png");
+    EXPECT_TRUE(shown.grab().toImage().save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    shown.BStorno->click();
+  });
+}
+
 TEST_F(MediaWindowTest, ScreenshotOfTheMediaWindow) {
   test.Add(6, "chata.jpg", mkWinterPhoto, LargePhoto());
   test.Item(6)->Description = "Chata pod horou";
-  Execute(true, true, [](TFMedia& shown) {
-    Select(*shown.LVObrazky, {"chata.jpg"});
+  test.Add(7, "popis.txt", mkPlainText, "Chata stoj\xED pod horou.\r\nOtev\xF8" "eno v zim\xEC.");
+  const auto shot = [](QWidget& shown, const char* name) {
     QApplication::processEvents();
-    const QString file = QDir::current().absoluteFilePath("media_window.png");
+    const QString file = QDir::current().absoluteFilePath(name);
     EXPECT_TRUE(shown.grab().toImage().save(file, "PNG"));
     std::cout << "Screenshot: " << file.toStdString() << std::endl;
+  };
+  Execute(true, true, [&](TFMedia& shown) {
+    Select(*shown.LVObrazky, {"chata.jpg"});
+    shot(shown, "media_window.png");
+    shown.PCData->setCurrentWidget(shown.TSTexty);
+    Select(*shown.LVTexty, {"popis.txt"});
+    shot(shown, "media_window_texts.png");
     shown.BStorno->click();
   });
 }
