@@ -67,6 +67,18 @@ TEST_F(MediaEditsTest, TwoNewFilesAreOneGroupWithConsecutiveIds) {
   EXPECT_TRUE(asked.empty());
 }
 
+TEST_F(MediaEditsTest, OneUndoTakesBackTheAttachedFilesAndRedoBringsThemBack) {
+  Attach({test.File("new.jpg", "new photo"), test.File("new.txt", "new text")});
+  int32_t kind = 0;
+  test.map->Undo(nullptr, kind);
+  EXPECT_EQ(test.map->Media->Count(), 5);
+  EXPECT_EQ(test.Actual(), test.Expected());
+  test.map->Redo(nullptr, kind);
+  test.Expected()[6] = "new photo";
+  test.Expected()[7] = "new text";
+  EXPECT_EQ(test.Actual(), test.Expected());
+}
+
 TEST_F(MediaEditsTest, ANameTheMapHasIsReplacedOnlyAsAnswered) {
   struct TCase {
     const char* Answers;  // Y yes, N no, A all, one per question expected
