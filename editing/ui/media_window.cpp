@@ -99,7 +99,7 @@ TFMedia::TFMedia(QWidget* parent)
       LVObrazky(Named(new TQtListView(this), "LVObrazky")),
       LVTexty(Named(new TQtListView(this), "LVTexty")),
       PFotka(Named(new QWidget(this), "PFotka", -1)),
-      IFoto(Named(new QLabel(PFotka), "IFoto")),
+      IFoto(Named(new QLabel(PFotka), "IFoto", -1)),
       PText(Named(new QWidget(this), "PText", -1)),
       MText(Named(new QPlainTextEdit(PText), "MText")),
       RtfText(Named(new QTextEdit(PText), "RtfText")),

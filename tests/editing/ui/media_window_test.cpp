@@ -32,7 +32,13 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
+#include "platform/settings/ini_file.h"
 #include "preferences/form_state_steps.h"
+#include "preferences/preference_values.h"
+#include "shell/language/language_commands.h"
+#include "shell/language/language_file.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/message_texts.h"
 #include "shell/language/message_tables.h"
 #include "tests/editing/media_test_map.h"
 
@@ -397,6 +403,39 @@ TEST_F(MediaWindowTest, EditingRewritesTheRowAndJournalsOneChange) {
   ASSERT_EQ(Journal().size(), 1u);
   EXPECT_THAT(Journal()[0], StartsWith("UPRAVA DATA|5|"));
   EXPECT_EQ(test.map->Media->FindByName("zima.jpg"), test.Item(5));
+}
+
+TEST_F(MediaWindowTest, BothFormsAreWrittenToAndReadFromTheLanguageFile) {
+  QWidget* const forms[] = {&window, &detail};
+  TNazvyKonstant names;
+  const AnsiString written = test.folder / "written.ini";
+  ASSERT_TRUE(WriteLanguageFile(written, forms, names));
+  const TIniFile file(written);
+  struct TValue {
+    const char *Section, *Key;
+    AnsiString Value;
+  } const values[] = {
+      {"FMedia", "FMedia", "M\xE9" "dia"},
+      {"FMedia", "BPripojitSoubor", "&Proch\xE1zet..."},
+      {"FMedia", "TSTexty", "Texty"},
+      {"FMedia", "LVObrazky3", "Velikost"},
+      {"FMedia", "NahraditMedium", "P\xF8" "ejete si nahradit m\xE9" "dium #?"},
+      {"FMedia", "IFoto", "(none)"},
+      {"FDetailMedia", "LNazev", "N\xE1zev souboru"},
+      {"FDetailMedia", "NeplatnyNazev", DefaultMessage("FDetailMedia", "NeplatnyNazev")},
+  };
+  for (const TValue& v : values) EXPECT_EQ(file.ReadString(v.Section, v.Key, "(none)"), v.Value) << v.Key;
+
+  const AnsiString english = test.folder / "english.ini";
+  WriteNative(english,
+              "[FMedia]\r\nFMedia=Media\r\nBPripojitSoubor=&Browse...\r\nNahraditMedium=Replace #?\r\n"
+              "[FDetailMedia]\r\nBStorno=Cancel\r\n");
+  TNastaveni preferences;
+  ApplyLanguage(TLanguageFile(english), forms, true, names, preferences);
+  EXPECT_EQ(window.windowTitle(), "Media");
+  EXPECT_EQ(window.BPripojitSoubor->text(), "&Browse...");
+  EXPECT_EQ(window.Messages->Text("NahraditMedium"), "Replace #?");
+  EXPECT_EQ(detail.BStorno->text(), "Cancel");
 }
 
 class MediaDetailTest : public MediaWindowTest {
