@@ -183,8 +183,8 @@ TEST_F(MediaEditsTest, RemovingAnItemTwoPlacesShowJournalsBothPlacesFirst) {
 TEST_F(MediaEditsTest, TheSavedAndReloadedMediaFileHoldsExactlyTheItemsLeft) {
   answers = {TMediaReplaceAnswer::Yes};
   Attach({test.File("c.rtf", "{\\rtf1 new rich text}"), test.File("e.txt", "added")});
-  RemoveMediaFromMap(*test.map, test.Item(2));
-  test.Expected().erase(2);
+  RemoveMediaFromMap(*test.map, test.Item(1));
+  test.Expected().erase(1);
   test.Expected()[4] = "{\\rtf1 new rich text}";
   test.Expected()[6] = "added";
   ASSERT_TRUE(test.map->Save(test.folder.Path()));
@@ -198,6 +198,10 @@ TEST_F(MediaEditsTest, TheSavedAndReloadedMediaFileHoldsExactlyTheItemsLeft) {
   }
   EXPECT_EQ(reloaded, test.Expected());
   EXPECT_EQ(static_cast<int64_t>(ReadNative(test.folder / "8.dat").size()), total);
+  // The places show what they showed, less the removed item.
+  std::map<int32_t, std::string> shown;
+  for (TUzel* place : *loaded->Places) shown[place->ID] = place->Media->NamesText();
+  EXPECT_EQ(shown, (std::map<int32_t, std::string>{{1, "d.jpg;"}, {2, ""}, {3, "c.rtf;"}}));
 }
 
 TEST_F(MediaEditsTest, ARenamedItemIsFoundByItsNewNameByPlacesAndTheAttachCheck) {
