@@ -240,6 +240,16 @@ TEST(MediaNames, EmptyAndTakenNamesAreRefused) {
   }
 }
 
+TEST(MediaNames, AMapHoldingTwoItemsOfOneNameStillLoadsWhole) {
+  TMediaTestMap test;
+  test.Add(6, "a.jpg", mkWinterPhoto, "second a");
+  ASSERT_TRUE(test.map->Save(test.folder.Path()));
+  const std::unique_ptr<TOblast> loaded = LoadedMap(test.folder.Path(), "8");
+  ASSERT_EQ(loaded->Media->Count(), 6);
+  EXPECT_EQ(loaded->Media->Item(5)->FileName, "a.jpg");
+  EXPECT_EQ(TMediaTestMap::BytesOf(*loaded, *loaded->Media->Item(5)), "second a");
+}
+
 TEST(MediaNames, AChangeIsOneLineAlsoWhenNothingChanged) {
   TMediaTestMap test;
   TData& item = *test.Item(2);
