@@ -83,8 +83,8 @@ void ClickSortColumn(int clicked, int& column, bool& ascending) {
   column = clicked;
 }
 
-TData* SelectedItem(const TQtListView& view) {
-  const TListItem* row = const_cast<TQtListView&>(view).List().Selected();
+TData* SelectedItem(TQtListView& view) {
+  const TListItem* row = view.List().Selected();
   return row != nullptr ? static_cast<TData*>(row->Data) : nullptr;
 }
 
@@ -99,7 +99,7 @@ TFMedia::TFMedia(QWidget* parent)
       LVObrazky(Named(new TQtListView(this), "LVObrazky")),
       LVTexty(Named(new TQtListView(this), "LVTexty")),
       PFotka(Named(new QWidget(this), "PFotka", -1)),
-      IFoto(Named(new QLabel(PFotka), "IFoto")),
+      IFoto(Named(new QLabel(PFotka), "IFoto", -1)),
       PText(Named(new QWidget(this), "PText", -1)),
       MText(Named(new QPlainTextEdit(PText), "MText")),
       RtfText(Named(new QTextEdit(PText), "RtfText")),
@@ -234,8 +234,8 @@ void TFMedia::SortTexts() {
   SortMediaRows(LVTexty->List(), TextSortColumn, TextSortAscending);
 }
 
-void TFMedia::EnableButtons(const TQtListView& list) {
-  const int selected = const_cast<TQtListView&>(list).List().SelCount();
+void TFMedia::EnableButtons(TQtListView& list) {
+  const int selected = list.List().SelCount();
   BOdstranit->setEnabled(selected == 1);
   BUpravit->setEnabled(selected == 1);
   BOK->setEnabled(selected > 0);

@@ -102,7 +102,7 @@ class TFMedia : public QDialog {
   void SortPhotos();
   void SortTexts();
   // The remove, edit and choose buttons by the active list's selection.
-  void EnableButtons(const TQtListView& list);
+  void EnableButtons(TQtListView& list);
   void ClearPhoto();
   bool HasStream() const;
 

@@ -67,6 +67,18 @@ TEST_F(MediaEditsTest, TwoNewFilesAreOneGroupWithConsecutiveIds) {
   EXPECT_TRUE(asked.empty());
 }
 
+TEST_F(MediaEditsTest, OneUndoTakesBackTheAttachedFilesAndRedoBringsThemBack) {
+  Attach({test.File("new.jpg", "new photo"), test.File("new.txt", "new text")});
+  int32_t kind = 0;
+  test.map->Undo(nullptr, kind);
+  EXPECT_EQ(test.map->Media->Count(), 5);
+  EXPECT_EQ(test.Actual(), test.Expected());
+  test.map->Redo(nullptr, kind);
+  test.Expected()[6] = "new photo";
+  test.Expected()[7] = "new text";
+  EXPECT_EQ(test.Actual(), test.Expected());
+}
+
 TEST_F(MediaEditsTest, ANameTheMapHasIsReplacedOnlyAsAnswered) {
   struct TCase {
     const char* Answers;  // Y yes, N no, A all, one per question expected
@@ -171,8 +183,8 @@ TEST_F(MediaEditsTest, RemovingAnItemTwoPlacesShowJournalsBothPlacesFirst) {
 TEST_F(MediaEditsTest, TheSavedAndReloadedMediaFileHoldsExactlyTheItemsLeft) {
   answers = {TMediaReplaceAnswer::Yes};
   Attach({test.File("c.rtf", "{\\rtf1 new rich text}"), test.File("e.txt", "added")});
-  RemoveMediaFromMap(*test.map, test.Item(2));
-  test.Expected().erase(2);
+  RemoveMediaFromMap(*test.map, test.Item(1));
+  test.Expected().erase(1);
   test.Expected()[4] = "{\\rtf1 new rich text}";
   test.Expected()[6] = "added";
   ASSERT_TRUE(test.map->Save(test.folder.Path()));
@@ -186,6 +198,22 @@ TEST_F(MediaEditsTest, TheSavedAndReloadedMediaFileHoldsExactlyTheItemsLeft) {
   }
   EXPECT_EQ(reloaded, test.Expected());
   EXPECT_EQ(static_cast<int64_t>(ReadNative(test.folder / "8.dat").size()), total);
+  // The places show what they showed, less the removed item.
+  std::map<int32_t, std::string> shown;
+  for (TUzel* place : *loaded->Places) shown[place->ID] = place->Media->NamesText();
+  EXPECT_EQ(shown, (std::map<int32_t, std::string>{{1, "d.jpg;"}, {2, ""}, {3, "c.rtf;"}}));
+}
+
+TEST_F(MediaEditsTest, ARenamedItemIsFoundByItsNewNameByPlacesAndTheAttachCheck) {
+  ChangeMediaDetail(*test.map, *test.Item(5), "zima.jpg", "");
+  EXPECT_THAT(test.Place(1)->ToText(), testing::HasSubstr("a.jpg;zima.jpg;"));
+  test.map->Journal.Clear();
+  answers = {TMediaReplaceAnswer::Yes};
+  Attach({test.File("zima.jpg", "winter"), test.File("d.jpg", "a new d")});
+  EXPECT_THAT(asked, ElementsAre("zima.jpg"));
+  test.Expected()[5] = "winter";
+  test.Expected()[6] = "a new d";
+  EXPECT_EQ(test.Actual(), test.Expected());
 }
 
 TEST(MediaNames, EmptyAndTakenNamesAreRefused) {
@@ -210,6 +238,16 @@ TEST(MediaNames, EmptyAndTakenNamesAreRefused) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(CheckMediaName(*test.map->Media, *test.Item(c.Id), c.Name), c.Expected);
   }
+}
+
+TEST(MediaNames, AMapHoldingTwoItemsOfOneNameStillLoadsWhole) {
+  TMediaTestMap test;
+  test.Add(6, "a.jpg", mkWinterPhoto, "second a");
+  ASSERT_TRUE(test.map->Save(test.folder.Path()));
+  const std::unique_ptr<TOblast> loaded = LoadedMap(test.folder.Path(), "8");
+  ASSERT_EQ(loaded->Media->Count(), 6);
+  EXPECT_EQ(loaded->Media->Item(5)->FileName, "a.jpg");
+  EXPECT_EQ(TMediaTestMap::BytesOf(*loaded, *loaded->Media->Item(5)), "second a");
 }
 
 TEST(MediaNames, AChangeIsOneLineAlsoWhenNothingChanged) {

@@ -32,7 +32,13 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
+#include "platform/settings/ini_file.h"
 #include "preferences/form_state_steps.h"
+#include "preferences/preference_values.h"
+#include "shell/language/language_commands.h"
+#include "shell/language/language_file.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/message_texts.h"
 #include "shell/language/message_tables.h"
 #include "tests/editing/media_test_map.h"
 
@@ -399,6 +405,39 @@ TEST_F(MediaWindowTest, EditingRewritesTheRowAndJournalsOneChange) {
   EXPECT_EQ(test.map->Media->FindByName("zima.jpg"), test.Item(5));
 }
 
+TEST_F(MediaWindowTest, BothFormsAreWrittenToAndReadFromTheLanguageFile) {
+  QWidget* const forms[] = {&window, &detail};
+  TNazvyKonstant names;
+  const AnsiString written = test.folder / "written.ini";
+  ASSERT_TRUE(WriteLanguageFile(written, forms, names));
+  const TIniFile file(written);
+  struct TValue {
+    const char *Section, *Key;
+    AnsiString Value;
+  } const values[] = {
+      {"FMedia", "FMedia", "M\xE9" "dia"},
+      {"FMedia", "BPripojitSoubor", "&Proch\xE1zet..."},
+      {"FMedia", "TSTexty", "Texty"},
+      {"FMedia", "LVObrazky3", "Velikost"},
+      {"FMedia", "NahraditMedium", "P\xF8" "ejete si nahradit m\xE9" "dium #?"},
+      {"FMedia", "IFoto", "(none)"},
+      {"FDetailMedia", "LNazev", "N\xE1zev souboru"},
+      {"FDetailMedia", "NeplatnyNazev", DefaultMessage("FDetailMedia", "NeplatnyNazev")},
+  };
+  for (const TValue& v : values) EXPECT_EQ(file.ReadString(v.Section, v.Key, "(none)"), v.Value) << v.Key;
+
+  const AnsiString english = test.folder / "english.ini";
+  WriteNative(english,
+              "[FMedia]\r\nFMedia=Media\r\nBPripojitSoubor=&Browse...\r\nNahraditMedium=Replace #?\r\n"
+              "[FDetailMedia]\r\nBStorno=Cancel\r\n");
+  TNastaveni preferences;
+  ApplyLanguage(TLanguageFile(english), forms, true, names, preferences);
+  EXPECT_EQ(window.windowTitle(), "Media");
+  EXPECT_EQ(window.BPripojitSoubor->text(), "&Browse...");
+  EXPECT_EQ(window.Messages->Text("NahraditMedium"), "Replace #?");
+  EXPECT_EQ(detail.BStorno->text(), "Cancel");
+}
+
 class MediaDetailTest : public MediaWindowTest {
  protected:
   bool Detail(TData* item, const std::function<void(TFDetailMedia&)>& answer) {
@@ -469,15 +508,33 @@ TEST_F(MediaDetailTest, AnEmptyOrTakenNameIsRefusedAndTheDialogStaysOpen) {
   EXPECT_TRUE(Journal().empty());
 }
 
+TEST_F(MediaDetailTest, ScreenshotOfTheDetailDialog) {
+  test.Item(1)->Description = "Chata pod horou";
+  Detail(test.Item(1), [](TFDetailMedia& shown) {
+    QApplication::processEvents();
+    const QString file = QDir::current().absoluteFilePath("media_detail_dialog.png");
+    EXPECT_TRUE(shown.grab().toImage().save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    shown.BStorno->click();
+  });
+}
+
 TEST_F(MediaWindowTest, ScreenshotOfTheMediaWindow) {
   test.Add(6, "chata.jpg", mkWinterPhoto, LargePhoto());
   test.Item(6)->Description = "Chata pod horou";
-  Execute(true, true, [](TFMedia& shown) {
-    Select(*shown.LVObrazky, {"chata.jpg"});
+  test.Add(7, "popis.txt", mkPlainText, "Chata stoj\xED pod horou.\r\nOtev\xF8" "eno v zim\xEC.");
+  const auto shot = [](QWidget& shown, const char* name) {
     QApplication::processEvents();
-    const QString file = QDir::current().absoluteFilePath("media_window.png");
+    const QString file = QDir::current().absoluteFilePath(name);
     EXPECT_TRUE(shown.grab().toImage().save(file, "PNG"));
     std::cout << "Screenshot: " << file.toStdString() << std::endl;
+  };
+  Execute(true, true, [&](TFMedia& shown) {
+    Select(*shown.LVObrazky, {"chata.jpg"});
+    shot(shown, "media_window.png");
+    shown.PCData->setCurrentWidget(shown.TSTexty);
+    Select(*shown.LVTexty, {"popis.txt"});
+    shot(shown, "media_window_texts.png");
     shown.BStorno->click();
   });
 }
