@@ -12,21 +12,25 @@
 // The extension, lower-cased, with its dot.
 AnsiString ImportExtension(const AnsiString& path);
 
-// Opens "ZACATEK" at its start; Close appends "KONEC" when something was made, else takes the
-// opening line back.
+// The run's lines between "ZACATEK" and "KONEC". The group opens with its first line, so a
+// run that makes nothing touches the journal not at all (its redo tail stays too).
 class TJournalGroup {
  public:
-  explicit TJournalGroup(TOblast& region) : region_(region) { region_.AddJournalEntry(AnsiString(JournalGroupStart)); }
-  void Close(bool made) {
-    if (made) {
-      region_.AddJournalEntry(AnsiString(JournalGroupEnd));
-    } else {
-      region_.DropLastJournalEntry();
-    }
+  explicit TJournalGroup(TOblast& region) : region_(region) {}
+  void Add(const AnsiString& line) {
+    if (!open_) region_.AddJournalEntry(AnsiString(JournalGroupStart));
+    open_ = true;
+    region_.AddJournalEntry(line);
+  }
+  bool Made() const { return open_; }
+  void Close() {
+    if (open_) region_.AddJournalEntry(AnsiString(JournalGroupEnd));
+    open_ = false;
   }
 
  private:
   TOblast& region_;
+  bool open_ = false;
 };
 
 // Runs read(); an import error it raises becomes the fault, and false says the run ends.

@@ -22,7 +22,7 @@ bool Enough(int32_t kind, int32_t points) {
 class TObjectRun {
  public:
   TObjectRun(TOblast& region, const TObjectImportChoices& choices, TListView* list, const TNazvyKonstant& names)
-      : region_(region), choices_(choices), list_(list), names_(names) {}
+      : region_(region), group_(region), choices_(choices), list_(list), names_(names) {}
 
   void Make(std::unique_ptr<TBody> vertices, const AnsiString& path) {
     auto object = std::make_unique<TEntita>();
@@ -36,8 +36,7 @@ class TObjectRun {
     object->Vertices = std::move(vertices);
     TEntita* added = object.release();
     region_.Objects->Add(added);
-    region_.AddJournalEntry(AnsiString(JournalCreatePrefix) + added->ToText());
-    imported_ = true;
+    group_.Add(AnsiString(JournalCreatePrefix) + added->ToText());
     if (list_ != nullptr) added->FillListItem(*list_->Add(), names_);
   }
 
@@ -66,14 +65,19 @@ class TObjectRun {
     return read;
   }
 
-  bool Imported() const { return imported_; }
+  // True when an object was made.
+  bool Finish() {
+    const bool made = group_.Made();
+    group_.Close();
+    return made;
+  }
 
  private:
   TOblast& region_;
+  TJournalGroup group_;
   const TObjectImportChoices& choices_;
   TListView* list_;
   const TNazvyKonstant& names_;
-  bool imported_ = false;
 };
 
 }  // namespace
@@ -81,11 +85,9 @@ class TObjectRun {
 bool ImportObjectFiles(TOblast& region, const TStringList& files, const TObjectImportChoices& choices,
                        TListView* objectList, const TNazvyKonstant& names, std::optional<TImportFault>& fault) {
   fault.reset();
-  TJournalGroup group(region);
   TObjectRun run(region, choices, objectList, names);
   for (int i = 0; i < files.Count(); ++i) {
     if (!run.ReadFile(files[i], fault)) break;
   }
-  group.Close(run.Imported());
-  return run.Imported();
+  return run.Finish();
 }

@@ -23,8 +23,11 @@ bool ImportPlaceFiles(TOblast& region, const TStringList& files, const TPlaceImp
     if (!read) break;
   }
   // Also after a fault: the places made stay in the map, so their lines belong in the journal.
-  if (lines.Count() > 1) region.AddJournalEntry(AnsiString(JournalGroupStart));
-  for (int i = 0; i < lines.Count(); ++i) region.AddJournalEntry(lines[i]);
-  if (lines.Count() > 1) region.AddJournalEntry(AnsiString(JournalGroupEnd));
+  if (lines.Count() == 1) region.AddJournalEntry(lines[0]);
+  if (lines.Count() > 1) {
+    TJournalGroup group(region);
+    for (int i = 0; i < lines.Count(); ++i) group.Add(lines[i]);
+    group.Close();
+  }
   return lines.Count() > 0;
 }

@@ -92,7 +92,6 @@ bool ImportWayFiles(TOblast& region, const TStringList& files, const TWayImportC
   fault.reset();
   TJournalGroup group(region);
   const double coefficient = choices.CoefficientPercent / 100.0 + 1;
-  bool imported = false;
   bool goOn = true;
   for (int i = 0; i < files.Count() && goOn; ++i) {
     TUkazateleNaHrany ways;
@@ -103,11 +102,11 @@ bool ImportWayFiles(TOblast& region, const TStringList& files, const TWayImportC
         delete way;
         continue;
       }
-      region.AddJournalEntry(AnsiString(JournalCreatePrefix) + way->ToText());
-      imported = true;
+      group.Add(AnsiString(JournalCreatePrefix) + way->ToText());
       if (wayList != nullptr) way->FillListItem(*wayList->Add());
     }
   }
-  group.Close(imported);
+  const bool imported = group.Made();
+  group.Close();
   return imported;
 }

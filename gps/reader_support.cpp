@@ -1,12 +1,13 @@
 #include "gps/reader_support.h"
 
-#include "platform/text/numbers.h"
+#include <cmath>
 
-double RoundCoordinate(double degrees) { return static_cast<double>(RoundHalfAway(degrees * 1e6)) / 1e6; }
+// std::round rather than RoundHalfAway: a crafted file's number may lie far outside int64.
+double RoundCoordinate(double degrees) { return std::round(degrees * 1e6) / 1e6; }
 
-double RoundMetres(double metres) { return static_cast<double>(RoundHalfAway(metres)); }
+double RoundMetres(double metres) { return std::round(metres); }
 
-double RoundKm(double km) { return static_cast<double>(RoundHalfAway(km * 1000)) / 1000; }
+double RoundKm(double km) { return std::round(km * 1000) / 1000; }
 
 void TPendingHeights::Add(TPlt* point) {
   point->Altitude = 0;

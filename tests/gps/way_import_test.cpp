@@ -143,6 +143,14 @@ TEST_F(WayReaders, SmallFilesInEveryFormat) {
   }
 }
 
+// Numbers far outside any coordinate or height still round without overflow.
+TEST_F(WayReaders, HugeNumbersAreReadAsTheyStand) {
+  ImportWaysFromPlt(ways, WriteTestFile("t.plt", kPltHeader + "1e56,16,0,1e300,0\r\n-1e200,1e30,0,5,0\r\n"), 1, 1,
+                    false);
+  ASSERT_EQ(ways.Count(), 1);
+  EXPECT_EQ((*ways.begin())->Shape->Item(0)->y, 1e56);
+}
+
 TEST_F(WayReaders, TheCoefficientLengthensEveryStep) {
   const AnsiString file = WriteTestFile("t.plt", kPltHeader + "49,16,0,-777.0,0\r\n49.02,16,0,-777.0,0\r\n");
   ImportWaysFromPlt(ways, file, 1.05, 0, false);

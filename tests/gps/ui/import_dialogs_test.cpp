@@ -270,12 +270,22 @@ TEST_F(ImportDialogs, LengthCoefficientProfilesAndGpsShapes) {
 }
 
 TEST_F(ImportDialogs, AOnePointTrackLeavesNoTrace) {
+  // An edit taken back, which a run that makes nothing must leave to be redone.
+  const std::string header = "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+  EXPECT_TRUE(ImportPlaces({WriteTestFile("a.wpt", header + "1,A,49.5,16.5,,0,1,3,0,65535,,0,0,0,-777,6,0,17\r\n")}));
+  int32_t kind = 0;
+  map.Undo(nullptr, kind);
+  rows.Clear();
   const AnsiString plt = WriteTestFile("one.plt", kPltHeader + Row(49.0, 16.0, 1));
   EXPECT_FALSE(ImportWays({plt, "/t/other.doc"}));
+  EXPECT_FALSE(ImportObjects({plt}));
   EXPECT_EQ(map.Ways->Count(), 0);
   EXPECT_EQ(Place(5)->WayCount(), 0);  // no way points back at a freed one
-  EXPECT_EQ(map.Journal.Count(), 0);
   EXPECT_EQ(rows.Count(), 0);
+  EXPECT_EQ(Journal(), "VYTVORENI UZEL;");
+  EXPECT_EQ(map.JournalPosition, -1);
+  map.Redo(nullptr, kind);
+  EXPECT_EQ(map.Places->Count(), 5);
 }
 
 TEST_F(ImportDialogs, ADamagedFileInTheMiddleOfABatch) {
