@@ -4,7 +4,9 @@
 
 #include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/diary_window.h"
 #include "diary/ui/name_dialog.h"
+#include "diary/ui/statistics_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/elevation_service.h"
@@ -62,9 +64,13 @@ int main(int argc, char* argv[]) {
     FSpojenaOblast = new TFSpojenaOblast(Form1);
     FOblast = new TFOblast(Form1);
     FNastDeniku = new TFNastDeniku(Form1);
+    FDenik = new TFDenik(Form1);
+    FDenik->RegisterStateSteps(Form1->StateSteps);
     FVylet = new TFVylet(Form1);
     FVylet->RegisterStateSteps(Form1->StateSteps);
     FVysvetlivky = new TFVysvetlivky(Form1);
+    FStatistika = new TFStatistika(Form1);
+    FStatistika->RegisterStateSteps(Form1->StateSteps);
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);
     FBublinaOblasti = new TFBublinaOblasti(Form1);
@@ -105,6 +111,8 @@ int main(int argc, char* argv[]) {
   FUlozit = nullptr;
   FImportVyletu = nullptr;
   FNastDeniku = nullptr;
+  FDenik = nullptr;
+  FStatistika = nullptr;
   FViceCest = nullptr;
   FCesty = nullptr;
   FNastTras = nullptr;

@@ -6,7 +6,9 @@
 
 #include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/diary_window.h"
 #include "diary/ui/name_dialog.h"
+#include "diary/ui/statistics_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
@@ -43,8 +45,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
-                        static_cast<QWidget*>(FVylet),
-                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FBublinaUzlu),
+                        static_cast<QWidget*>(FDenik), static_cast<QWidget*>(FVylet),
+                        static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FStatistika),
+                        static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
