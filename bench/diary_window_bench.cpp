@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <string>
 
 #include "bench/generated_region.h"
@@ -84,6 +85,8 @@ void BM_SelectTripWithLongGpxRoute(benchmark::State& state) {
   TFDenik window;
   window.Catalogue = &catalogue;
   window.resize(800, 560);
+  window.show();
+  QApplication::processEvents();
   if (!window.OpenDiaryFile(path)) state.SkipWithError("the diary could not be read");
   TListView& rows = window.LVVylety->List();
   for (auto _ : state) {
@@ -107,11 +110,14 @@ void BM_ChartOfTenThousandTrips(benchmark::State& state) {
   names.FillFromFile("");
   window.Names = &names;
   window.Diary = &diary;
+  window.show();
+  QApplication::processEvents();
   for (auto _ : state) {
     window.DrawChart();
     benchmark::DoNotOptimize(window.BarCount);
   }
   state.counters["bars"] = window.BarCount;
+  state.counters["chart_px"] = window.ChartImage.Width() * window.ChartImage.Height();
 }
 BENCHMARK(BM_ChartOfTenThousandTrips)->Unit(benchmark::kMillisecond);
 
