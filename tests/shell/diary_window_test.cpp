@@ -40,6 +40,7 @@
 #include "platform/text/date_time.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/zip/zip_archive.h"
+#include "preferences/form_state_steps.h"
 #include "preferences/ui/form_geometry.h"
 #include "routing/route.h"
 #include "shell/command_line.h"
@@ -331,9 +332,9 @@ TEST_F(DiaryWindowTest, DiaryListBecomesAnUnnamedDiaryThatClosesWithoutAPrompt) 
     EXPECT_TRUE(w.DiaryFileName.empty());
     EXPECT_FALSE(w.BUlozit->isEnabled());
     EXPECT_EQ(FromQString(w.windowTitle()), Text("FDenik"));
+    EXPECT_TRUE(w.close());  // no prompt: nothing to save
     AnswerSaveAs(dir_ / "novy.dnz", "denik.dnz");
     EXPECT_TRUE(w.SaveAs());
-    // Another diary opened over it asks nothing: it is saved.
   });
   EXPECT_EQ(asked.size(), 1U) << "only the missing file was named";
 }
@@ -498,6 +499,15 @@ TEST_F(DiaryWindowTest, SeveralTripsAreAddedAndSorted) {
 
 TEST_F(DiaryWindowTest, PlannedRouteIsAddedAsATripWithItsFigures) {
   TForm1& form = Window();
+  InstallSampleRegion();
+  form.Catalogue->ScanMapFolder(maps);
+  int sample = -1;
+  for (int32_t i = 0; i < form.Catalogue->Headers->Count(); ++i) {
+    const int id = form.Catalogue->Headers->Item(i)->ID;
+    if (id < 105 || id > 107) sample = id;
+  }
+  ASSERT_NE(sample, -1);
+  OpenMaps({sample});
   form.OpenRouteFile(WriteRouteFile("plan.t"), false);
   ASSERT_NE(form.Route, nullptr);
   ASSERT_TRUE(form.MTrasaDoDeniku->isEnabled());
@@ -521,6 +531,53 @@ TEST_F(DiaryWindowTest, PlannedRouteIsAddedAsATripWithItsFigures) {
   });
   form.MTrasaDoDenikuClick();
   EXPECT_TRUE(FileExists(TempFolder() + "trasa.t"));
+}
+
+TEST_F(DiaryWindowTest, OnlineExportReadsARouteFileThroughTheCatalogueFirst) {
+  const AnsiString path = WriteDiary("vylety.dnz");
+  ShowDiaryFile(path, [&](TFDenik& w) {
+    Select(w, "Okruh");
+    ASSERT_NE(w.TripMap, nullptr);
+    EXPECT_EQ(w.TripMap->ID, -1) << "read on its own for the views";
+    EXPECT_TRUE(w.BExportOnLine->isEnabled());  // its menu item is hidden, so Qt reports it disabled
+    EXPECT_TRUE(w.PrepareOnlineExport());
+    ASSERT_NE(w.TripMap, nullptr);
+    EXPECT_NE(w.TripMap->ID, -1);
+    EXPECT_NE(w.TripRoute, nullptr);
+    Select(w, "Louka");
+    EXPECT_FALSE(w.BExportOnLine->isEnabled());
+    AnswerButton(0);
+    EXPECT_FALSE(w.PrepareOnlineExport());
+  });
+  EXPECT_EQ(asked, std::vector<AnsiString>{Text("TrasuNelzeNacist")});
+}
+
+TEST_F(DiaryWindowTest, SavedStateFindsTheDiaryInTheDiaryFolderAndKeepsTheSortOrder) {
+  ASSERT_TRUE(ForceDirectories(DiaryFolder()));
+  const AnsiString inFolder = WriteDiary("vylety.dnz");
+  ASSERT_TRUE(CopyFile(inFolder, DiaryFolder() + "moje.dnz", true));
+  TFormStateSteps steps;
+  diary.RegisterStateSteps(steps);
+  struct TCase {
+    AnsiString Stored;
+    AnsiString Found;
+  };
+  const TCase cases[] = {{"moje.dnz", DiaryFolder() + "moje.dnz"}, {inFolder, inFolder}, {"zadny.dnz", ""}};
+  for (const TCase& c : cases) {
+    TRegIniFile store(RegistryKeyPath);
+    store.WriteString("FDenik", "NazevDeniku", c.Stored);
+    store.WriteInteger("FDenik", "VyletyRaditSloupec", 5);
+    store.WriteBool("FDenik", "VyletyRaditVzestupne", false);
+    steps.ReadAll(store);
+    EXPECT_EQ(diary.DiaryFileName, c.Found) << c.Stored;
+    EXPECT_EQ(diary.SortColumn, 5);
+    EXPECT_FALSE(diary.SortAscending);
+  }
+  diary.DiaryFileName = inFolder;
+  TRegIniFile store(RegistryKeyPath);
+  steps.WriteAll(store);
+  EXPECT_EQ(store.ReadString("FDenik", "NazevDeniku", ""), inFolder);
+  EXPECT_EQ(store.ReadInteger("FDenik", "VyskaProfilu", -1), diary.PDolni->height());
 }
 
 TEST_F(DiaryWindowTest, DiaryFileOnTheCommandLineOpensTheWindowOnIt) {
