@@ -142,6 +142,8 @@ void TDiaryChart::DrawAxis(TCanvas& axis, int axisHeight, TCanvas& chart, int ch
   const int H = chartHeight;
   const int A = axisHeight;
   const double span = H - D(40);
+  // A chart too low for its margins has no room for a scale (and the rows would run upwards).
+  if (!(span > 0)) return;
   const double step = RoundUpToScaleStep(axis.TextHeight("A") * range / span);
   double y = 0;
   double value = 0;

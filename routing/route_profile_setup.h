@@ -7,6 +7,11 @@
 #include "preferences/preference_values.h"
 #include "routing/profile.h"
 
+// A zoom step of the profile, and the limits of its stored scale in km per pixel.
+inline constexpr double ProfileZoomStep = 1.3;
+inline constexpr double FinestKmPerPixel = 0.01;
+inline constexpr double CoarsestKmPerPixel = 1;
+
 // The canvas font of a font the preferences keep.
 TFont CanvasFontOf(const TSettingsFont& font);
 

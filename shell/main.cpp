@@ -4,9 +4,11 @@
 
 #include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/diary_window.h"
 #include "diary/ui/name_dialog.h"
 #include "diary/ui/record_dialog.h"
 #include "diary/ui/service_window.h"
+#include "diary/ui/statistics_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "editing/ui/point_entry_dialog.h"
@@ -84,11 +86,15 @@ int main(int argc, char* argv[]) {
     FImportObj->RegisterStateSteps(Form1->StateSteps);
     FOblast = new TFOblast(Form1);
     FNastDeniku = new TFNastDeniku(Form1);
+    FDenik = new TFDenik(Form1);
+    FDenik->RegisterStateSteps(Form1->StateSteps);
     FVylet = new TFVylet(Form1);
     FVylet->RegisterStateSteps(Form1->StateSteps);
     FVysvetlivky = new TFVysvetlivky(Form1);
     FExportHtml = new TFExportHtml(Form1);
     FExportHtml->RegisterStateSteps(Form1->StateSteps, Form1->Names);
+    FStatistika = new TFStatistika(Form1);
+    FStatistika->RegisterStateSteps(Form1->StateSteps);
     FCesta = new TFCesta(Form1);
     FCesta->PlaceIcons = &Form1->ILItinerar;
     FCesta->RegisterStateSteps(Form1->StateSteps);
@@ -153,6 +159,8 @@ int main(int argc, char* argv[]) {
   FImportMist = nullptr;
   FImportObj = nullptr;
   FNastDeniku = nullptr;
+  FDenik = nullptr;
+  FStatistika = nullptr;
   FViceCest = nullptr;
   FCesty = nullptr;
   FNastTras = nullptr;

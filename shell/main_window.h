@@ -659,6 +659,19 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // Checks the way-density item of the density.
   void ShowWayDensity(int density);
 
+  // ---- The diary (main_window_diary.cpp).
+
+  QAction* MDenik;
+  QToolButton* BDenik;
+  void MDenikClick();
+  // The current route written as "trasa.t" in the temporary folder, then a trip added for it.
+  void MTrasaDoDenikuClick();
+  // The diary window, first adding a trip for routeFile when it is not empty; afterwards the
+  // trip's ".t" route the user asked for opens as the current route.
+  void OpenDiary(const AnsiString& routeFile);
+  // The itinerary column preferences applied to the main window's itinerary and the diary's.
+  void ApplyDiaryItineraryColumns();
+
   // ---- The language file (main_window_language.cpp).
 
   void LoadLanguage();

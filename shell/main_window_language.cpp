@@ -6,9 +6,11 @@
 
 #include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/diary_summary_window.h"
+#include "diary/ui/diary_window.h"
 #include "diary/ui/name_dialog.h"
 #include "diary/ui/record_dialog.h"
 #include "diary/ui/service_window.h"
+#include "diary/ui/statistics_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "editing/ui/point_entry_dialog.h"
@@ -58,9 +60,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FDetailMedia),
                         static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
-                        static_cast<QWidget*>(FVylet),
+                        static_cast<QWidget*>(FDenik), static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FExportHtml),
-                        static_cast<QWidget*>(FCesta),
+                        static_cast<QWidget*>(FStatistika), static_cast<QWidget*>(FCesta),
                         static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FImportCest),

@@ -13,6 +13,7 @@
 #include "diary/ui/service_window.h"
 #include "mapview/ui/legend_window.h"
 #include "platform/ui/qt_combo_box.h"
+#include "platform/ui/qt_file_dialogs.h"
 #include "shell/component_state.h"
 #include "shell/main_window.h"
 
@@ -105,11 +106,14 @@ void TForm1::CreateMainMenu() {
   CreatePrintCommands();
 
   MFunkce = Named(menuBar()->addMenu(Text("&Funkce")), "MFunkce");
+  MDenik = Item(MFunkce, "MDenik", "&Deník...");
+  MDenik->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(MDenik, &QAction::triggered, this, &TForm1::MDenikClick);
+  MTrasaDoDeniku = Item(MFunkce, "MTrasaDoDeniku", "Vložit trasu do deníku...");
+  MTrasaDoDeniku->setEnabled(false);
+  connect(MTrasaDoDeniku, &QAction::triggered, this, &TForm1::MTrasaDoDenikuClick);
   MJazyk = Named(MFunkce->addAction(Text("Vygeneruj jazykový soubor")), "MJazyk", -1);
   MJazyk->setVisible(false);
-  // The menu's other commands are not part of the program yet: without a visible item it
-  // would open empty.
-  SetVisible(MFunkce, false);
 
   CreateAdministratorExports();
 
@@ -141,6 +145,9 @@ void TForm1::MServisClick() {
 void TForm1::CreateToolBar() {
   PHorni = Named(new QWidget, "PHorni");
   TB = Named(new QWidget(PHorni), "TB");
+  // As a tool bar does, the buttons past a narrow window's edge are cut off rather than
+  // holding the window wide.
+  TB->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* bar = new QHBoxLayout(TB);
   bar->setContentsMargins(2, 1, 2, 1);
   bar->setSpacing(1);
@@ -156,6 +163,8 @@ void TForm1::CreateToolBar() {
   connect(BOtevritReg, &QToolButton::clicked, this, &TForm1::MOtevritTrasuClick);
   BUlozitTrasu = ToolButton(TB, "BUlozitTrasu", "Uložit trasu (Ctrl + S)", QStyle::SP_DialogSaveButton);
   BUlozitTrasu->setEnabled(false);
+  BDenik = ToolButton(TB, "BDenik", "Deník...", QStyle::SP_FileDialogListView);
+  connect(BDenik, &QToolButton::clicked, this, &TForm1::MDenikClick);
   BPravitko = ToolButton(TB, "BPravitko", "Pravítko", QStyle::SP_FileDialogDetailedView);
   BPravitko->setEnabled(false);
   BOtocitTrasu = ToolButton(TB, "BOtocitTrasu", "Otočit trasu", QStyle::SP_BrowserReload);
@@ -195,16 +204,7 @@ void TForm1::CreateToolBar() {
 }
 
 void TForm1::CreateDialogs() {
-  // Qt's own dialogs, so that the program looks the same everywhere and tests can fill them.
-  for (auto [dialog, name] : {std::pair{&OD, "OD"}, std::pair{&SD, "SD"}}) {
-    *dialog = Named(new QFileDialog(this), name);
-    (*dialog)->setOption(QFileDialog::DontUseNativeDialog);
-  }
-  OD->setAcceptMode(QFileDialog::AcceptOpen);
-  OD->setFileMode(QFileDialog::ExistingFile);
-  SD->setAcceptMode(QFileDialog::AcceptSave);
-  SD->setFileMode(QFileDialog::AnyFile);
-  SD->setOption(QFileDialog::DontConfirmOverwrite);
+  CreateFileDialogs(*this, OD, SD);
   SDJazyk = Named(new QFileDialog(this), "SDJazyk");
   SDJazyk->setOption(QFileDialog::DontUseNativeDialog);
   SDJazyk->setAcceptMode(QFileDialog::AcceptSave);

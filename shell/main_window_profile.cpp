@@ -8,15 +8,12 @@
 #include "shell/bitmap_view.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
+#include "routing/route_profile_setup.h"
 
 namespace {
 
 // Columns around the mouse in which a click finds a place.
 constexpr int ProfileClickRadius = 10;
-// Each zoom step, and the stored scale's limits in km per pixel.
-constexpr double ProfileZoomStep = 1.3;
-constexpr double FinestKmPerPixel = 0.01;
-constexpr double CoarsestKmPerPixel = 1;
 
 }  // namespace
 

@@ -56,7 +56,7 @@ void TForm1::MNastaveniClick(const QObject* sender) {
 }
 
 void TForm1::ApplySettings() {
-  ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *FNast);
+  ApplyDiaryItineraryColumns();
   SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
   SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
   ShowWayDensity(FNast->MapaDetail);

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "diary/ui/diary_window.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
 #include "platform/files/file_system.h"
@@ -44,7 +45,7 @@ void TForm1::FormShow() {
   RemoveLeftoversOfKilledRuns(mapsFolder);
   Catalogue->ScanMapFolder(mapsFolder);
   if (FileExists(ProgramFolder() + WorldOutlineFileName)) Catalogue->LoadWorldOutline();
-  ApplyItineraryColumns(LVItinerar->List(), ScreenPixelsPerInch(this), nullptr, 0, *FNast);
+  ApplyDiaryItineraryColumns();
   ShowItineraryChecks();
   LoadLanguage();
   LoadFormSettings();
@@ -67,6 +68,16 @@ void TForm1::TUvodTimer() {
   const AnsiString extension = CommandLineExtension();
   // Route files were opened with the saved state; geocaches open in a window of their own.
   if (extension == ".t" || extension == ".loc") return;
+  const bool diaryShown = FDenik == nullptr || FDenik->isVisible();
+  if ((extension == ".dnk" || extension == ".dnz") && !diaryShown) {
+    FDenik->DiaryFileName = ParamStr(1);
+    MDenikClick();
+    return;
+  }
+  if (FNast->ProstrediOtevreniDeniku && !diaryShown) {
+    MDenikClick();
+    return;
+  }
   if (!MapFilesPresent(FNast->ProstrediSlozkaMap)) {
     OpenMapDownloadAtStart();
     return;

@@ -151,6 +151,11 @@ constexpr TSourceKey FDenikKeys[] = {
     {"OdstranitDenik", "Opravdu si přejete odstranit tento deník a všechny výlety z něj?"},
     {"ExportUspesny", "Export deníku proběhl úspěšně."},
     {"FDenik", "Deník"},
+    {"DenikNelzeNacist", "Deník nelze načíst, soubor je poškozený nebo nečitelný:"},
+    {"DenikNelzeUlozit", "Deník se nepodařilo uložit do souboru:"},
+    {"TabulkuNelzeUlozit", "Tabulku se nepodařilo uložit do souboru:"},
+    {"TrasyNeulozeny", "Trasy přidaných výletů se nepodařilo uložit do deníku; výlety zůstaly bez tras."},
+    {"TrasuNelzeNacist", "Trasu výletu nelze načíst."},
 };
 
 constexpr TSourceKey FServisKeys[] = {
@@ -267,6 +272,7 @@ constexpr TSourceKey FImportObjKeys[] = {
 
 constexpr TSourceKey FStatistikaKeys[] = {
     {"Nezobrazovat", "(nezobrazovat)"},
+    {"ObrazekNeulozen", "Obrázek se nepodařilo uložit do souboru:"},
 };
 
 constexpr TSourceKey FZpravaKeys[] = {

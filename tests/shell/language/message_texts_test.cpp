@@ -27,13 +27,13 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
       {"Form1", 23},          {"FMisto", 7},       {"FAdmin", 8},        {"FCesta", 9},
       {"FObjekt", 3},         {"FProfilTvar", 8},  {"FRozdeleni", 4},    {"FMedia", 3},
       {"FDetailMedia", 1},
-      {"FTrasa", 7},          {"FDenik", 8},       {"FServis", 11},      {"FZaznam", 2},
+      {"FTrasa", 7},          {"FDenik", 13},       {"FServis", 11},      {"FZaznam", 2},
       {"FVylet", 7},
       {"FExportObr", 1},      {"FExportHtml", 15}, {"FExport", 3},       {"FEmail", 3},
       {"FNast", 3},           {"FOblast", 1},      {"FSev", 1},          {"FSpojenaOblast", 1},
       {"FAktualizace", 1},    {"FGeocaching", 1},
       {"FExportGPX", 1},      {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
-      {"FStatistika", 1},     {"FZprava", 4},      {"FBublinaHrany", 6}, {"FBublinaUzlu", 1},
+      {"FStatistika", 2},     {"FZprava", 4},      {"FBublinaHrany", 6}, {"FBublinaUzlu", 1},
       {"FBublinaOblasti", 1},
   };
   ASSERT_EQ(MessageSections().size(), std::size(cases));

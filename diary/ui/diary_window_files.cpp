@@ -1,0 +1,200 @@
+// The diary window's files: a new diary, opening a diary archive or an older diary list,
+// saving, and the prompt before the diary shown is dropped.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+
+#include "diary/diary.h"
+#include "diary/map_trip_routes.h"
+#include "diary/ui/diary_window.h"
+#include "model/program_folders.h"
+#include "model/ui/message_box.h"
+#include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
+#include "platform/files/path_names.h"
+#include "platform/graphics/qt_string.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/qt_list_view.h"
+#include "preferences/form_state_steps.h"
+#include "preferences/ui/dialog_components.h"
+#include "preferences/ui/settings_dialog.h"
+#include "shell/language/message_texts.h"
+
+namespace {
+
+const char* const kSection = "FDenik";
+
+// A diary opened beside the one shown, so that a file that cannot be read leaves that one.
+AnsiString CandidateWorkingCopyPath() { return TempFolder() + "temp_otevrit.dnz"; }
+
+AnsiString PreferredMapsFolder() { return FNast != nullptr ? FNast->ProstrediSlozkaMap : AnsiString(); }
+
+QString FolderOf(const AnsiString& path) {
+  const AnsiString folder = ExtractFilePath(path);
+  return !folder.empty() && DirectoryExists(folder) ? QString::fromStdString(NativePath(folder)) : QString();
+}
+
+}  // namespace
+
+void TFDenik::ReplaceDiary(std::unique_ptr<TDenik> diary) {
+  CurrentTrip = nullptr;
+  LVVylety->List().Clear();
+  ClearRouteView();
+  Diary = std::move(diary);
+}
+
+void TFDenik::MarkModified() {
+  BUlozit->setEnabled(true);
+  MUlozit->setEnabled(!DiaryFileName.empty());
+}
+
+void TFDenik::MarkSaved() {
+  BUlozit->setEnabled(false);
+  MUlozit->setEnabled(false);
+}
+
+void TFDenik::UpdateExportCommand() { MExport->setEnabled(LVVylety->List().Count() > 0); }
+
+void TFDenik::MNovyClick() {
+  if (!ConfirmSave()) return;
+  ReplaceDiary(std::make_unique<TDenik>(DiaryWorkingCopyPath()));
+  DiaryFileName.clear();
+  MarkSaved();
+  ShowCaption();
+}
+
+void TFDenik::MOtevrit() {
+  if (!ConfirmSave()) return;
+  OD->setWindowTitle(Utf8Text("Otevřít deník"));
+  OD->setNameFilter(Utf8Text("Deník Kolostezek (*.dnk *.dnz)"));
+  const QString folder = FolderOf(DiaryFileName);
+  if (!folder.isEmpty()) OD->setDirectory(folder);
+  OD->selectFile(QString());
+  AnsiString chosen;
+  if (!ChosenFile(*OD, chosen)) return;
+  const AnsiString extension = LowerCase(ExtractFileExt(chosen));
+  if (extension != ".dnk" && extension != ".dnz") return;
+  ClearRouteView();
+  OpenDiaryFile(chosen);
+  ShowCaption();
+}
+
+bool TFDenik::OpenDiaryFile(const AnsiString& path) {
+  const AnsiString extension = LowerCase(ExtractFileExt(path));
+  if (extension != ".dnz" && extension != ".dnk") return true;
+  const AnsiString candidatePath = CandidateWorkingCopyPath();
+  auto candidate = std::make_unique<TDenik>(candidatePath);
+  bool read = false;
+  try {
+    if (extension == ".dnz") {
+      read = candidate->OpenArchive(path);
+    } else if (candidate->ReadList(path)) {
+      read = true;
+      if (Catalogue != nullptr) {
+        TMapTripRoutes files(*Catalogue, PreferredMapsFolder(), &Progress);
+        candidate->ConvertToArchive(files, candidatePath, &Progress);
+      }
+    }
+  } catch (const EConvertError&) {
+    read = false;
+  }
+  Progress.SetPosition(0);
+  if (!read) {
+    DeleteFile(candidatePath);
+    ShowMessage(Messages->Text("DenikNelzeNacist") + "\n" + path, 2);
+    return false;
+  }
+  // The new diary's working copy takes the place of the old one's.
+  const AnsiString working = DiaryWorkingCopyPath();
+  DeleteFile(working);
+  if (FileExists(candidatePath)) RenameFile(candidatePath, working);
+  candidate->WorkingCopyPath = working;
+  ReplaceDiary(std::move(candidate));
+  // A list file becomes an unnamed diary, saved as an archive.
+  DiaryFileName = extension == ".dnz" ? path : AnsiString();
+  Diary->FillListView(LVVylety->List());
+  SortTrips();
+  MarkSaved();
+  UpdateExportCommand();
+  ShowCaption();
+  return true;
+}
+
+void TFDenik::BUlozitClick() {
+  if (DiaryFileName.empty()) {
+    SaveAs();
+    return;
+  }
+  if (!Diary->SaveArchive(DiaryFileName)) {
+    ShowMessage(Messages->Text("DenikNelzeUlozit") + "\n" + DiaryFileName, 2);
+    return;
+  }
+  MarkSaved();
+}
+
+bool TFDenik::SaveAs() {
+  SD->setWindowTitle(Utf8Text("Uložit deník jako"));
+  SD->setNameFilter(Utf8Text("Deníky (*.dnz)"));
+  const QString folder = FolderOf(DiaryFileName);
+  if (!folder.isEmpty()) SD->setDirectory(folder);
+  const AnsiString proposed =
+      DiaryFileName.empty() ? AnsiString("denik.dnz") : ChangeFileExt(ExtractFileName(DiaryFileName), "");
+  SD->selectFile(ToQString(proposed));
+  AnsiString chosen;
+  if (!ChosenFile(*SD, chosen)) return false;
+  if (LowerCase(ExtractFileExt(chosen)) != ".dnz") chosen += ".dnz";
+  if (!Diary->SaveArchive(chosen)) {
+    ShowMessage(Messages->Text("DenikNelzeUlozit") + "\n" + chosen, 2);
+    return false;
+  }
+  DiaryFileName = chosen;
+  MarkSaved();
+  ShowCaption();
+  return true;
+}
+
+bool TFDenik::ConfirmSave() {
+  if (!BUlozit->isEnabled()) return true;
+  const int answer = FZprava != nullptr ? FZprava->Execute(Messages->Text("UlozitDenik"), 0, 1) : 1;
+  if (answer == 1) return true;
+  if (answer != 0) return false;
+  if (DiaryFileName.empty()) return SaveAs();
+  if (!Diary->SaveArchive(DiaryFileName)) {
+    ShowMessage(Messages->Text("DenikNelzeUlozit") + "\n" + DiaryFileName, 2);
+    return false;
+  }
+  MarkSaved();
+  return true;
+}
+
+void TFDenik::RegisterStateSteps(TFormStateSteps& steps) {
+  steps.RegisterRead(kSection, [this](const TRegIniFile& store) {
+    AnsiString name = store.ReadString(kSection, "NazevDeniku", "Novy.dnz");
+    if (!FileExists(name)) name = DiaryFolder() + name;
+    DiaryFileName = FileExists(name) ? name : AnsiString();
+    SortColumn = store.ReadInteger(kSection, "VyletyRaditSloupec", SortColumn);
+    SortAscending = store.ReadBool(kSection, "VyletyRaditVzestupne", SortAscending);
+    const int height = store.ReadInteger(kSection, "VyskaProfilu", -1);
+    if (height >= 0) {
+      QList<int> sizes = SOddelovac->sizes();
+      const int total = sizes[0] + sizes[1];
+      SOddelovac->setSizes({std::max(0, total - height), height});
+    }
+    const AnsiString open = store.ReadString(kSection, "AdresarOtevreni", "");
+    if (!open.empty()) OD->setDirectory(QString::fromStdString(NativePath(open)));
+    const AnsiString save = store.ReadString(kSection, "AdresarUlozeni", "");
+    if (!save.empty()) SD->setDirectory(QString::fromStdString(NativePath(save)));
+  });
+  steps.RegisterWrite(kSection, [this](TRegIniFile& store) {
+    store.WriteString(kSection, "NazevDeniku", DiaryFileName);
+    store.WriteInteger(kSection, "VyletyRaditSloupec", SortColumn);
+    store.WriteBool(kSection, "VyletyRaditVzestupne", SortAscending);
+    store.WriteInteger(kSection, "VyskaProfilu", PDolni->height());
+    // Folders with a trailing "/", as the program keeps them.
+    store.WriteString(kSection, "AdresarOtevreni", FromQString(OD->directory().absolutePath()) + "/");
+    store.WriteString(kSection, "AdresarUlozeni", FromQString(SD->directory().absolutePath()) + "/");
+  });
+}
