@@ -54,6 +54,7 @@ TQtListView* PointList(const char* name, const char* first, const char* second) 
   view->List().AddColumn(FromQString(Text(second)), 90);
   view->List().SetMultiSelect(true);
   view->viewport()->setMouseTracking(true);
+  view->setMinimumWidth(230);
   return view;
 }
 
