@@ -96,7 +96,6 @@ bool TFCesta::Execute(int mode, TOblast* region, TStat* catalogue, THrana* way, 
     ProfileImage.Canvas().Brush.Color = clWhite;
     ProfileImage.Canvas().FillRect(TRect{0, 0, ProfileImage.Width(), ProfileImage.Height()});
   }
-  closingThroughOk_ = false;
   ExecuteModal(*this);
   Filling = true;
   THledani->stop();
