@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/bench_pictograms.h"
 #include "bench/generated_region.h"
 #include "mapview/layer_sizes.h"
 #include "mapview/map_view.h"
@@ -47,14 +48,7 @@ TOblast& Region() {
   return *region;
 }
 
-TImageList& Icons() {
-  static const std::unique_ptr<TImageList> icons = [] {
-    auto list = std::make_unique<TImageList>(PictogramSize, PictogramSize);
-    AddPictograms(*list);
-    return list;
-  }();
-  return *icons;
-}
+TImageList& Icons() { return BenchPictograms(); }
 
 // The map's header and eight neighbours of its size around it, and a header of ID 0.
 TStat& Catalogue() {

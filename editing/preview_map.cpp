@@ -20,6 +20,19 @@ TMapa& TPreviewMap::Create(TOblast* region, TStat* catalogue) {
   map_->Attach(region, catalogue, &Image.Canvas(), Icons, 0, 0, Image.Width(), Image.Height(), Margin, DpiFactor,
                &HorzBar, &VertBar, nullptr, nullptr, nullptr, Progress);
   map_->Antialiasing = false;
+  width_ = Image.Width();
+  height_ = Image.Height();
+  return *map_;
+}
+
+TMapa& TPreviewMap::Renew(TOblast* region, TStat* catalogue) {
+  if (map_ == nullptr || region != region_ || catalogue != catalogue_ || Image.Width() != width_ ||
+      Image.Height() != height_)
+    return Create(region, catalogue);
+  map_->EditedWay = nullptr;
+  map_->EditedObject = nullptr;
+  map_->ShowMarker = false;
+  map_->Antialiasing = false;
   return *map_;
 }
 
@@ -31,6 +44,8 @@ void TPreviewMap::Free() {
 
 void TPreviewMap::Resize(int width, int height) {
   Image.SetSize(width, height);
+  width_ = width;
+  height_ = height;
   if (map_ == nullptr) return;
   map_->Attach(region_, catalogue_, &Image.Canvas(), Icons, 0, 0, width, height, Margin, DpiFactor, &HorzBar,
                &VertBar, nullptr, nullptr, nullptr, Progress);

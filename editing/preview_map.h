@@ -56,6 +56,10 @@ class TPreviewMap {
   // A new map view bound to the picture, anti-aliasing off; what it shows is left to the
   // caller's zoom call.
   TMapa& Create(TOblast* region, TStat* catalogue);
+  // As Create, but while the map made last shows the same region on a picture of the same
+  // size, that map is kept with its extent (binding a map measures the whole region): its
+  // edited element, marker and anti-aliasing are reset instead. Free makes the next one new.
+  TMapa& Renew(TOblast* region, TStat* catalogue);
   void Free();
   // The picture takes the widget's size and the map is bound to it again (same view).
   void Resize(int width, int height);
@@ -92,6 +96,8 @@ class TPreviewMap {
   std::unique_ptr<TMapa> map_;
   TOblast* region_ = nullptr;
   TStat* catalogue_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
   bool panning_ = false;
   int lastX_ = 0;
   int lastY_ = 0;

@@ -29,7 +29,13 @@ int TPlaceComboModel::RowOf(const TUzel* place) const {
 }
 
 void TPlaceComboModel::SetItem(int row, TUzel* place) {
-  const AnsiString caption = place->DisplayName();
+  // Most places have a name, which is their caption: compared without a copy.
+  const bool named = !place->Name.empty();
+  if (row < Count()) {
+    const TItem& item = items_[static_cast<size_t>(row)];
+    if (named && item.Place == place && item.Icon == place->PlaceType && item.Caption == place->Name) return;
+  }
+  const AnsiString caption = named ? place->Name : place->DisplayName();
   if (row >= Count()) {
     beginInsertRows(QModelIndex(), Count(), Count());
     items_.push_back({caption, place->PlaceType, place});

@@ -54,6 +54,7 @@ TQtListView* PointList(const char* name, const char* first, const char* second) 
   view->List().AddColumn(FromQString(Text(second)), 90);
   view->List().SetMultiSelect(true);
   view->viewport()->setMouseTracking(true);
+  view->setMinimumWidth(230);
   return view;
 }
 
@@ -165,27 +166,28 @@ void TFCesta::CreateControls() {
 void TFCesta::LayOut() {
   auto* fields = new QGridLayout;
   int row = 0;
-  const auto addField = [&](const char* caption, QWidget* field, QWidget* extra = nullptr, QWidget* extra2 = nullptr) {
-    fields->addWidget(Caption(caption, field), row, 0);
+  const auto addField = [&](const char* label, const char* caption, QWidget* field, QWidget* extra = nullptr,
+                            QWidget* extra2 = nullptr) {
+    fields->addWidget(Named(Caption(caption, field), label), row, 0);
     auto* line = new QHBoxLayout;
     line->addWidget(field, 1);
     if (extra != nullptr) line->addWidget(extra);
     if (extra2 != nullptr) line->addWidget(extra2);
     fields->addLayout(line, row++, 1);
   };
-  addField("ID", EID, BMinID, BMaxID);
-  addField("První místo", CUzel1, BOtocMista);
-  addField("Druhé místo", CUzel2);
-  addField("Délka [km]", EDelka);
-  addField("Druh", CTyp);
-  addField("Speciální", CSpecialniCesta);
-  fields->addWidget(Caption("Pěší značení", LVZnaceniPesi), row++, 0, 1, 2);
+  addField("LID", "ID", EID, BMinID, BMaxID);
+  addField("LUzel1", "První místo", CUzel1, BOtocMista);
+  addField("LUzel2", "Druhé místo", CUzel2);
+  addField("LDelka", "Délka [km]", EDelka);
+  addField("LTyp", "Druh", CTyp);
+  addField("LSpecialniCesta", "Speciální", CSpecialniCesta);
+  fields->addWidget(Named(Caption("Pěší značení", LVZnaceniPesi), "LZnaceniPesi"), row++, 0, 1, 2);
   fields->addWidget(LVZnaceniPesi, row++, 0, 1, 2);
-  fields->addWidget(Caption("Sportovní značení", LVZnaceniSport), row++, 0, 1, 2);
+  fields->addWidget(Named(Caption("Sportovní značení", LVZnaceniSport), "LZnaceniSport"), row++, 0, 1, 2);
   fields->addWidget(LVZnaceniSport, row++, 0, 1, 2);
-  addField("Název značení (odděl mezerou)", ECislaTras);
-  addField("Název cesty", ENazev);
-  addField("Krátká poznámka", MPoznamka);
+  addField("LCislaTras", "Název značení (odděl mezerou)", ECislaTras);
+  addField("LNazev", "Název cesty", ENazev);
+  addField("LPoznamka", "Krátká poznámka", MPoznamka);
   fields->addWidget(LCasTam, row, 0);
   fields->addWidget(ECasTam, row++, 1);
   fields->addWidget(LCasZpet, row, 0);
@@ -223,11 +225,11 @@ void TFCesta::LayOut() {
   import->addWidget(BImportVseho);
   import->addWidget(BOtocVse);
   import->addStretch(1);
-  import->addWidget(new QLabel(Text("Koef.")));
-  import->addWidget(new QLabel(Text("délky")));
-  import->addWidget(new QLabel(Text("+")));
+  import->addWidget(Named(new QLabel(Text("Koef.")), "LKoeficient1"));
+  import->addWidget(Named(new QLabel(Text("délky")), "LKoeficient2"));
+  import->addWidget(Named(new QLabel(Text("+")), "LKoeficient3"));
   import->addWidget(SEKoeficientDelky);
-  import->addWidget(new QLabel(Text("%")));
+  import->addWidget(Named(new QLabel(Text("%")), "LKoeficient4"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(ProgressWidget, 1);

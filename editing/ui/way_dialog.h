@@ -280,7 +280,6 @@ class TFCesta : public QDialog {
   TRowDrag shapeDrag_;
   TRowDrag profileDrag_;
   std::unique_ptr<TQtProgressBinding> progressBinding_;
-  bool closingThroughOk_ = false;
 };
 
 extern TFCesta* FCesta;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -95,7 +96,6 @@ bool TFCesta::Execute(int mode, TOblast* region, TStat* catalogue, THrana* way, 
     ProfileImage.Canvas().Brush.Color = clWhite;
     ProfileImage.Canvas().FillRect(TRect{0, 0, ProfileImage.Width(), ProfileImage.Height()});
   }
-  closingThroughOk_ = false;
   ExecuteModal(*this);
   Filling = true;
   THledani->stop();
@@ -179,6 +179,8 @@ void TFCesta::TickMarkingRows(TListView& list, const TZnaceni& codes) {
 
 void TFCesta::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The pictures take their final sizes, so that the way is fitted to the whole picture.
+  layout()->activate();
   Preview.Image.SetSize(IMapa->PBMapa->width(), IMapa->PBMapa->height());
   ProfileImage.SetSize(PBProfil->width(), PBProfil->height());
   FormShow();
@@ -247,7 +249,7 @@ void TFCesta::BuildWayRoute() {
 void TFCesta::CreatePreviewMap() {
   Preview.Icons = PlaceIcons;
   Preview.DpiFactor = ImageDpiFactor();
-  TMapa& map = Preview.Create(Region, Catalogue);
+  TMapa& map = Preview.Renew(Region, Catalogue);
   if (Mode != 2) map.EditedWay = Way;
   map.ZoomToWay(Way);
   map.UpdateScrollBars();

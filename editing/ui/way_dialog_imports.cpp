@@ -67,6 +67,8 @@ void TFCesta::AfterShapeImport(bool withProfile) {
   }
   FillShapeRows(LVTvar->List(), *Way->Shape);
   Filling = filling;
+  // The new shape may reach beyond the region's box: the map measures it anew.
+  Preview.Free();
   RecomputePreview();
 }
 

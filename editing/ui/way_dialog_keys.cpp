@@ -102,7 +102,9 @@ bool TFCesta::ListMouse(TQtListView& view, QEvent* event, TRowDrag& drag) {
 bool TFCesta::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::FocusIn) {
-    if (watched != EID && watched != SEKoeficientDelky) THledaniTimer();
+    // Entering another field ends a type-ahead search; the ID, the coefficient and the point
+    // lists leave it running.
+    if (watched != EID && watched != SEKoeficientDelky && watched != LVTvar && watched != LVProfil) THledaniTimer();
     return QDialog::eventFilter(watched, event);
   }
   for (TQtListView* list : {LVZnaceniPesi, LVZnaceniSport, LVTvar, LVProfil}) {

@@ -119,4 +119,21 @@ TEST_F(PreviewMapTest, AResizeKeepsTheViewAndBindsTheNewSize) {
   EXPECT_EQ(preview.Image.Width(), 400);
 }
 
+TEST_F(PreviewMapTest, ARenewedMapIsKeptWhileRegionAndSizeStay) {
+  TMapa* first = preview.Map();
+  first->ShowMarker = true;
+  first->Antialiasing = true;
+  first->EditedWay = region->Ways->First();
+  EXPECT_EQ(&preview.Renew(region.get(), nullptr), first);
+  EXPECT_FALSE(first->ShowMarker);
+  EXPECT_FALSE(first->Antialiasing);
+  EXPECT_EQ(first->EditedWay, nullptr);
+  preview.Image.SetSize(320, 200);
+  TMapa* resized = &preview.Renew(region.get(), nullptr);
+  EXPECT_EQ(resized->Right, 320);
+  preview.Free();
+  EXPECT_EQ(preview.Map(), nullptr);
+  EXPECT_NE(&preview.Renew(region.get(), nullptr), nullptr);
+}
+
 }  // namespace

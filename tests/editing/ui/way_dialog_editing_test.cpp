@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -310,6 +312,29 @@ TEST_F(WayDialogEditing, TheBoxesFilterTheirKeys) {
     EXPECT_EQ(way->HikingCode, 2);
     TypeText(*d.LVZnaceniSport, QString::fromUtf8("a"));
     EXPECT_EQ(way->SkiCode, 5);
+    d.BStorno->click();
+  });
+}
+
+void SendMouse(QWidget* surface, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(surface->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &event);
+}
+
+TEST_F(WayDialogEditing, ARowDraggedWithTheMouseIsDroppedOnTheRowUnderIt) {
+  THrana* way = WayById(0);
+  Execute(1, way, [&](TFCesta& d) {
+    TQtListView& view = *d.LVTvar;
+    QApplication::processEvents();
+    const QPoint first = view.visualRect(view.Model().index(0, 1)).center();
+    const QPoint second = view.visualRect(view.Model().index(1, 1)).center();
+    ASSERT_GT(second.y(), first.y());
+    SendMouse(view.viewport(), QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
+    view.List().SetItemIndex(0);
+    SendMouse(view.viewport(), QEvent::MouseMove, second, Qt::NoButton, Qt::LeftButton);
+    SendMouse(view.viewport(), QEvent::MouseButtonRelease, second, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Rows(d.LVTvar), "49.0015/16.006 49.001/16.003*");
+    EXPECT_EQ(Points(*way->Shape), "16.006\\49.0015\\16.003\\49.001");
     d.BStorno->click();
   });
 }
