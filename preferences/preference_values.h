@@ -156,6 +156,7 @@ class TNastaveni {
   AnsiString ProstrediServerStranek = ProductSiteHost;
   AnsiString ProstrediServerMap = MapServiceHost;
   AnsiString ProstrediServerGeocaching = GeocachingHost;
+  AnsiString ProstrediServerDeniku = OnlineDiaryHost;
 
   // Not stored.
   bool RouteSettingsChanged = false;
