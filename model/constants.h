@@ -153,3 +153,5 @@ inline const AnsiString RegionPagePrefix = ProductHomePage + "index.php?stranka=
 inline const AnsiString MapServiceHost = "mapy.snehostopy.example.net";
 // The geocaching service whose cache pages the geocache files link to.
 inline const AnsiString GeocachingHost = "geocaching.example.net";
+// The on-line trip diary service, which publishes its users' routes.
+inline const AnsiString OnlineDiaryHost = "denik.snehostopy.example.net";

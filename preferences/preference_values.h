@@ -156,6 +156,7 @@ class TNastaveni {
   AnsiString ProstrediServerStranek = ProductSiteHost;
   AnsiString ProstrediServerMap = MapServiceHost;
   AnsiString ProstrediServerGeocaching = GeocachingHost;
+  AnsiString ProstrediServerDeniku = OnlineDiaryHost;
   // A PEM file of trusted CAs that replaces the system's store for every HTTPS request (a test
   // server's CA); empty means the system's store.
   AnsiString ProstrediSouborCA;

@@ -33,3 +33,7 @@ AnsiString GeocachingAddressOf(const TNastaveni& settings) {
   return "https://" +
          (IsPlainHost(settings.ProstrediServerGeocaching) ? settings.ProstrediServerGeocaching : GeocachingHost);
 }
+
+AnsiString OnlineDiaryAddressOf(const TNastaveni& settings) {
+  return "https://" + (IsPlainHost(settings.ProstrediServerDeniku) ? settings.ProstrediServerDeniku : OnlineDiaryHost);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The maker's two endpoints as the settings name them, the edition site and the map service, and
-// the geocaching service.
+// The maker's two endpoints as the settings name them, the edition site and the map service, the
+// geocaching service and the on-line diary service.
 // A stored host that is no plain host name (with an optional ":port") falls back to the
 // default, so a setting cannot turn the addresses into another scheme, a path or a query.
 
@@ -14,6 +14,8 @@ AnsiString ProductHomePageOf(const TNastaveni& settings);
 AnsiString MapServiceAddressOf(const TNastaveni& settings);
 // "https://" + host: the base of the cache links that geocache files carry.
 AnsiString GeocachingAddressOf(const TNastaveni& settings);
+// "https://" + host of the on-line diary service.
+AnsiString OnlineDiaryAddressOf(const TNastaveni& settings);
 
 // Where the store names the CA file of ProstrediSouborCA; the elevation service reads it from
 // the store itself, before the settings are loaded.

@@ -32,6 +32,7 @@
 #include "model/way_list.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_list.h"
+#include "platform/net/http_request.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/progress_bar.h"
@@ -483,6 +484,12 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // One of the map's signposted routes, derived from the ways' marking names and chosen in the
   // route list, becomes the current route. The edition has no item for it.
   void MOtevritZnaceneClick();
+  // One of the routes the on-line diary publishes for the working map, chosen in the route
+  // list, becomes the current route (shell/main_window_online_routes.cpp). The edition has no
+  // item for it.
+  void BOtevritOnLineClick();
+  // The requests to the on-line diary service; tests trust their own CA here.
+  TNetOptions OnlineDiaryOptions;
   // A copy of a route chosen in the route list becomes the current route, shown as loaded.
   void TakeChosenRoute(TTrasa& chosen, bool inMapList);
   void MOtocitTrasuClick();

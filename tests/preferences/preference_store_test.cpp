@@ -233,7 +233,7 @@ TEST_F(PreferenceStore, WritesExactlyTheStoredKeys) {
   expected["Profil"].insert("TypCesty");
   expected["Itinerar"].insert("Sloupec");
   expected["Trasa"].insert({"Typ", "Znaceni"});
-  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap", "ServerGeocaching", "SouborCA"});
+  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap", "ServerGeocaching", "SouborCA", "ServerDeniku"});
 
   TRegIniFile store(RegistryKeyPath, StoreFile());
   ASSERT_TRUE(ReadFrom({}).WriteSettings(store));
@@ -455,7 +455,11 @@ TEST(ServiceAddresses, HostsAreSettingsWithThePlaceholdersAsDefaults) {
     EXPECT_EQ(MapServiceAddressOf(n), "https://" + MapServiceHost) << bad;
     n.ProstrediServerGeocaching = bad;
     EXPECT_EQ(GeocachingAddressOf(n), "https://" + GeocachingHost) << bad;
+    n.ProstrediServerDeniku = bad;
+    EXPECT_EQ(OnlineDiaryAddressOf(n), "https://" + OnlineDiaryHost) << bad;
   }
+  n.ProstrediServerDeniku = "127.0.0.1:8443";
+  EXPECT_EQ(OnlineDiaryAddressOf(n), "https://127.0.0.1:8443");
   n.ProstrediServerGeocaching = "caches.example.org";
   EXPECT_EQ(GeocachingAddressOf(n), "https://caches.example.org");
 }
