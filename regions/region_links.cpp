@@ -4,14 +4,16 @@
 // place; each place lists its ways in way-list order.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/thread/parallel_parts.h"
+#include "platform/ui/progress_bar.h"
 #include "regions/change_note.h"
 #include "regions/list_walk.h"
-#include "platform/ui/progress_bar.h"
 #include "regions/region.h"
 
 namespace {
@@ -70,27 +72,46 @@ class TPlaceIndex {
   std::vector<uint32_t> firstById_;  // by ID - lowest_: the first entry of the ID, or kNone
 };
 
-// Attaches the way to the places of range that stand at or before the scan's stop; the last
-// of them is the end place.
-TUzel* AttachUpTo(THrana& way, TPlaceIndex::TRange range, size_t stop) {
+// The places a way takes: those of its start and end ranges that stand at or before the
+// scan's stop. Linked is false for a way that does not find both its end places.
+struct TWayEnds {
+  TPlaceIndex::TRange Starts{nullptr, nullptr};
+  TPlaceIndex::TRange Ends{nullptr, nullptr};
+  size_t Stop = 0;
+  bool Linked = false;
+};
+
+TWayEnds FindEnds(const THrana& way, const TPlaceIndex& index) {
+  if (way.Place1Id == way.Place2Id) return {};  // a scan tests the start ID first, so never finds end 2
+  const TPlaceIndex::TRange starts = index.Find(way.Place1Id);
+  const TPlaceIndex::TRange ends = index.Find(way.Place2Id);
+  if (starts.Empty() || ends.Empty()) return {};
+  return {starts, ends, std::max(starts.First->Position, ends.First->Position), true};
+}
+
+// The last place of range at or before the stop: the way's end place.
+TUzel* LastUpTo(TPlaceIndex::TRange range, size_t stop) {
   TUzel* end = nullptr;
   for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
-    entry->Place->AddWay(&way);
     end = entry->Place;
   }
   return end;
 }
 
-// Whether the way found both its end places; a way that does not is left attached nowhere.
-bool LinkWay(THrana& way, const TPlaceIndex& index) {
-  if (way.Place1Id == way.Place2Id) return false;  // a scan tests the start ID first, so never finds end 2
-  const TPlaceIndex::TRange starts = index.Find(way.Place1Id);
-  const TPlaceIndex::TRange ends = index.Find(way.Place2Id);
-  if (starts.Empty() || ends.Empty()) return false;
-  const size_t stop = std::max(starts.First->Position, ends.First->Position);
-  way.SetPlace(1, AttachUpTo(way, starts, stop));
-  way.SetPlace(2, AttachUpTo(way, ends, stop));
-  return true;
+// Places are attached to by parts, each part holding the places of some buckets, so that
+// one place is only ever touched by one part.
+constexpr size_t kPlaceBuckets = 16;
+constexpr size_t kMinWaysPerPart = 20000;
+
+size_t BucketOf(const TUzel* place) { return (reinterpret_cast<uintptr_t>(place) >> 6) % kPlaceBuckets; }
+
+// Attaches the way to the places of range at or before the stop that lie in buckets
+// [first, last).
+void AttachInBuckets(THrana& way, TPlaceIndex::TRange range, size_t stop, size_t first, size_t last) {
+  for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
+    const size_t bucket = BucketOf(entry->Place);
+    if (bucket >= first && bucket < last) entry->Place->AddWay(&way);
+  }
 }
 
 // Takes a way out of the way lists of the places it points at (from an earlier linking), so
@@ -127,27 +148,52 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   const std::vector<TUzel*> places = ElementsOf(*Places);
   const std::vector<THrana*> ways = ElementsOf(*Ways);
   const int64_t total = static_cast<int64_t>(places.size() + ways.size());
-  int64_t handled = 0;
+  const bool inParts = ways.size() >= 2 * kMinWaysPerPart;
 
+  // Each way's ends, found side by side.
   const TPlaceIndex index(places);
-  std::vector<THrana*> dead;
-  for (THrana* way : ways) {
-    if (!LinkWay(*way, index)) dead.push_back(way);
-    bar.Step(++handled, total);
-  }
-  DeleteWays(*Ways, dead);
+  std::vector<TWayEnds> ends(ways.size());
+  MakeInParts(ways.size(), inParts ? kMinWaysPerPart : ways.size() + 1, [&](size_t first, size_t last) {
+    for (size_t i = first; i < last; ++i) {
+      ends[i] = FindEnds(*ways[i], index);
+      if (!ends[i].Linked) continue;
+      ways[i]->SetPlace(1, LastUpTo(ends[i].Starts, ends[i].Stop));
+      ways[i]->SetPlace(2, LastUpTo(ends[i].Ends, ends[i].Stop));
+    }
+    return 0;
+  });
+  bar.Step(static_cast<int64_t>(ways.size()), total);
 
   std::unordered_map<int32_t, TData*> mediaById;
   for (int32_t i = 0; i < Media->Count(); ++i) {
     if (TData* item = Media->Item(i)) mediaById.emplace(item->ID, item);  // the first item of an ID wins
   }
-  for (size_t i = 0; i < places.size(); ++i) {
-    TUzel& place = *places[i];
-    for (const int32_t id : place.MediaIds) {
-      if (const auto found = mediaById.find(id); found != mediaById.end()) place.Media->Add(found->second);
+  // Every part walks all the ways in list order, so each place lists its ways in that order,
+  // and then the places in list order for their media.
+  MakeInParts(inParts ? kPlaceBuckets : 1, 1, [&](size_t firstBucket, size_t lastBucket) {
+    if (!inParts) lastBucket = kPlaceBuckets;
+    for (size_t i = 0; i < ways.size(); ++i) {
+      if (!ends[i].Linked) continue;
+      AttachInBuckets(*ways[i], ends[i].Starts, ends[i].Stop, firstBucket, lastBucket);
+      AttachInBuckets(*ways[i], ends[i].Ends, ends[i].Stop, firstBucket, lastBucket);
     }
-    if ((i + 1) % 100 == 0) bar.Step(handled + static_cast<int64_t>(i) + 1, total);
+    if (mediaById.empty()) return 0;
+    for (TUzel* place : places) {
+      const size_t bucket = BucketOf(place);
+      if (bucket < firstBucket || bucket >= lastBucket) continue;
+      for (const int32_t id : place->MediaIds) {
+        if (const auto found = mediaById.find(id); found != mediaById.end()) place->Media->Add(found->second);
+      }
+    }
+    return 0;
+  });
+
+  std::vector<THrana*> dead;
+  for (size_t i = 0; i < ways.size(); ++i) {
+    if (!ends[i].Linked) dead.push_back(ways[i]);
   }
+  DeleteWays(*Ways, dead);
+  bar.Step(total, total);
 }
 
 void TOblast::UnlinkReferences() {

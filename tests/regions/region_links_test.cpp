@@ -78,6 +78,44 @@ TEST(LinkReferences, GivesWhatTheScanGives) {
   }
 }
 
+// Enough ways for the linking to share the work out among threads.
+TEST(LinkReferences, AMapLinkedInPartsGivesWhatTheScanGives) {
+  uint32_t seed = 11;
+  const auto next = [&](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  std::vector<int32_t> placeIds(1000);
+  for (int32_t& id : placeIds) id = static_cast<int32_t>(next(1100));
+  std::vector<std::pair<int32_t, int32_t>> wayEnds(45000);
+  for (auto& ends : wayEnds) ends = {static_cast<int32_t>(next(1150)), static_cast<int32_t>(next(1150))};
+
+  TOblast map;
+  std::vector<TUzel*> places;
+  for (const int32_t id : placeIds) places.push_back(AddTestPlace(map, id, "P", 0, 0));
+  for (size_t w = 0; w < wayEnds.size(); ++w) AddTestWay(map, static_cast<int32_t>(w), wayEnds[w].first, wayEnds[w].second);
+  for (const int32_t id : {3, 1, 3}) AddTestMedia(map, id, "m" + std::to_string(map.Media->Count()), mkPlainText, "x");
+  for (size_t p = 0; p < places.size(); p += 7) places[p]->MediaIds = {static_cast<int32_t>(p % 5), 3};
+  map.LinkReferences(nullptr, 0);
+
+  const TScanResult expected = Scan(wayEnds, placeIds);
+  ASSERT_EQ(map.Ways->Count(), static_cast<int32_t>(expected.ends.size()));
+  for (THrana* way : ElementsOf(*map.Ways)) {
+    const auto [end1, end2] = expected.ends.at(way->ID);
+    ASSERT_EQ(way->Place1, places[static_cast<size_t>(end1)]) << "way " << way->ID;
+    ASSERT_EQ(way->Place2, places[static_cast<size_t>(end2)]) << "way " << way->ID;
+  }
+  for (size_t p = 0; p < places.size(); ++p) {
+    std::vector<int32_t> ids;
+    for (const THrana* way : places[p]->Ways) ids.push_back(way->ID);
+    ASSERT_EQ(ids, expected.waysAtPlace[p]) << "place " << p;
+    std::string media;
+    for (int32_t i = 0; i < places[p]->Media->Count(); ++i) media += places[p]->Media->Item(i)->FileName + " ";
+    const char* wanted = p % 7 != 0 ? "" : p % 5 == 1 ? "m1 m0 " : p % 5 == 3 ? "m0 m0 " : "m0 ";
+    EXPECT_EQ(media, wanted) << "place " << p;
+  }
+}
+
 TEST(LinkReferences, DropsWaysWithoutBothEndsAndGivesPlacesTheirMedia) {
   TOblast map;
   TUzel* a = AddTestPlace(map, 1, "A", 0, 0);
