@@ -1,5 +1,6 @@
 #include "mapview/pictograms.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/constants.h"
@@ -178,8 +179,13 @@ constexpr std::string_view EmptySvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
 const std::array<std::string_view, PictogramCount>& PictogramFiles() { return Files; }
 
 bool AddPictograms(TImageList& list, const AnsiString& folder) {
+  return AddPictogramRange(list, 0, PictogramCount - 1, folder);
+}
+
+bool AddPictogramRange(TImageList& list, int first, int last, const AnsiString& folder) {
   bool all = true;
-  for (std::string_view file : Files) {
+  for (int i = std::max(first, 0); i <= last && i < PictogramCount; ++i) {
+    const std::string_view file = Files[static_cast<size_t>(i)];
     if (file.empty())
       list.AddSvg(EmptySvg);
     else if (!list.AddSvgFile(folder + AnsiString(file)))

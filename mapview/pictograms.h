@@ -32,3 +32,6 @@ const std::array<std::string_view, PictogramCount>& PictogramFiles();
 // slot; an index without a picture gets a transparent one. False when a file was missing or
 // not SVG; its slot is transparent and the later indexes stay in place.
 bool AddPictograms(TImageList& list, const AnsiString& folder = ProgramIconFolder());
+// Appends the pictures of indexes first to last, in order (a list of one group: the way types,
+// say). False when a file was missing or not SVG.
+bool AddPictogramRange(TImageList& list, int first, int last, const AnsiString& folder = ProgramIconFolder());

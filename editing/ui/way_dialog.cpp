@@ -20,6 +20,8 @@
 #include "editing/ui/place_combo_model.h"
 #include "editing/ui/preview_map_view.h"
 #include "mapview/map_view.h"
+#include "mapview/pictograms.h"
+#include "model/constants.h"
 #include "model/way.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
@@ -81,7 +83,12 @@ constexpr int kMaxNoteLength = 256;
 
 }  // namespace
 
-TFCesta::TFCesta(QWidget* parent) : QDialog(parent), Messages(new TMessageTexts("FCesta", this)) {
+TFCesta::TFCesta(QWidget* parent)
+    : QDialog(parent),
+      Messages(new TMessageTexts("FCesta", this)),
+      ILTypCesty(PictogramSize, PictogramSize, devicePixelRatioF()),
+      ILZnaceniPesi(PictogramSize, PictogramSize, devicePixelRatioF()),
+      ILZnaceniLyze(PictogramSize, PictogramSize, devicePixelRatioF()) {
   setObjectName("FCesta");
   setWindowTitle(Text("Informace o cestě"));
   CreateControls();
@@ -315,7 +322,12 @@ void TFCesta::Connect() {
 }
 
 void TFCesta::FormCreate() {
-  LVZnaceniSport->List().SetSmallImages(PlaceIcons);
+  AddPictogramRange(ILTypCesty, WayTypeIconBase + 1, WayTypeIconBase + static_cast<int>(WayTypeCount) - 1);
+  AddPictogramRange(ILZnaceniPesi, HikingMarkingIconBase + 1,
+                    HikingMarkingIconBase + static_cast<int>(HikingMarkingCount) - 1);
+  AddPictogramRange(ILZnaceniLyze, SkiMarkingIconBase + 1, SkiMarkingIconBase + static_cast<int>(SkiMarkingCount) - 1);
+  LVZnaceniPesi->List().SetSmallImages(&ILZnaceniPesi);
+  LVZnaceniSport->List().SetSmallImages(&ILZnaceniLyze);
   for (QWidget* w : std::initializer_list<QWidget*>{ECasTam, LCasTam, ECasZpet, LCasZpet}) w->hide();
 }
 

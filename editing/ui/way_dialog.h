@@ -15,6 +15,7 @@
 
 #include "editing/preview_map.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/image_list.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/progress_bar.h"
 
@@ -31,7 +32,6 @@ class QWidget;
 class TElevationLookup;
 class TFormStateSteps;
 class THrana;
-class TImageList;
 class TListItem;
 class TListView;
 class TMapa;
@@ -103,6 +103,11 @@ class TFCesta : public QDialog {
   // The profile's picture and its drag rectangle.
   TBitmap ProfileImage;
   TDragRect ProfileRect;
+
+  // The pictograms of way types 1.. and of hiking and ski markings 1.. (index code - 1).
+  TImageList ILTypCesty;
+  TImageList ILZnaceniPesi;
+  TImageList ILZnaceniLyze;
 
   // ---- Controls.
 

@@ -46,12 +46,13 @@ constexpr int kProfileBorder = 40;
 
 TPlaceComboModel& PlaceModel(QComboBox& box) { return *static_cast<TPlaceComboModel*>(box.model()); }
 
-void FillNames(QComboBox& box, const AnsiString* names, int count, const TImageList* icons, int iconBase) {
+// Item i shows icon i - 1 of the list; item 0 none.
+void FillNames(QComboBox& box, const AnsiString* names, int count, const TImageList* icons) {
   const QSignalBlocker quiet(&box);
   box.clear();
   for (int i = 0; i < count; ++i) {
     QIcon icon;
-    if (icons != nullptr && iconBase >= 0 && i > 0) icon = QIcon(ImageListPixmap(*icons, iconBase + i));
+    if (icons != nullptr && i > 0 && i <= icons->Count()) icon = QIcon(ImageListPixmap(*icons, i - 1));
     box.addItem(icon, ToQString(names[i]));
   }
   box.setCurrentIndex(0);
@@ -87,10 +88,10 @@ bool TFCesta::Execute(int mode, TOblast* region, TStat* catalogue, THrana* way, 
     return n;
   }();
   const TNazvyKonstant& n = names != nullptr ? *names : defaults;
-  FillNames(*CTyp, n.WayTypeNames.data(), static_cast<int>(n.WayTypeNames.size()), PlaceIcons, WayTypeIconBase);
+  FillNames(*CTyp, n.WayTypeNames.data(), static_cast<int>(n.WayTypeNames.size()), &ILTypCesty);
   FillMarkingRows(LVZnaceniSport->List(), kSkiRows, *Way->SkiCodes, false);
   FillMarkingRows(LVZnaceniPesi->List(), kHikingRows, *Way->HikingCodes, true);
-  FillNames(*CSpecialniCesta, n.SpecialWayNames.data(), static_cast<int>(n.SpecialWayNames.size()), nullptr, -1);
+  FillNames(*CSpecialniCesta, n.SpecialWayNames.data(), static_cast<int>(n.SpecialWayNames.size()), nullptr);
   if (mode == 0) {
     Preview.Clear(clWhite);
     ProfileImage.Canvas().Brush.Color = clWhite;
@@ -136,8 +137,6 @@ void TFCesta::PrepareControls() {
     w->setVisible(!view);
   BOK->setDefault(true);
   PCData->setCurrentWidget(TSTvar);
-  LVZnaceniPesi->List().SetSmallImages(PlaceIcons);
-  LVZnaceniSport->List().SetSmallImages(PlaceIcons);
   for (QComboBox* box : {CUzel1, CUzel2}) PlaceModel(*box).Icons = PlaceIcons;
   Preview.Icons = PlaceIcons;
   Preview.DpiFactor = ImageDpiFactor();
@@ -145,13 +144,13 @@ void TFCesta::PrepareControls() {
 }
 
 void TFCesta::FillMarkingRows(TListView& list, int rows, const TZnaceni& codes, bool hiking) {
+  // Rows show icon code - 1 of their list.
   static const TNazvyKonstant defaults = [] {
     TNazvyKonstant n;
     n.FillFromFile("");
     return n;
   }();
   const TNazvyKonstant& n = Names != nullptr ? *Names : defaults;
-  const int base = hiking ? HikingMarkingIconBase : SkiMarkingIconBase;
   const auto caption = [&](int code) -> AnsiString {
     if (hiking) return code >= 0 && code < static_cast<int>(n.HikingMarkingNames.size()) ? n.HikingMarkingNames[code] : "";
     return code >= 0 && code < static_cast<int>(n.SkiMarkingNames.size()) ? n.SkiMarkingNames[code] : "";
@@ -161,7 +160,7 @@ void TFCesta::FillMarkingRows(TListView& list, int rows, const TZnaceni& codes, 
   const auto addRow = [&](int code) {
     TListItem* row = list.Add();
     row->Caption = caption(code);
-    row->ImageIndex = base + code;
+    row->ImageIndex = code - 1;
   };
   if (Mode == 2) {
     for (int32_t code : codes) addRow(code);

@@ -339,4 +339,32 @@ TEST_F(WayDialogEditing, ARowDraggedWithTheMouseIsDroppedOnTheRowUnderIt) {
   });
 }
 
+TEST_F(WayDialogEditing, AMapMarkerDraggedMovesItsShapePoint) {
+  THrana* way = WayById(0);
+  Execute(1, way, [&](TFCesta& d) {
+    TMapa& map = *d.PreviewMap();
+    d.LVTvar->List().SetItemIndex(1);
+    ASSERT_TRUE(map.ShowMarker);
+    d.PBMapaMouseDown(Qt::LeftButton, map.MarkerX, map.MarkerY);
+    ASSERT_TRUE(d.DraggingMarker);
+    EXPECT_TRUE(d.Preview.DragRectShown());
+    const int x = map.MarkerX + 30;
+    const int y = map.MarkerY + 20;
+    d.PBMapaMouseMove(x, y);
+    EXPECT_EQ(d.Preview.DragRectX(), x);
+    d.PBMapaMouseUp(Qt::LeftButton, x, y);
+    EXPECT_FALSE(d.Preview.DragRectShown());
+    EXPECT_FALSE(d.DraggingMarker);
+    double lon = 0;
+    double lat = 0;
+    map.PixelToGeo(x, y, lon, lat);
+    const TListItem& row = *d.LVTvar->List().Item(1);
+    EXPECT_NEAR(StrToFloat(row.SubItems[0]), lat, 1e-6);
+    EXPECT_NEAR(StrToFloat(row.SubItems[1]), lon, 1e-6);
+    EXPECT_LE(row.SubItems[1].size() - row.SubItems[1].find('.'), 7u);  // 6 decimals at most
+    EXPECT_EQ(way->Shape->Item(1)->x, StrToFloat(row.SubItems[1]));
+    d.BStorno->click();
+  });
+}
+
 }  // namespace
