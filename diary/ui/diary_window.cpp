@@ -239,6 +239,7 @@ void TFDenik::CreateLayout() {
   TListView& trips = LVVylety->List();
   for (const char* caption : {"Datum", "Název", "Popis", "Délka", "Počasí", "Vítr", "Od", "Do"})
     trips.AddColumn(FromQString(Utf8Text(caption)), 80);
+  for (int column : {3, 6, 7}) trips.SetColumnRightAligned(column, true);
   trips.SetColumnWidth(1, 160);
   trips.SetColumnWidth(2, 200);
   trips.SetSmallImages(&WeatherIcons());

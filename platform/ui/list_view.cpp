@@ -24,6 +24,10 @@ void TListView::SetColumnCaption(int i, const AnsiString& caption) {
   Reset([&] { columns_.at(static_cast<size_t>(i)).Caption = caption; });
 }
 
+void TListView::SetColumnRightAligned(int i, bool rightAligned) {
+  Reset([&] { columns_.at(static_cast<size_t>(i)).RightAligned = rightAligned; });
+}
+
 void TListView::SetColumnWidth(int i, int width) {
   TListColumn& column = columns_.at(static_cast<size_t>(i));
   if (column.Width == width) return;

@@ -20,6 +20,7 @@ class TListView;
 struct TListColumn {
   AnsiString Caption;
   int Width = 50;  // pixels
+  bool RightAligned = false;  // the cells' texts, as numbers are shown
 };
 
 class TListItem {
@@ -79,6 +80,7 @@ class TListView {
   void AddColumn(const AnsiString& caption, int width);
   void SetColumnCaption(int i, const AnsiString& caption);
   void SetColumnWidth(int i, int width);
+  void SetColumnRightAligned(int i, bool rightAligned);
   void ClearColumns();
 
   // Rows. Items are owned by the list and stay where they are in memory until deleted.

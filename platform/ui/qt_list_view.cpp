@@ -47,6 +47,10 @@ QVariant TListViewModel::data(const QModelIndex& index, int role) const {
     case Qt::CheckStateRole:
       if (column == 0 && list_.Checkboxes()) return item.Checked() ? Qt::Checked : Qt::Unchecked;
       return {};
+    case Qt::TextAlignmentRole:
+      if (column < list_.ColumnCount() && list_.Column(column).RightAligned)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+      return {};
     default:
       return {};
   }

@@ -620,3 +620,17 @@ TEST_F(DiaryWindowTest, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiaryWindowTest, ItineraryColumnSettingsReachTheDiarysItineraryToo) {
+  preferences.ItinerarSloupec[0] = false;
+  preferences.ItinerarSloupec[1] = true;
+  preferences.ItinerarSirkaSloupce[1] = 120;
+  Window().ApplySettings();
+  const TListView& itinerary = diary.LVItinerar->List();
+  EXPECT_EQ(itinerary.Column(0).Width, 0);
+  EXPECT_EQ(itinerary.Column(1).Width, 120 * diary.MonitorPpi / 96);
+}
+
+}  // namespace
