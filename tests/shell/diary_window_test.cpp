@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -631,6 +632,35 @@ TEST_F(DiaryWindowTest, ItineraryColumnSettingsReachTheDiarysItineraryToo) {
   const TListView& itinerary = diary.LVItinerar->List();
   EXPECT_EQ(itinerary.Column(0).Width, 0);
   EXPECT_EQ(itinerary.Column(1).Width, 120 * diary.MonitorPpi / 96);
+}
+
+}  // namespace
+
+namespace {
+
+void Key(QWidget* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+}
+
+TEST_F(DiaryWindowTest, KeysOfTheListAndEditingWithoutASelectionAddsATrip) {
+  const AnsiString path = WriteDiary("vylety.dnz");
+  ShowDiaryFile(path, [&](TFDenik& w) {
+    // Without a selection the edit command makes a new trip; cancelling it adds nothing.
+    w.LVVylety->List().ClearSelection();
+    AnswerDialog([](QDialog& dialog) { dynamic_cast<TFVylet&>(dialog).BStorno->click(); });
+    w.MUpravitClick();
+    EXPECT_EQ(w.LVVylety->List().Count(), 12);
+    AnswerDialog([](QDialog& dialog) { dynamic_cast<TFVylet&>(dialog).BStorno->click(); });
+    Key(w.LVVylety, Qt::Key_Insert);
+    Select(w, "Les");
+    AnswerButton(1);
+    Key(w.LVVylety, Qt::Key_Delete);
+    EXPECT_EQ(w.LVVylety->List().Count(), 12);
+    Key(w.LVStatistika, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(asked, std::vector<AnsiString>{Text("OdstranitVylet")});
 }
 
 }  // namespace
