@@ -578,7 +578,10 @@ TEST_F(DiaryWindowTest, SavedStateFindsTheDiaryInTheDiaryFolderAndKeepsTheSortOr
   TRegIniFile store(RegistryKeyPath);
   steps.WriteAll(store);
   EXPECT_EQ(store.ReadString("FDenik", "NazevDeniku", ""), inFolder);
-  EXPECT_EQ(store.ReadInteger("FDenik", "VyskaProfilu", -1), diary.PDolni->height());
+  EXPECT_EQ(store.ReadInteger("FDenik", "VyskaProfilu", -1), 180) << "the design height until the splitter moves";
+  store.WriteInteger("FDenik", "VyskaProfilu", 240);
+  steps.ReadAll(store);
+  EXPECT_EQ(diary.LowerPanelHeight, 240);
 }
 
 TEST_F(DiaryWindowTest, DiaryFileOnTheCommandLineOpensTheWindowOnIt) {
