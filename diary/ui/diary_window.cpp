@@ -47,7 +47,6 @@ namespace {
 // The window's design size and the lower panel's, at 96 dpi.
 constexpr int MinimumWidth = 650;
 constexpr int MinimumHeight = 370;
-constexpr int LowerPanelHeight = 180;
 constexpr int SplitterMinimum = 100;
 
 QAction* Item(QMenu* menu, const char* name, const char* caption) {
@@ -234,11 +233,12 @@ void TFDenik::CreateLayout() {
   resize(ScaleFrom96(800, ppi), ScaleFrom96(560, ppi));
   PDolni->setMinimumHeight(ScaleFrom96(SplitterMinimum, ppi));
   SOddelovac->setStretchFactor(0, 1);
-  SOddelovac->setSizes({ScaleFrom96(320, ppi), ScaleFrom96(LowerPanelHeight, ppi)});
+  SOddelovac->setSizes({ScaleFrom96(320, ppi), LowerPanelHeight});
 
   TListView& trips = LVVylety->List();
   for (const char* caption : {"Datum", "Název", "Popis", "Délka", "Počasí", "Vítr", "Od", "Do"})
     trips.AddColumn(FromQString(Utf8Text(caption)), 80);
+  for (int column : {3, 6, 7}) trips.SetColumnAlignment(column, taRightJustify);
   trips.SetColumnWidth(1, 160);
   trips.SetColumnWidth(2, 200);
   trips.SetSmallImages(&WeatherIcons());

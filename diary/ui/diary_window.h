@@ -74,6 +74,8 @@ class TFDenik : public QDialog {
   std::unique_ptr<TTrasa> TripRoute;
   int SortColumn = 0;
   bool SortAscending = true;
+  // Of the lower panel PDolni, in plain pixels; kept when the splitter moves.
+  int LowerPanelHeight = 180;
   bool OpenRouteRequested = false;
   bool MouseOverProfile = false;
   int MonitorPpi = 96;

@@ -177,12 +177,9 @@ void TFDenik::RegisterStateSteps(TFormStateSteps& steps) {
     DiaryFileName = FileExists(name) ? name : AnsiString();
     SortColumn = store.ReadInteger(kSection, "VyletyRaditSloupec", SortColumn);
     SortAscending = store.ReadBool(kSection, "VyletyRaditVzestupne", SortAscending);
-    const int height = store.ReadInteger(kSection, "VyskaProfilu", -1);
-    if (height >= 0) {
-      QList<int> sizes = SOddelovac->sizes();
-      const int total = sizes[0] + sizes[1];
-      SOddelovac->setSizes({std::max(0, total - height), height});
-    }
+    LowerPanelHeight = store.ReadInteger(kSection, "VyskaProfilu", LowerPanelHeight);
+    const QList<int> sizes = SOddelovac->sizes();
+    SOddelovac->setSizes({std::max(1, sizes[0] + sizes[1] - LowerPanelHeight), LowerPanelHeight});
     const AnsiString open = store.ReadString(kSection, "AdresarOtevreni", "");
     if (!open.empty()) OD->setDirectory(QString::fromStdString(NativePath(open)));
     const AnsiString save = store.ReadString(kSection, "AdresarUlozeni", "");
@@ -192,7 +189,7 @@ void TFDenik::RegisterStateSteps(TFormStateSteps& steps) {
     store.WriteString(kSection, "NazevDeniku", DiaryFileName);
     store.WriteInteger(kSection, "VyletyRaditSloupec", SortColumn);
     store.WriteBool(kSection, "VyletyRaditVzestupne", SortAscending);
-    store.WriteInteger(kSection, "VyskaProfilu", PDolni->height());
+    store.WriteInteger(kSection, "VyskaProfilu", LowerPanelHeight);
     // Folders with a trailing "/", as the program keeps them.
     store.WriteString(kSection, "AdresarOtevreni", FromQString(OD->directory().absolutePath()) + "/");
     store.WriteString(kSection, "AdresarUlozeni", FromQString(SD->directory().absolutePath()) + "/");

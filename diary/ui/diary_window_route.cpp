@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QToolButton>
@@ -145,6 +146,7 @@ void TFDenik::TSTrasaChange(int tab) {
 }
 
 void TFDenik::SOddelovacMoved() {
+  LowerPanelHeight = SOddelovac->sizes().value(1, LowerPanelHeight);
   if (TripRoute == nullptr) return;
   DrawTripRoute(100, &Progress);
   Progress.SetPosition(0);

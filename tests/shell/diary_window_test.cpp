@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -577,7 +578,10 @@ TEST_F(DiaryWindowTest, SavedStateFindsTheDiaryInTheDiaryFolderAndKeepsTheSortOr
   TRegIniFile store(RegistryKeyPath);
   steps.WriteAll(store);
   EXPECT_EQ(store.ReadString("FDenik", "NazevDeniku", ""), inFolder);
-  EXPECT_EQ(store.ReadInteger("FDenik", "VyskaProfilu", -1), diary.PDolni->height());
+  EXPECT_EQ(store.ReadInteger("FDenik", "VyskaProfilu", -1), 180) << "the design height until the splitter moves";
+  store.WriteInteger("FDenik", "VyskaProfilu", 240);
+  steps.ReadAll(store);
+  EXPECT_EQ(diary.LowerPanelHeight, 240);
 }
 
 TEST_F(DiaryWindowTest, DiaryFileOnTheCommandLineOpensTheWindowOnIt) {
@@ -617,6 +621,49 @@ TEST_F(DiaryWindowTest, Screenshots) {
       std::cout << "Screenshot: " << file.toStdString() << std::endl;
     }
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiaryWindowTest, ItineraryColumnSettingsReachTheDiarysItineraryToo) {
+  preferences.ItinerarSloupec[0] = false;
+  preferences.ItinerarSloupec[1] = true;
+  preferences.ItinerarSirkaSloupce[1] = 120;
+  Window().ApplySettings();
+  const TListView& itinerary = diary.LVItinerar->List();
+  EXPECT_EQ(itinerary.Column(0).Width, 0);
+  EXPECT_EQ(itinerary.Column(1).Width, 120 * diary.MonitorPpi / 96);
+}
+
+}  // namespace
+
+namespace {
+
+void Key(QWidget* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+}
+
+TEST_F(DiaryWindowTest, KeysOfTheListAndEditingWithoutASelectionAddsATrip) {
+  const AnsiString path = WriteDiary("vylety.dnz");
+  ShowDiaryFile(path, [&](TFDenik& w) {
+    // Without a selection the edit command makes a new trip; cancelling it adds nothing.
+    w.LVVylety->List().ClearSelection();
+    AnswerDialog([](QDialog& dialog) { dynamic_cast<TFVylet&>(dialog).BStorno->click(); });
+    w.MUpravitClick();
+    EXPECT_EQ(w.LVVylety->List().Count(), 12);
+    AnswerDialog([](QDialog& dialog) { dynamic_cast<TFVylet&>(dialog).BStorno->click(); });
+    Key(w.LVVylety, Qt::Key_Insert);
+    Select(w, "Les");
+    AnswerButton(1);
+    Key(w.LVVylety, Qt::Key_Delete);
+    EXPECT_EQ(w.LVVylety->List().Count(), 12);
+    Key(w.LVStatistika, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(asked, std::vector<AnsiString>{Text("OdstranitVylet")});
 }
 
 }  // namespace
