@@ -25,6 +25,10 @@ void ImportWaysFromKml(TUkazateleNaHrany& ways, const AnsiString& fileName, doub
 // KMZ: its member "doc.kml", read in memory.
 void ImportWaysFromKmz(TUkazateleNaHrany& ways, const AnsiString& fileName, double lengthCoefficient, int firstId,
                        bool interiorProfile);
+// The reader of a file's extension (".plt", ".txt", ".kml", ".kmz" or ".gpx", lower case);
+// false, with nothing read, for any other.
+bool ImportWaysByExtension(const AnsiString& extension, TUkazateleNaHrany& ways, const AnsiString& fileName,
+                           double lengthCoefficient, int firstId, bool interiorProfile);
 // GPX: every trk and every rte. Profile points of points without "ele" get their heights
 // from one lookup after the file is read; those the lookup could not give are removed.
 void ImportWaysFromGpx(TUkazateleNaHrany& ways, const AnsiString& fileName, double lengthCoefficient, int firstId,

@@ -16,6 +16,8 @@
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
 #include "gps/elevation_service.h"
+#include "gps/gps_shape.h"
+#include "gps/way_import.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
@@ -97,6 +99,11 @@ int main(int argc, char* argv[]) {
     FStatistika->RegisterStateSteps(Form1->StateSteps);
     FCesta = new TFCesta(Form1);
     FCesta->PlaceIcons = &Form1->ILItinerar;
+    FCesta->ReadWays = [](const AnsiString& extension, TUkazateleNaHrany& ways, const AnsiString& file,
+                          double coefficient, int32_t firstId, bool profile) {
+      ImportWaysByExtension(extension, ways, file, coefficient, firstId, profile);
+    };
+    FCesta->ReadShapeFromGps = [](TBody& points, const AnsiString& file) { ImportShapeFromGps(points, file, true); };
     FCesta->RegisterStateSteps(Form1->StateSteps);
     FBublinaUzlu = new TFBublinaUzlu(Form1);
     FViceCest = new TFViceCest(Form1);

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <memory>
 
 #include "editing/point_rows.h"
 #include "editing/ui/place_combo_model.h"
@@ -13,6 +14,8 @@
 #include "editing/way_ends.h"
 #include "editing/way_heights.h"
 #include "gps/elevation_lookup.h"
+#include "gps/import_error.h"
+#include "model/ui/message_box.h"
 #include "model/way.h"
 #include "model/way_list.h"
 #include "platform/files/path_names.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/region.h"
+#include "shell/language/message_texts.h"
 
 namespace {
 
@@ -41,6 +45,27 @@ void ShowEnd(QComboBox& box, const TUzel* place) {
   if (row < 0) return;
   const QSignalBlocker quiet(&box);
   box.setCurrentIndex(row);
+}
+
+// Runs read; a number in the file that does not convert is said, naming file and line, and
+// false tells the caller to change nothing.
+template <class Read>
+bool ReadWithoutFault(const TMessageTexts& messages, const AnsiString& file, Read read) {
+  int line = 0;
+  try {
+    read();
+    return true;
+  } catch (const EImportError& e) {
+    line = e.Line;
+  } catch (const EConvertError&) {
+  }
+  AnsiString text = messages.Text("ChybaSouboru");
+  for (const AnsiString& value : {file, line > 0 ? IntToStr(line) : AnsiString("?")}) {
+    const size_t at = text.find('#');
+    if (at != AnsiString::npos) text.replace(at, 1, value);
+  }
+  if (FZprava != nullptr) FZprava->Execute(text, 2, 0);
+  return false;
 }
 
 }  // namespace
@@ -79,14 +104,18 @@ void TFCesta::BTvarImportClick() {
   const AnsiString extension = LowerCase(ExtractFileExt(file));
   if (extension == ".gps") {
     if (!ReadShapeFromGps) return;
-    Way->Shape->DeleteAll();
-    ReadShapeFromGps(*Way->Shape, file);
+    auto shape = std::make_unique<TBody>();
+    if (!ReadWithoutFault(*Messages, file, [&] { ReadShapeFromGps(*shape, file); })) return;
+    Way->Shape = std::move(shape);
   } else {
     if (!IsWayFile(extension) || !ReadWays) return;
     TUkazateleNaHrany ways;
-    ReadWays(extension, ways, file, 0, 0, false);
+    const bool read = ReadWithoutFault(*Messages, file, [&] { ReadWays(extension, ways, file, 0, 0, false); });
     THrana* first = ways.First();
-    if (first == nullptr) return;
+    if (!read || first == nullptr) {
+      ways.DeleteAll();
+      return;
+    }
     Way->Shape = first->Shape->Clone();
     ways.DeleteAll();
   }
@@ -101,9 +130,12 @@ void TFCesta::BImportVsehoClick() {
   if (!IsWayFile(extension) || !ReadWays) return;
   const double factor = SEKoeficientDelky->value() / 100.0 + 1;
   TUkazateleNaHrany ways;
-  ReadWays(extension, ways, file, factor, 0, true);
+  const bool read = ReadWithoutFault(*Messages, file, [&] { ReadWays(extension, ways, file, factor, 0, true); });
   THrana* first = ways.First();
-  if (first == nullptr) return;
+  if (!read || first == nullptr) {
+    ways.DeleteAll();
+    return;
+  }
   Way->Shape = first->Shape->Clone();
   Way->Profile = first->Profile->Clone();
   Way->Length = first->Length;

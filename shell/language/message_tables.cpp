@@ -96,6 +96,7 @@ constexpr TSourceKey FCestaKeys[] = {
      "Varování: byla změněna krajní místa cesty. Přejete si pokračovat, přestože se upravovaná cesta nachází "
      "v trase #"},
     {"MistoJeTZ", "Turistická známka nemůže být použita jako krajní místo cesty."},
+    {"ChybaSouboru", "Soubor # nebyl načten: na řádku # je číslo, které nelze převést. Cesta zůstala beze změny."},
 };
 
 constexpr TSourceKey FObjektKeys[] = {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gps/elevation_service.h"
+#include "gps/way_import.h"
 #include "model/coordinates.h"
 #include "model/way.h"
 #include "model/way_list.h"
@@ -115,6 +116,43 @@ TEST_F(WayDialogImports, BothEndsOnOnePlaceAreRefusedOnOk) {
   }));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(ToQString(shown[0]), QString::fromUtf8("Cesta nemá správě zvolena krajní místa."));
+}
+
+// The program's own readers behind the editor: a track file read whole, and one that stops at
+// a number that does not convert, which is said and changes nothing.
+TEST_F(WayDialogImports, TheProgramsReaderReadsATrackAndADamagedFileChangesNothing) {
+  dialog.ReadWays = [](const AnsiString& extension, TUkazateleNaHrany& ways, const AnsiString& file,
+                       double coefficient, int32_t firstId, bool profile) {
+    ImportWaysByExtension(extension, ways, file, coefficient, firstId, profile);
+  };
+  const std::string head =
+      "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n"
+      "0,2,255,stopa,0,0,2,8421376\r\n4\r\n";
+  const std::string points =
+      "  49.006000,  16.030500,1, 1312.3, 0.0000000,,\r\n  49.007000,  16.035000,0, 1345.1, 0.0000000,,\r\n"
+      "  49.007100,  16.036000,0, 1361.5, 0.0000000,,\r\n";
+  WriteNative(files / "stopa.plt", head + points + "  49.007900,  16.039500,0, 1377.9, 0.0000000,,\r\n");
+  WriteNative(files / "vadna.plt", head + points + "  49.00x,  16.039500,0, 1377.9, 0.0000000,,\r\n");
+  THrana* way = WayById(5);
+  const AnsiString before = way->ToText();
+  chosenFile = files / "vadna.plt";
+  Execute(1, way, [&](TFCesta& d) {
+    d.BImportVseho->click();
+    EXPECT_EQ(d.LVTvar->List().Count(), 0) << "nothing of the damaged file is taken";
+    d.BStorno->click();
+  });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(ToQString(shown[0]).contains("vadna.plt")) << ToQString(shown[0]).toStdString();
+  EXPECT_TRUE(ToQString(shown[0]).contains(QString::fromUtf8("na řádku 10")));
+  EXPECT_EQ(way->ToText(), before);
+
+  chosenFile = files / "stopa.plt";
+  Execute(1, way, [&](TFCesta& d) {
+    d.BImportVseho->click();
+    d.BOK->click();
+  });
+  EXPECT_EQ(way->Shape->ToText(), "16.035\\49.007\\16.036\\49.0071");
+  EXPECT_EQ(way->Profile->Count(), 2);
 }
 
 TEST_F(WayDialogImports, ACancelledDialogOrAnUnknownKindChangesNothing) {
