@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_main_window.h"
 #include "bench/tour_stops.h"
 #include "model/ui/message_box.h"
 #include "platform/ui/qt_list_view.h"
@@ -49,39 +50,13 @@ class TPaintCounter : public QObject {
 };
 
 // The window over the installed map, with the stops in its via list.
-struct TWindowPlanning {
-  std::filesystem::path folder;
-  TFNast settings;
-  std::unique_ptr<TFZprava> box;
-  std::unique_ptr<TForm1> form;
+struct TWindowPlanning : TBenchMainWindow {
   TPaintCounter paintCounter;
 
-  TWindowPlanning() {
-    folder = std::filesystem::temp_directory_path() / ("window_plan_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "maps");
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-    const AnsiString maps = (folder / "maps").string() + "/";
-    std::unique_ptr<TOblast> region = GenerateSyntheticRegion(kPlaces, 7, kStem);
-    if (!SaveGeneratedRegion(*region, maps)) std::abort();
-    region.reset();
-
-    for (size_t i = 0; i < DefaultTrasaTyp.size(); ++i) settings.TrasaTyp[i] = DefaultTrasaTyp[i] == '1';
-    for (size_t i = 0; i < DefaultTrasaZnaceni.size(); ++i) settings.TrasaZnaceni[i] = DefaultTrasaZnaceni[i] == '1';
-    for (size_t i = 0; i < DefaultItinerarSloupec.size(); ++i)
-      settings.ItinerarSloupec[i] = DefaultItinerarSloupec[i] == '1';
-    settings.TrasaPouzeZnaceneCesty = false;
-    settings.ProstrediSlozkaMap = maps;
-    FNast = &settings;
-    box = std::make_unique<TFZprava>();
-    FZprava = box.get();
-
-    form = std::make_unique<TForm1>();
-    form->resize(1280, 800);
-    form->show();
-    QApplication::processEvents();
-    form->Catalogue->ScanMapFolder(maps);
-    form->Catalogue->OpenHeaders->Clear();
+  TWindowPlanning()
+      : TBenchMainWindow("window_plan_bench_", [](const AnsiString& maps) {
+          return SaveGeneratedRegion(*GenerateSyntheticRegion(kPlaces, 7, kStem), maps);
+        }) {
     Open();
     qApp->installEventFilter(&paintCounter);
     Plan(false);  // makes the search graph and shows the route panel
@@ -89,22 +64,12 @@ struct TWindowPlanning {
 
   // The map opened afresh, drawn, with the stops in the via list.
   void Open() {
-    if (form->WorkingMap != nullptr) form->CloseMap();
-    form->Catalogue->OpenHeaders->Add(form->Catalogue->Headers->FindById(kMapId));
-    form->BuildWorkingMap(true);
+    OpenMap(kMapId);
     TListView& via = form->LVPruchoziMista->List();
     int n = 0;
     for (TUzel* stop : TourAcrossMap(*form->WorkingMap, kStops, 17))
       InsertPlaceRow(via, via.Count(), *stop, "Zastavka " + std::to_string(++n));
     QApplication::processEvents();
-  }
-  ~TWindowPlanning() {
-    form.reset();
-    FZprava = nullptr;
-    box.reset();
-    FNast = nullptr;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 
   void Plan(bool fit) {

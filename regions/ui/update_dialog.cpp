@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMetaObject>
@@ -16,7 +15,7 @@
 
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
-#include "platform/net/net_job.h"
+#include "platform/net/waiting_get.h"
 #include "platform/text/numbers.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/modal.h"
@@ -197,22 +196,7 @@ bool TFAktualizace::FillUpdateList(bool dialogMode) {
   // The fetch runs on a thread of its own, bounded by the network's time-outs; meanwhile
   // the screen is repainted but takes no input.
   setEnabled(false);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  THttpReply reply;
-  {
-    QEventLoop wait;
-    const std::string url = ProductHomePage + MapUpdateListPage;
-    const TNetOptions options = Settings.Net;
-    TNetJob job([url, options] { return HttpGet(url, options); },
-                [&](THttpReply done) {
-                  QMetaObject::invokeMethod(&wait, [&, done = std::move(done)]() mutable {
-                    reply = std::move(done);
-                    wait.quit();
-                  }, Qt::QueuedConnection);
-                });
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-  QApplication::restoreOverrideCursor();
+  const THttpReply reply = HttpGetWaiting(ProductHomePage + MapUpdateListPage, Settings.Net);
   setEnabled(true);
 
   if (!reply.Ok()) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/marked_routes_reference.h"
 #include "routing/route_list.h"
 #include "tests/routing/route_search_test_map.h"
 
@@ -36,6 +39,12 @@ struct TMarkedCase {
   // Each route as "name: walk | note", in the order derived.
   std::vector<std::string> routes;
 };
+
+std::string WayIds(TTrasa& route) {
+  std::string text = " |";
+  for (THrana* way : *route.Ways) text += " " + std::to_string(way->ID);
+  return text;
+}
 
 std::string Describe(TTrasa& route) {
   std::string text = route.Name + ":";
@@ -78,6 +87,42 @@ TEST(MarkedRoutes, RoutesOfSmallMaps) {
     EXPECT_EQ(derived, c.routes) << c.what;
     for (TTrasa* route : routes) EXPECT_EQ(route->ID, -1) << c.what;
     routes.DeleteAll();
+  }
+}
+
+// Maps of crossing, forking and circling designations, in every case, either way round:
+// the derivation gives exactly the routes that walking the designations step by step gives.
+TEST(MarkedRoutes, RandomMapsGiveTheRoutesOfTheStepByStepWalk) {
+  const char* const names[] = {"1", "12", "a1", "A1", "EV 13", "Dolni okruh 5", "4 6082", "7", "7 12", "x"};
+  std::mt19937 random(11);
+  for (int map = 0; map < 300; ++map) {
+    SCOPED_TRACE(map);
+    TSearchTestMap test;
+    const int side = 2 + static_cast<int>(random() % 5);
+    std::vector<TUzel*> places;
+    for (int i = 0; i < side * side; ++i) {
+      const std::string name = i % 3 == 0 ? "" : "P" + std::to_string(i);
+      places.push_back(test.Place(name.c_str(), 16.0 + 0.01 * (i % side), 49.0 + 0.01 * (i / side)));
+    }
+    const int ways = side * side + static_cast<int>(random() % (2 * side * side));
+    for (int w = 0; w < ways; ++w) {
+      TUzel* a = places[random() % places.size()];
+      TUzel* b = places[random() % places.size()];
+      if (a == b && random() % 4 != 0) continue;
+      THrana* way = test.Way(a, b, 1.0);
+      if (random() % 5 != 0) way->TrailNumbers = names[random() % std::size(names)];
+    }
+    TUkazateleNaTrasy derived;
+    TUkazateleNaTrasy reference;
+    DeriveMarkedRoutes(*test.map.Ways, derived);
+    ReferenceMarkedRoutes(*test.map.Ways, reference);
+    std::vector<std::string> got;
+    std::vector<std::string> expected;
+    for (TTrasa* route : derived) got.push_back(Describe(*route) + WayIds(*route));
+    for (TTrasa* route : reference) expected.push_back(Describe(*route) + WayIds(*route));
+    EXPECT_EQ(got, expected);
+    derived.DeleteAll();
+    reference.DeleteAll();
   }
 }
 
