@@ -34,6 +34,9 @@
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/gallery_window.h"
+#include "shell/launcher_window.h"
+#include "shell/presentation_window.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
@@ -54,6 +57,8 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<TForm1> mainWindow;
   try {
     QApplication::setApplicationName(ToQString(EditionTitle));
+    // The desktop matches the window to its entry by this name.
+    QGuiApplication::setDesktopFileName(SNEHOSTOPY_APP_ID);
     // The main window comes first and touches no other window while it is made: closing it
     // ends the program. The settings dialog, which holds the preferences, follows before every
     // window that reads them.
@@ -94,6 +99,9 @@ int main(int argc, char* argv[]) {
     BindMessageBoxTexts(*FZprava);
     FSouhrnDeniku = new TFSouhrnDeniku(Form1);
     FUlozit = new TFUlozit(Form1);
+    FRozcestnik = new TFRozcestnik(Form1);
+    FFotogalerie = new TFFotogalerie(Form1);
+    FFilm = new TFFilm(Form1);
     FTrasa = new TFTrasa(Form1);
     FTrasa->Settings = FNast;
     FTrasa->RouteSettings = FNastTras;
@@ -112,6 +120,9 @@ int main(int argc, char* argv[]) {
   FTrasa = nullptr;
   FSouhrnDeniku = nullptr;
   FUlozit = nullptr;
+  FRozcestnik = nullptr;
+  FFotogalerie = nullptr;
+  FFilm = nullptr;
   FImportVyletu = nullptr;
   FNastDeniku = nullptr;
   FViceCest = nullptr;

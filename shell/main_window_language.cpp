@@ -34,6 +34,9 @@
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
+#include "shell/gallery_window.h"
+#include "shell/launcher_window.h"
+#include "shell/presentation_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -54,7 +57,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
                         static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FBublinaEntity),
                         static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
-                        static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {
+                        static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FRozcestnik),
+                        static_cast<QWidget*>(FFotogalerie), static_cast<QWidget*>(FFilm),
+                        static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;
