@@ -105,6 +105,8 @@ void TForm1::CreateMainMenu() {
   MFunkce = Named(menuBar()->addMenu(Text("&Funkce")), "MFunkce");
   MJazyk = Named(MFunkce->addAction(Text("Vygeneruj jazykový soubor")), "MJazyk", -1);
   MJazyk->setVisible(false);
+  MFotogalerie = Item(MFunkce, "MFotogalerie", "&Fotogalerie...");
+  MFotogalerie->setVisible(false);
   // The menu's other commands are not part of the program yet: without a visible item it
   // would open empty.
   SetVisible(MFunkce, false);
