@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "model/constants.h"
@@ -113,6 +114,49 @@ TEST_F(Install, TheMetainfoIsValid) {
   EXPECT_EQ(check.Status, 0) << check.Output;
   EXPECT_EQ(check.Output.find("W:"), std::string::npos) << check.Output;
   EXPECT_EQ(check.Output.find("E:"), std::string::npos) << check.Output;
+}
+
+// Under Xvfb with a home of its own holding the sample region, stored as open at the last exit:
+// the installed program opens it and draws it (its caption names the map).
+TEST_F(Install, TheInstalledProgramShowsTheSampleRegion) {
+  if (!HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (xvfb)";
+  TScratchFolder home;
+  const fs::path root(home.Path());
+  const fs::path maps = root / "data/TOLBA Software/Snehostopy/Mapy";
+  fs::create_directories(maps);
+  for (const auto& file : fs::directory_iterator(Prefix() / "share/snehostopy/Ukazka"))
+    fs::copy_file(file.path(), maps / file.path().filename());
+  fs::create_directories(root / "config/TOLBA Software");
+  {
+    std::FILE* settings = std::fopen((root / "config/TOLBA Software/Snehostopy.ini").c_str(), "w");
+    ASSERT_NE(settings, nullptr);
+    std::fputs("[Form1]\nOtevrenaOblast=101\n", settings);
+    std::fclose(settings);
+  }
+  const fs::path shot = root / "shot.png";
+  const fs::path script = root / "run.sh";
+  {
+    std::FILE* out = std::fopen(script.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    const std::string text =
+        "export HOME=" + Quoted(root) + " XDG_CONFIG_HOME=" + Quoted(root / "config") +
+        " XDG_DATA_HOME=" + Quoted(root / "data") + " QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0\n" +
+        Quoted(Prefix() / "bin/snehostopy") + " >/dev/null 2>&1 &\n" + "program=$!\n" +
+        Quoted(SNEHOSTOPY_WINDOW_SHOT) + " " + Quoted(shot) + " ' : ' 120\n" + "status=$?\n" +
+        "kill $program\n" + "exit $status\n";
+    std::fputs(text.c_str(), out);
+    std::fclose(out);
+  }
+  const TRun run = RunCommand("xvfb-run -a -s '-screen 0 1280x800x24' sh " + Quoted(script));
+  ASSERT_EQ(run.Status, 0) << run.Output;
+  EXPECT_NE(run.Output.find("Snehostopy 2.54 : Podh\xC5\xAF\xC5\x99\xC3\xAD"), std::string::npos) << run.Output;
+  const QImage screen(QString::fromStdString(shot.string()));
+  ASSERT_FALSE(screen.isNull());
+  screen.save("installed_program.png", "PNG");
+  std::set<QRgb> colours;
+  for (int y = 0; y < screen.height(); y += 2)
+    for (int x = 0; x < screen.width(); x += 2) colours.insert(screen.pixel(x, y));
+  EXPECT_GT(colours.size(), 100u) << "the map was not drawn";
 }
 
 }  // namespace
