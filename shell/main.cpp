@@ -49,6 +49,9 @@
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/gallery_window.h"
+#include "shell/launcher_window.h"
+#include "shell/presentation_window.h"
 #include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
@@ -69,6 +72,8 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<TForm1> mainWindow;
   try {
     QApplication::setApplicationName(ToQString(EditionTitle));
+    // The desktop matches the window to its entry by this name.
+    QGuiApplication::setDesktopFileName(SNEHOSTOPY_APP_ID);
     // The main window comes first and touches no other window while it is made: closing it
     // ends the program. The settings dialog, which holds the preferences, follows before every
     // window that reads them.
@@ -141,6 +146,9 @@ int main(int argc, char* argv[]) {
     FProfilTvar = new TFProfilTvar(Form1);
     FProfilTvar->RegisterStateSteps(Form1->StateSteps);
     FUlozit = new TFUlozit(Form1);
+    FRozcestnik = new TFRozcestnik(Form1);
+    FFotogalerie = new TFFotogalerie(Form1);
+    FFilm = new TFFilm(Form1);
     FTrasa = new TFTrasa(Form1);
     FTrasa->Settings = FNast;
     FTrasa->RouteSettings = FNastTras;
@@ -161,6 +169,9 @@ int main(int argc, char* argv[]) {
   FProfilTvar = nullptr;
   FCesta = nullptr;
   FUlozit = nullptr;
+  FRozcestnik = nullptr;
+  FFotogalerie = nullptr;
+  FFilm = nullptr;
   FImportVyletu = nullptr;
   FImportCest = nullptr;
   FImportMist = nullptr;

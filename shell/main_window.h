@@ -239,6 +239,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QMenu* MFunkce;
   QAction* MJazyk;
   QFileDialog* SDJazyk;
+  QAction* MFotogalerie;  // hidden, and nothing runs it
 
   // Main menu. A menu item with a submenu is its QMenu.
   QMenu* MNapoveda;

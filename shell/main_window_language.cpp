@@ -47,6 +47,9 @@
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/language/language_commands.h"
 #include "shell/language/qt_translations.h"
+#include "shell/gallery_window.h"
+#include "shell/launcher_window.h"
+#include "shell/presentation_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -74,7 +77,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),
                         static_cast<QWidget*>(FTisk), static_cast<QWidget*>(FBublinaEntity),
                         static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
-                        static_cast<QWidget*>(FProfilTvar), static_cast<QWidget*>(FUlozit), static_cast<QWidget*>(FTrasa)}) {
+                        static_cast<QWidget*>(FProfilTvar), static_cast<QWidget*>(FUlozit),
+                        static_cast<QWidget*>(FRozcestnik), static_cast<QWidget*>(FFotogalerie),
+                        static_cast<QWidget*>(FFilm), static_cast<QWidget*>(FTrasa)}) {
     if (form != nullptr) forms.push_back(form);
   }
   return forms;

@@ -114,6 +114,8 @@ void TForm1::CreateMainMenu() {
   connect(MTrasaDoDeniku, &QAction::triggered, this, &TForm1::MTrasaDoDenikuClick);
   MJazyk = Named(MFunkce->addAction(Text("Vygeneruj jazykový soubor")), "MJazyk", -1);
   MJazyk->setVisible(false);
+  MFotogalerie = Item(MFunkce, "MFotogalerie", "&Fotogalerie...");
+  MFotogalerie->setVisible(false);
 
   CreateAdministratorExports();
 

@@ -86,9 +86,9 @@ TEST(Pictograms, EveryPictogramFileInTheDataIsListed) {
   const QStringList files = QDir(SNEHOSTOPY_SOURCE_DATA "/icons").entryList({"*.svg"}, QDir::Files);
   ASSERT_FALSE(files.isEmpty());
   for (const QString& file : files) {
-    // The message box, the bubbles and the diary load their own pictures by name.
+    // The message box, the bubbles, the diary and the launcher load their own pictures by name.
     if (file.startsWith("message_") || file.startsWith("bubble_") || file.startsWith("weather_") ||
-        file.startsWith("wind_"))
+        file.startsWith("wind_") || file.startsWith("launcher_"))
       continue;
     const std::string name = file.toStdString();
     EXPECT_TRUE(listed.count(name)) << name;

@@ -65,6 +65,9 @@ TEST_F(MainWindowConstruction, ComponentsCarryTheirNamesAndTags) {
   const QObject* generator = form.findChild<QObject*>("MJazyk");
   ASSERT_NE(generator, nullptr);
   EXPECT_EQ(generator->property("Tag").toInt(), -1);
+  // The gallery's item is there for the language files only.
+  EXPECT_FALSE(form.MFotogalerie->isVisible());
+  EXPECT_EQ(form.MFotogalerie->text(), QString::fromUtf8("&Fotogalerie..."));
 }
 
 TEST_F(MainWindowConstruction, CommandsStartInTheirDesignState) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMenu>
@@ -25,6 +26,9 @@
 #include "preferences/ui/settings_dialog.h"
 #include "routing/route_list.h"
 #include "shell/bitmap_view.h"
+#include "shell/gallery_window.h"
+#include "shell/launcher_window.h"
+#include "shell/presentation_window.h"
 #include "tests/shell/planning_fixture.h"
 
 namespace {
@@ -158,6 +162,36 @@ TEST_F(SettingsCommands, AChangedLanguageIsLoadedIntoTheWindow) {
   preferences.LanguageChanged = true;
   form.ApplySettings();
   EXPECT_EQ(form.BNajdiTrasu->text(), QString("Najdi"));
+  DeleteFile(file);
+  if (made) std::filesystem::remove(NativePath(LanguagesFolder()));
+  preferences.ProstrediJazyk = czech;
+  preferences.LanguageChanged = false;
+}
+
+// The windows that nothing shows are among the program's forms all the same.
+TEST_F(SettingsCommands, TheNeverShownWindowsTakeTheirLanguageSections) {
+  TForm1& form = Shown();
+  TFRozcestnik launcher(&form);
+  TFFotogalerie gallery(&form);
+  TFFilm film(&form);
+  FRozcestnik = &launcher;
+  FFotogalerie = &gallery;
+  FFilm = &film;
+  const bool made = !DirectoryExists(LanguagesFolder());
+  ASSERT_TRUE(ForceDirectories(LanguagesFolder()));
+  const AnsiString file = LanguagesFolder() + "Okna-" + std::to_string(::getpid()) + ".ini";
+  ASSERT_TRUE(WriteFileAtomic(file, "[FRozcestnik]\r\nLZavrit=(x) Close\r\n[FFotogalerie]\r\nFFotogalerie=Gallery\r\n"
+                                    "[FFilm]\r\nFFilm=Presentation\r\n"));
+  const AnsiString czech = preferences.ProstrediJazyk;
+  preferences.ProstrediJazyk = ExtractFileName(file).substr(0, ExtractFileName(file).size() - 4);
+  preferences.LanguageChanged = true;
+  form.ApplySettings();
+  EXPECT_EQ(launcher.LZavrit->text(), QString("(x) Close"));
+  EXPECT_EQ(gallery.windowTitle(), QString("Gallery"));
+  EXPECT_EQ(film.windowTitle(), QString("Presentation"));
+  FRozcestnik = nullptr;
+  FFotogalerie = nullptr;
+  FFilm = nullptr;
   DeleteFile(file);
   if (made) std::filesystem::remove(NativePath(LanguagesFolder()));
   preferences.ProstrediJazyk = czech;
