@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/gpsbabel_read.h"
 #include "gps/gps_data.h"
 #include "gps/track_route.h"
 #include "model/name_tables.h"
@@ -91,18 +92,7 @@ void BM_ReadGpx(benchmark::State& state) {
 BENCHMARK(BM_ReadGpx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The peer on the same file, reading its tracks only.
-void BM_GpsbabelReadGpx(benchmark::State& state) {
-  const AnsiString& path = GpxFile();
-  if (std::system("command -v gpsbabel >/dev/null 2>&1") != 0) {
-    state.SkipWithError("gpsbabel is not installed");
-    return;
-  }
-  const std::string command = "gpsbabel -t -i gpx -f '" + path + "'";
-  for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) state.SkipWithError("gpsbabel failed");
-  }
-  state.SetBytesProcessed(state.iterations() * FileSize(path));
-}
+void BM_GpsbabelReadGpx(benchmark::State& state) { MeasureGpsbabelReadGpx(state, GpxFile()); }
 BENCHMARK(BM_GpsbabelReadGpx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_ReadKml(benchmark::State& state) {

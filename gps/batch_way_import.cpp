@@ -4,6 +4,7 @@
 
 #include "gps/batch_import_support.h"
 #include "gps/gps_shape.h"
+#include "gps/nearest_place_index.h"
 #include "gps/reader_support.h"
 #include "gps/way_import.h"
 #include "model/coordinates.h"
@@ -39,10 +40,10 @@ void ReadWays(TUkazateleNaHrany& ways, const AnsiString& path, double coefficien
 }
 
 // The place nearest to the shape's first or last point, which then leaves the shape.
-TUzel* SnapEnd(TOblast& region, THrana& way, bool last) {
+TUzel* SnapEnd(const TNearestPlaceIndex& places, THrana& way, bool last) {
   if (way.Shape->Count() == 0) return nullptr;
   const TBod* end = way.Shape->Item(last ? way.Shape->Count() - 1 : 0);
-  TUzel* place = region.Places->Nearest(end->x, end->y);
+  TUzel* place = places.Nearest(end->x, end->y);
   if (last) {
     way.Shape->DeleteLast();
   } else {
@@ -61,10 +62,10 @@ void AddCodes(THrana& way, int kind, TZnaceni& list, const std::vector<int32_t>&
 
 // Joins the way to its places and gives it the run's attributes; false, and the way
 // untouched, when an end finds no place.
-bool AddWay(TOblast& region, THrana& way, const TWayImportChoices& choices) {
+bool AddWay(TOblast& region, const TNearestPlaceIndex& places, THrana& way, const TWayImportChoices& choices) {
   if (!choices.ImportProfiles) way.Profile->DeleteAll();
-  TUzel* start = SnapEnd(region, way, false);
-  TUzel* end = SnapEnd(region, way, true);
+  TUzel* start = SnapEnd(places, way, false);
+  TUzel* end = SnapEnd(places, way, true);
   // The places learn of the way only once both ends are found, so a dropped way leaves no
   // trace in them.
   if (start == nullptr || end == nullptr) return false;
@@ -91,6 +92,7 @@ bool ImportWayFiles(TOblast& region, const TStringList& files, const TWayImportC
                     std::optional<TImportFault>& fault, TElevationLookup* lookup) {
   fault.reset();
   TJournalGroup group(region);
+  const TNearestPlaceIndex places(*region.Places);  // the run adds no places
   const double coefficient = choices.CoefficientPercent / 100.0 + 1;
   bool goOn = true;
   for (int i = 0; i < files.Count() && goOn; ++i) {
@@ -98,7 +100,7 @@ bool ImportWayFiles(TOblast& region, const TStringList& files, const TWayImportC
     const int firstId = region.Ways->MaxId() + 1;
     goOn = ReadImportFile(files[i], fault, [&] { ReadWays(ways, files[i], coefficient, firstId, lookup); });
     for (THrana* way : ways) {
-      if (!AddWay(region, *way, choices)) {
+      if (!AddWay(region, places, *way, choices)) {
         delete way;
         continue;
       }

@@ -163,6 +163,7 @@ void TFImportCest::BOKClick() {
   choices.CoefficientPercent = SEKoeficientDelky->value();
   choices.ImportProfiles = CBImportProfilu->isChecked();
   std::optional<TImportFault> fault;
-  const bool imported = ImportWayFiles(*Region, Files->Files(), choices, ElementList, fault, Lookup);
+  const bool imported = ImportWayFiles(*Region, Files->Files(), choices, ElementList, fault,
+                                       Lookup != nullptr ? Lookup : DefaultElevationLookup());
   Finish(imported, fault);
 }

@@ -29,7 +29,8 @@ class TFImportCest : public TImportDialog {
   void RegisterStateSteps(TFormStateSteps& steps);
 
   TImageList* Icons = nullptr;  // the program's pictograms (not owned; may be null)
-  TElevationLookup* Lookup = DefaultElevationLookup();
+  // The heights of GPX points without them; null: the program's default lookup at the run.
+  TElevationLookup* Lookup = nullptr;
 
   void BOKClick();
 

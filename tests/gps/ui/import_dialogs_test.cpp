@@ -269,6 +269,19 @@ TEST_F(ImportDialogs, LengthCoefficientProfilesAndGpsShapes) {
   EXPECT_EQ(shaped->Place2, Place(6));
 }
 
+TEST_F(ImportDialogs, GpxPointsWithoutHeightsAreAskedInOneBatch) {
+  ways.Lookup = &lookup;
+  const AnsiString gpx = WriteTestFile(
+      "h.gpx", "<gpx><trk><trkseg><trkpt lat=\"49\" lon=\"16\"/><trkpt lat=\"49.005\" lon=\"16\"/>"
+               "<trkpt lat=\"49.007\" lon=\"16\"/><trkpt lat=\"49.01\" lon=\"16\"/></trkseg></trk></gpx>");
+  EXPECT_TRUE(ImportWays({gpx}));
+  EXPECT_EQ(lookup.Requests, std::vector<int>{2});  // the interior points only
+  const THrana* way = map.Ways->FindById(0);
+  ASSERT_NE(way, nullptr);
+  ASSERT_EQ(way->Profile->Count(), 2);
+  EXPECT_EQ(way->Profile->Item(0)->y, 250);
+}
+
 TEST_F(ImportDialogs, AOnePointTrackLeavesNoTrace) {
   // An edit taken back, which a run that makes nothing must leave to be redone.
   const std::string header = "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
