@@ -35,7 +35,7 @@ TEST(LanguageSections, TheEditorsSectionsAreWrittenAndReadBack) {
   EXPECT_EQ(written.ReadString("FCesta", "LNazev", ""), "N\xE1zev cesty");
   EXPECT_EQ(written.ReadString("FCesta", "BImportSrtm", ""), "Import SRTM");
   EXPECT_EQ(written.ReadString("FProfilTvar", "Vyska", ""), "Nadmo\xF8sk\xE1 v\xFD\x9Aka (Y)");
-  EXPECT_EQ(way.Messages->Section().Keys.size(), 9u);
+  EXPECT_EQ(way.Messages->Section().Keys.size(), 10u);
   EXPECT_EQ(point.Messages->Section().Keys.size(), 8u);
 
   TLanguageFile english(path);
