@@ -100,7 +100,7 @@ size_t TRegionRecordReader::ReadSections(std::string_view bytes, TProgressShare&
   TTaggedFieldSplitter splitter(bytes);
   std::optional<TSection> section;
   size_t begin = 0;
-  for (TTaggedFieldEvent ev; splitter.Next(ev);) {
+  for (TTaggedFieldEvent ev; splitter.NextRecordEdge(ev);) {
     switch (ev.Kind) {
       case TTaggedFieldEventKind::Section:
         if (section) EndSection(bytes, *section, progress);
