@@ -75,7 +75,7 @@ class TBody {
 
  private:
   static constexpr int32_t kNoCursor = -1;
-  static constexpr int32_t kFirstBlock = 4;
+  static constexpr int32_t kFirstBlock = 8;
 
   // The points live in blocks that never move, so a point object stays where it is while
   // points are added: the first block holds firstCapacity_ points, each later block as many

@@ -34,6 +34,8 @@ class TTaggedFieldSplitter {
 
   // The next event; false at the end of the data.
   bool Next(TTaggedFieldEvent& event);
+  // As Next, passing over the Field events: for a reader that only locates its records.
+  bool NextRecordEdge(TTaggedFieldEvent& event);
 
   // Bytes consumed so far: for progress, and for a reader that hands the rest of the data
   // to another reader after a section byte.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -38,7 +37,7 @@ void ForEachField(std::string_view record, OnField onField) {
 
 struct TRegionRecordReader::TSection {
   uint8_t Byte = 0;
-  std::vector<TRecordSpan> Records;  // complete records not yet handed to a part
+  std::vector<TRecordSpan> Records;  // complete records only
 };
 
 template <class Element>
@@ -86,7 +85,6 @@ size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress
   try {
     routeAt = ReadSections(bytes, progress);
   } catch (...) {
-    running_.clear();  // waits for the parts still parsing
     InsertPlaces();
     throw;
   }
@@ -95,30 +93,22 @@ size_t TRegionRecordReader::Read(std::string_view bytes, TProgressShare progress
 }
 
 size_t TRegionRecordReader::ReadSections(std::string_view bytes, TProgressShare& progress) {
-  // Runs of records are parsed on other threads while the scan goes on; they are taken in
-  // file order, so a damaged record ends the read where a record-by-record read would end.
+  // Each section is read once its records are located, before the next is scanned: a damaged
+  // header ends the read at once, and only one section's record list is ever held.
   TTaggedFieldSplitter splitter(bytes);
   std::optional<TSection> section;
   size_t begin = 0;
-  for (TTaggedFieldEvent ev; splitter.Next(ev);) {
+  for (TTaggedFieldEvent ev; splitter.NextRecordEdge(ev);) {
     switch (ev.Kind) {
       case TTaggedFieldEventKind::Section:
-        if (section) EndSection(bytes, *section, progress);
-        if (ev.Section == rsRoute && rules_.StopAtRoute) {
-          FinishParts();
-          return splitter.Offset();
-        }
+        if (section) ReadSection(bytes, *section, progress);
+        if (ev.Section == rsRoute && rules_.StopAtRoute) return splitter.Offset();
         section.emplace().Byte = ev.Section;
         break;
       case TTaggedFieldEventKind::RecordStart: begin = splitter.Offset() - 1; break;
       case TTaggedFieldEventKind::Field: break;
       case TTaggedFieldEventKind::RecordEnd:
-        if (Taken(section->Byte)) {
-          section->Records.push_back({begin, splitter.Offset()});
-          if (section->Byte != rsHeader && section->Records.size() == kMinRecordsPerPart) {
-            StartPart(bytes, *section, progress);
-          }
-        }
+        if (Taken(section->Byte)) section->Records.push_back({begin, splitter.Offset()});
         break;
     }
   }
@@ -128,8 +118,7 @@ size_t TRegionRecordReader::ReadSections(std::string_view bytes, TProgressShare&
   if (section && section->Byte == rsHeader && splitter.InsideRecord() && Taken(rsHeader)) {
     section->Records.push_back({begin, bytes.size()});
   }
-  if (section) EndSection(bytes, *section, progress);
-  FinishParts();
+  if (section) ReadSection(bytes, *section, progress);
   return std::string_view::npos;
 }
 
@@ -144,25 +133,15 @@ bool TRegionRecordReader::Taken(uint8_t section) const {
   }
 }
 
-void TRegionRecordReader::EndSection(std::string_view bytes, TSection& section, TProgressShare& progress) {
-  if (section.Byte == rsHeader) {
-    FinishParts();  // the header goes into the map at once, so only after what came before it
-    ReadHeaderRecords(bytes, section);
-  } else {
-    StartPart(bytes, section, progress);
-  }
-}
-
-void TRegionRecordReader::StartPart(std::string_view bytes, TSection& section, TProgressShare& progress) {
-  if (section.Records.empty()) return;
+void TRegionRecordReader::ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress) {
   switch (section.Byte) {
-    case rsPlaces: StartPartOf<TUzel>(bytes, section, progress); break;
-    case rsWays: StartPartOf<THrana>(bytes, section, progress); break;
-    case rsMedia: StartPartOf<TData>(bytes, section, progress); break;
-    case rsObjects: StartPartOf<TEntita>(bytes, section, progress); break;
+    case rsHeader: ReadHeaderRecords(bytes, section); break;
+    case rsPlaces: ReadElementRecords<TUzel>(bytes, section, progress); break;
+    case rsWays: ReadElementRecords<THrana>(bytes, section, progress); break;
+    case rsMedia: ReadElementRecords<TData>(bytes, section, progress); break;
+    case rsObjects: ReadElementRecords<TEntita>(bytes, section, progress); break;
     default: break;
   }
-  section.Records.clear();
 }
 
 void TRegionRecordReader::ReadHeaderRecords(std::string_view bytes, const TSection& section) {
@@ -175,31 +154,26 @@ void TRegionRecordReader::ReadHeaderRecords(std::string_view bytes, const TSecti
 }
 
 template <class Element>
-void TRegionRecordReader::StartPartOf(std::string_view bytes, TSection& section, TProgressShare& progress) {
-  // A short run (a small section, or a section's last) is parsed on this thread when taken.
-  const auto policy = section.Records.size() < kMinRecordsPerPart ? std::launch::deferred : std::launch::async;
-  auto parsing = std::make_shared<std::future<TParsed<Element>>>(
-      std::async(policy, [this, bytes, records = std::move(section.Records)] {
-        return ParseRecords<TParsed<Element>, Element>(bytes, records, 0, records.size(), rules_);
-      }));
-  running_.push_back([this, parsing, &progress, total = bytes.size()] {
-    TParsed<Element> parsed = parsing->get();
-    Take(parsed);
-    progress.Step(static_cast<long long>(parsed.End), static_cast<long long>(total));
-    if (parsed.Failure) std::rethrow_exception(parsed.Failure);
-  });
+void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSection& section, TProgressShare& progress) {
+  const std::vector<TRecordSpan>& records = section.Records;
+  if (records.empty()) return;
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
-  if (running_.size() > threads) FinishOldest();
-}
-
-void TRegionRecordReader::FinishOldest() {
-  const std::function<void()> take = std::move(running_.front());
-  running_.pop_front();
-  take();
-}
-
-void TRegionRecordReader::FinishParts() {
-  while (!running_.empty()) FinishOldest();
+  const size_t parts = std::clamp<size_t>(records.size() / kMinRecordsPerPart, 1, threads);
+  std::vector<std::future<TParsed<Element>>> running;
+  for (size_t part = 0; part < parts; ++part) {
+    const size_t first = records.size() * part / parts;
+    const size_t last = records.size() * (part + 1) / parts;
+    running.push_back(std::async(parts > 1 ? std::launch::async : std::launch::deferred, [&, first, last] {
+      return ParseRecords<TParsed<Element>, Element>(bytes, records, first, last, rules_);
+    }));
+  }
+  // In file order: an error ends the read where a record-by-record read would have ended.
+  for (auto& part : running) {
+    TParsed<Element> parsed = part.get();
+    Take(parsed);
+    progress.Step(static_cast<long long>(parsed.End), static_cast<long long>(bytes.size()));
+    if (parsed.Failure) std::rethrow_exception(parsed.Failure);
+  }
 }
 
 void TRegionRecordReader::Take(TParsed<TUzel>& parsed) {

@@ -11,8 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,16 +41,10 @@ class TRegionRecordReader {
 
   size_t ReadSections(std::string_view bytes, TProgressShare& progress);
   bool Taken(uint8_t section) const;
-  // A section's records not yet handed to a part; the header's read into the map.
-  void EndSection(std::string_view bytes, TSection& section, TProgressShare& progress);
+  void ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress);
   void ReadHeaderRecords(std::string_view bytes, const TSection& section);
-  // Hands the section's records collected so far to a part of their own.
-  void StartPart(std::string_view bytes, TSection& section, TProgressShare& progress);
   template <class Element>
-  void StartPartOf(std::string_view bytes, TSection& section, TProgressShare& progress);
-  // Takes the oldest part's elements into the map; rethrows what stopped that part.
-  void FinishOldest();
-  void FinishParts();
+  void ReadElementRecords(std::string_view bytes, const TSection& section, TProgressShare& progress);
   void Take(TParsed<TUzel>& parsed);
   void Take(TParsed<THrana>& parsed);
   void Take(TParsed<TData>& parsed);
@@ -67,6 +59,4 @@ class TRegionRecordReader {
   std::vector<std::unique_ptr<TUzel>> places_;
   std::vector<std::string> placeKeys_;
   bool cutShort_ = false;
-  // The parts started and not yet taken, oldest first; each takes its elements when called.
-  std::deque<std::function<void()>> running_;
 };

@@ -121,4 +121,46 @@ TEST(TaggedFieldSplitter, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(Events(bytes), "S1 R F0=12 F8=3 F8=4 F7=5 E R F7= E0");
 }
 
+// Random data of every byte kind, cut anywhere: the record edges come as Next gives them,
+// at the same offsets, and the end finds the same record unfinished.
+TEST(TaggedFieldSplitter, RecordEdgesAreNextsEventsWithoutTheFields) {
+  uint32_t seed = 5;
+  const auto next = [&](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string data;
+    const uint32_t length = next(200);
+    for (uint32_t i = 0; i < length; ++i) {
+      // Terminators often, long runs of value bytes (high ones too) between them.
+      data += static_cast<char>(next(4) == 0 ? next(4) : next(3) == 0 ? 0x80 + next(128) : 4 + next(120));
+    }
+    for (const auto start : {TTaggedFieldSplitter::TStart::SectionByte, TTaggedFieldSplitter::TStart::Tag}) {
+      TTaggedFieldSplitter all(data, start), edges(data, start);
+      TTaggedFieldEvent a, e;
+      for (;;) {
+        bool more = all.Next(a);
+        while (more && a.Kind == TTaggedFieldEventKind::Field) {
+          // A value is every byte up to the next terminator.
+          const auto end = static_cast<size_t>(a.Value.data() - data.data()) + a.Value.size();
+          for (const char c : a.Value) ASSERT_GT(static_cast<uint8_t>(c), 3) << "round " << round;
+          ASSERT_LT(end, data.size()) << "round " << round;
+          ASSERT_LE(static_cast<uint8_t>(data[end]), 3) << "round " << round;
+          more = all.Next(a);
+        }
+        const bool edgeMore = edges.NextRecordEdge(e);
+        ASSERT_EQ(edgeMore, more) << "round " << round;
+        ASSERT_EQ(edges.Offset(), all.Offset()) << "round " << round;
+        ASSERT_EQ(edges.InsideRecord(), all.InsideRecord()) << "round " << round;
+        if (!more) break;
+        ASSERT_EQ(e.Kind, a.Kind) << "round " << round;
+        ASSERT_EQ(e.Section, a.Section) << "round " << round;
+        ASSERT_EQ(e.Tag, a.Tag) << "round " << round;
+        ASSERT_EQ(e.SectionEnds, a.SectionEnds) << "round " << round;
+      }
+    }
+  }
+}
+
 }  // namespace
