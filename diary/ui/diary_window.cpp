@@ -150,6 +150,7 @@ void TFDenik::CreateCommands() {
   both(MOtevritDenik, BOtevrit, &TFDenik::MOtevrit);
   both(MUlozit, BUlozit, &TFDenik::BUlozitClick);
   connect(MUlozitJako, &QAction::triggered, this, [this] { SaveAs(); });
+  both(MExportHTML, nullptr, &TFDenik::MExportHtmlClick);
   both(MExportCSV, nullptr, &TFDenik::MExportCSVClick);
   connect(MExportOnLine, &QAction::triggered, this, [this] { PrepareOnlineExport(); });
   connect(BExportOnLine, &QToolButton::clicked, this, [this] { PrepareOnlineExport(); });

@@ -2,13 +2,15 @@
 // The diary window ("Deník"): the trips of one diary in a sortable list, the selected trip's
 // details, and its route as a profile, an itinerary and a statistics table. It creates, opens
 // and saves diaries, adds, edits and deletes trips, and starts the table export, the adding of
-// several trips, the statistics, the summary and the column chooser. A long-lived singleton
-// shown modally through Execute; the diary stays in memory between showings.
+// several trips, the web pages, the statistics, the summary and the column chooser. A
+// long-lived singleton shown modally through Execute; the diary stays in memory between
+// showings.
 //
 // Its methods live by purpose: diary_window.cpp (layout, showing, keys, the other dialogs),
 // diary_window_files.cpp (new, open, save and the save prompt), diary_window_trips.cpp (the
 // list, the details, adding, editing, deleting, the table export and adding several trips),
-// diary_window_route.cpp (the selected trip's route views).
+// diary_window_route.cpp (the selected trip's route views), diary_window_pages.cpp (the web
+// pages of the diary).
 
 #include <QDialog>
 #include <memory>
@@ -97,6 +99,8 @@ class TFDenik : public QDialog {
   void MUpravitClick();
   void MOtevritTrasuClick();
   void MExportCSVClick();
+  // The diary as web pages through the export dialog; the list stays sorted newest first.
+  void MExportHtmlClick();
   void MPridatViceClick();
   // The trip's ".t" route loaded through the catalogue before an upload; false, said so, when
   // it cannot be loaded. The upload itself follows in the exports.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -24,18 +25,23 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <span>
 
 #include "diary/diary.h"
 #include "diary/ui/diary_columns_dialog.h"
 #include "diary/ui/statistics_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
+#include "gps/ui/export_gpx_dialog.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
+#include "output/ui/export_html_dialog.h"
+#include "output/ui/html_appearance_dialog.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
+#include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/date_time.h"
@@ -71,6 +77,7 @@ struct TTripSpec {
   int Weather;
   int Wind;
   const char* Member;  // "" for a trip without a route
+  int Year = 2024;     // in August
 };
 
 // The dozen trips, in diary order; IDs from 1.
@@ -119,18 +126,33 @@ class DiaryWindowTest : public ShellTest {
     return file;
   }
 
-  // The diary archive of the dozen trips; the first starts at 10:00 and has no end time.
-  AnsiString WriteDiary(const AnsiString& name) {
+  // The sample region opened as the working map, its maps in the catalogue.
+  void OpenSampleRegion() {
+    TForm1& form = Window();
+    InstallSampleRegion();
+    form.Catalogue->ScanMapFolder(maps);
+    int sample = -1;
+    for (int32_t i = 0; i < form.Catalogue->Headers->Count(); ++i) {
+      const int id = form.Catalogue->Headers->Item(i)->ID;
+      if (id < 105 || id > 107) sample = id;
+    }
+    ASSERT_NE(sample, -1);
+    OpenMaps({sample});
+  }
+
+  // The diary archive of these trips (the dozen by default); the first starts at 10:00 and
+  // has no end time. Route members are routes of the working map.
+  AnsiString WriteDiary(const AnsiString& name, std::span<const TTripSpec> trips = kTrips) {
     const AnsiString routeFile = WriteRouteFile("okruh.t");
     TDenik made(dir_ / "sestaveni.dnz");
     TZipArchive zip;
     EXPECT_TRUE(zip.OpenUpdate(made.WorkingCopyPath));
     int id = 1;
-    for (const TTripSpec& spec : kTrips) {
+    for (const TTripSpec& spec : trips) {
       auto* trip = new TVylet;
       trip->ID = id++;
       trip->Name = Utf8ToAnsiName(spec.Name);
-      trip->Date = EncodeDate(2024, 8, spec.Day);
+      trip->Date = EncodeDate(spec.Year, 8, spec.Day);
       trip->Weather = spec.Weather;
       trip->Wind = spec.Wind;
       trip->Distance = spec.Day;
@@ -500,15 +522,7 @@ TEST_F(DiaryWindowTest, SeveralTripsAreAddedAndSorted) {
 
 TEST_F(DiaryWindowTest, PlannedRouteIsAddedAsATripWithItsFigures) {
   TForm1& form = Window();
-  InstallSampleRegion();
-  form.Catalogue->ScanMapFolder(maps);
-  int sample = -1;
-  for (int32_t i = 0; i < form.Catalogue->Headers->Count(); ++i) {
-    const int id = form.Catalogue->Headers->Item(i)->ID;
-    if (id < 105 || id > 107) sample = id;
-  }
-  ASSERT_NE(sample, -1);
-  OpenMaps({sample});
+  ASSERT_NO_FATAL_FAILURE(OpenSampleRegion());
   form.OpenRouteFile(WriteRouteFile("plan.t"), false);
   ASSERT_NE(form.Route, nullptr);
   ASSERT_TRUE(form.MTrasaDoDeniku->isEnabled());
@@ -664,6 +678,96 @@ TEST_F(DiaryWindowTest, KeysOfTheListAndEditingWithoutASelectionAddsATrip) {
     EXPECT_FALSE(w.isVisible());
   });
   EXPECT_EQ(asked, std::vector<AnsiString>{Text("OdstranitVylet")});
+}
+
+}  // namespace
+
+namespace {
+
+// Trips on the sample region: two on one day, one without a route, one a year before.
+const TTripSpec kWebTrips[] = {
+    {"Bez trasy", 6, 0, 0, "", 2023},
+    {"Okruh", 7, 1, 2, "2.t", 2023},
+    {"Stopa", 7, 0, 3, "3.gpx", 2023},
+    {"Loni", 20, 2, 0, "4.t", 2022},
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::string Read(const AnsiString& path) { return ReadFileBytes(path).value_or(""); }
+
+TEST_F(DiaryWindowTest, DiaryWebPagesNameTripPagesByDateAndTheViewsFollowTheSelectionAfterwards) {
+  ASSERT_NO_FATAL_FAILURE(OpenSampleRegion());
+  const AnsiString path = WriteDiary("vylety.dnz", kWebTrips);
+  TFExportHtml exportDialog;
+  TFHtml appearance;
+  TFExportGPX gpxOptions;
+  FExportHtml = &exportDialog;
+  FHtml = &appearance;
+  FExportGPX = &gpxOptions;
+  struct TCase {
+    bool Named;
+    const char* Folder;
+    const char* Title;    // proposed in the dialog
+    const char* Heading;  // of the index page
+  };
+  const TCase cases[] = {{true, "web", "vylety", "vylety"}, {false, "bezejmenny", "", "Deník výletů"}};
+  for (const TCase& c : cases) {
+    const AnsiString site = dir_ / c.Folder;
+    ASSERT_TRUE(ForceDirectories(site));
+    ShowDiaryFile(path, [&](TFDenik& w) {
+      if (!c.Named) w.DiaryFileName.clear();
+      w.LVVyletyColumnClick(1);  // by name: not the site's order
+      TVylet* selected = Select(w, "Stopa");
+      AnswerDialog([&](QDialog& dialog) {
+        auto& form = dynamic_cast<TFExportHtml&>(dialog);
+        EXPECT_EQ(FromQString(form.ETitulek->text()), c.Title);
+        EXPECT_TRUE(form.GBDenik->isVisibleTo(&form)) << "in diary mode";
+        form.BExport->click();
+      });
+      AnswerSaveAs(site + "/denik.htm", c.Title);
+      AnswerButton(0);
+      w.MExportHTML->trigger();
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.back(), exportDialog.Messages->Text("ExportUspesny"));
+      // The list stays newest first; the views and "Otevřít trasu" are the selected trip's.
+      EXPECT_EQ(w.SortColumn, 0);
+      EXPECT_FALSE(w.SortAscending);
+      EXPECT_EQ(Names(w), (std::vector<AnsiString>{"Okruh", "Stopa", "Bez trasy", "Loni"}));
+      EXPECT_EQ(w.LVVylety->List().Selected()->Data, selected);
+      EXPECT_EQ(w.CurrentTrip, selected);
+      EXPECT_EQ(LowerCase(ExtractFileExt(w.TripRouteFile)), ".gpx");
+      EXPECT_EQ(w.TripMap, nullptr);
+      EXPECT_TRUE(w.MOtevritTrasu->isEnabled());
+      EXPECT_FALSE(w.BUlozit->isEnabled()) << "the export changes nothing in the diary";
+    });
+    const AnsiString pages = site + "/denik/";
+    const std::string index = Read(site + "/denik.htm");
+    EXPECT_TRUE(Has(index, "<h1>" + Utf8ToAnsiName(c.Heading) + "</h1>")) << c.Folder;
+    const size_t newer = index.find("<td><a href='./denik/2023.htm'>2023</a></td>\r\n    <td style='text-align: right;'>3</td>");
+    ASSERT_NE(newer, std::string::npos) << index;
+    EXPECT_LT(newer, index.find("<a href='./denik/2022.htm'>2022</a></td>\r\n    <td style='text-align: right;'>1</td>"));
+
+    const std::string year = Read(pages + "2023.htm");
+    EXPECT_TRUE(Has(year, "<a href='./2023/2023-08-07.htm'>7.8.2023</a> Okruh ("));
+    EXPECT_TRUE(Has(year, "<a href='./2023/2023-08-07-2.htm'>7.8.2023</a> Stopa ("));
+    EXPECT_TRUE(Has(year, "<h3>6.8.2023 Bez trasy  </h3>")) << "no route, no link";
+    EXPECT_FALSE(FileExists(pages + "2023/2023-08-06.htm"));
+    EXPECT_TRUE(FileExists(pages + "2022/2022-08-20.htm"));
+    // Each trip page links back to its year and carries its route: the ".t" on the region's map,
+    // the GPS file as it was.
+    const std::string planned = Read(pages + "2023/2023-08-07.htm");
+    EXPECT_TRUE(Has(planned, "<a href='../2023.htm'>"));
+    EXPECT_TRUE(Has(planned, "src='2023-08-07-mapa.jpg'"));
+    EXPECT_TRUE(Has(planned, "<img src='../Obrazky/LVItinerar"));
+    EXPECT_TRUE(FileExists(pages + "2023/2023-08-07-mapa.jpg"));
+    EXPECT_TRUE(FileExists(pages + "2023/2023-08-07.t"));
+    EXPECT_TRUE(Has(Read(pages + "2023/2023-08-07-2.htm"), "<a href='../2023.htm'>"));
+    EXPECT_EQ(Read(pages + "2023/2023-08-07-2.gpx"), kGpx);
+    diary.Diary = std::make_unique<TDenik>(DiaryWorkingCopyPath());
+  }
+  FExportHtml = nullptr;
+  FHtml = nullptr;
+  FExportGPX = nullptr;
 }
 
 }  // namespace
