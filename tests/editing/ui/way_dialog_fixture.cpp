@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "editing/ui/place_combo_model.h"
+#include "gps/gps_shape.h"
+#include "gps/way_import.h"
 #include "model/way.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
@@ -82,4 +84,12 @@ void TWayDialogTest::ChooseEnd(TFCesta& d, int n, int32_t placeId) {
     d.CUzel1Select();
   else
     d.CUzel2Select();
+}
+
+void TWayDialogTest::UseProgramReaders() {
+  dialog.ReadWays = [](const AnsiString& extension, TUkazateleNaHrany& ways, const AnsiString& file,
+                       double coefficient, int32_t firstId, bool profile) {
+    ImportWaysByExtension(extension, ways, file, coefficient, firstId, profile);
+  };
+  dialog.ReadShapeFromGps = [](TBody& points, const AnsiString& file) { ImportShapeFromGps(points, file, true); };
 }

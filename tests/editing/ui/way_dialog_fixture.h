@@ -41,4 +41,6 @@ class TWayDialogTest : public testing::Test {
   THrana* NewWay();
   // Chooses end place n by its ID through the box, as the user does.
   static void ChooseEnd(TFCesta& d, int n, int32_t placeId);
+  // The navigation-file readers the program gives the editor.
+  void UseProgramReaders();
 };

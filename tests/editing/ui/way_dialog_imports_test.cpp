@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "gps/elevation_service.h"
-#include "gps/way_import.h"
 #include "model/coordinates.h"
 #include "model/way.h"
 #include "model/way_list.h"
@@ -121,10 +121,7 @@ TEST_F(WayDialogImports, BothEndsOnOnePlaceAreRefusedOnOk) {
 // The program's own readers behind the editor: a track file read whole, and one that stops at
 // a number that does not convert, which is said and changes nothing.
 TEST_F(WayDialogImports, TheProgramsReaderReadsATrackAndADamagedFileChangesNothing) {
-  dialog.ReadWays = [](const AnsiString& extension, TUkazateleNaHrany& ways, const AnsiString& file,
-                       double coefficient, int32_t firstId, bool profile) {
-    ImportWaysByExtension(extension, ways, file, coefficient, firstId, profile);
-  };
+  UseProgramReaders();
   const std::string head =
       "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n"
       "0,2,255,stopa,0,0,2,8421376\r\n4\r\n";
@@ -233,6 +230,30 @@ TEST_F(WayDialogHeights, AFailedLookupLeavesAnEmptyProfileAndTheLengthFromTheSha
   const double length = DistanceKm(16.0, 49.0, 16.003, 49.001) + DistanceKm(16.003, 49.001, 16.006, 49.0015) +
                         DistanceKm(16.006, 49.0015, 16.01, 49.002);
   EXPECT_NEAR(way->Length, length * 1.1, 0.0005);
+}
+
+// A way without shape points has nothing to ask the service about: its profile empties and its
+// length is the straight line between its ends times the factor.
+TEST_F(WayDialogHeights, AWayWithoutShapeGetsAnEmptyProfileAndTheStraightLength) {
+  struct TCase {
+    int Coefficient;
+    double Factor;
+  };
+  for (const TCase& c : {TCase{0, 1}, TCase{10, 1.1}}) {
+    SCOPED_TRACE(c.Coefficient);
+    THrana* way = WayById(5);
+    way->Profile->DeleteAll();
+    way->Profile->Add(0.7, 250);
+    ASSERT_EQ(way->Shape->Count(), 0);
+    EXPECT_TRUE(Execute(1, way, [&](TFCesta& d) {
+      d.SEKoeficientDelky->setValue(c.Coefficient);
+      d.BImportSrtm->click();
+      d.BOK->click();
+    }));
+    EXPECT_EQ(way->Profile->Count(), 0);
+    EXPECT_EQ(way->Length, std::round(DistanceKm(16.01, 49.002, 16.02, 49.004) * c.Factor * 1000) / 1000);
+  }
+  EXPECT_TRUE(server->Requests().empty());
 }
 
 }  // namespace
