@@ -223,7 +223,7 @@ bool TFObjekt::FormMouseWheel(int delta, int x, int y) {
 }
 
 void TFObjekt::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->PBMapa->mapFromGlobal(event->globalPosition().toPoint());
+  const QPoint pixel = IMapa->WheelPixel(*event);
   if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
     event->accept();
   else
@@ -252,12 +252,7 @@ void TFObjekt::IMapaMouseDown(Qt::MouseButton button, int x, int y) {
 
 void TFObjekt::IMapaMouseMove(int x, int y) {
   MouseOverMap = true;
-  if (Panning && (x != LastX || y != LastY)) {
-    IMapa->PBMapa->setCursor(Qt::SizeAllCursor);
-    Preview.PanTo(x, y);
-  } else if (DraggingMarker && (x != LastX || y != LastY)) {
-    Preview.ShowDragRect(x, y);
-  }
+  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
   LastX = x;
   LastY = y;
 }

@@ -267,6 +267,9 @@ class TFMisto : public QDialog {
   double ImageDpiFactor() const;
   AnsiString ChooseFile();
   std::unique_ptr<TQtProgressBinding> progressBinding_;
+  // The preview drawn once since it was made: until then it is zoomed again at the size the
+  // map tab first shows it (a hidden tab has no size of its own yet).
+  bool previewDrawn_ = false;
 };
 
 extern TFMisto* FMisto;

@@ -233,12 +233,19 @@ void TFMisto::CreatePreview() {
   else
     map.ZoomToRegion();
   map.UpdateScrollBars();
+  previewDrawn_ = false;
 }
 
 void TFMisto::RedrawPreview() {
+  if (PreviewMap() == nullptr || PCData->currentWidget() != TSMapa) return;
+  const int width = IMapa->PBMapa->width();
+  const int height = IMapa->PBMapa->height();
+  if (!previewDrawn_ && (Preview.Image.Width() != width || Preview.Image.Height() != height))
+    CreatePreview();
+  else
+    Preview.Resize(width, height);
+  previewDrawn_ = true;
   TMapa* map = PreviewMap();
-  if (map == nullptr || PCData->currentWidget() != TSMapa) return;
-  Preview.Resize(IMapa->PBMapa->width(), IMapa->PBMapa->height());
   bool marked = Place->IsSuppressedType();
   for (int kind : kMarkedPlaceTypes) marked = marked || Place->PlaceType == kind;
   map->ShowMarker = marked;
@@ -277,12 +284,7 @@ void TFMisto::PBMapaMouseDown(Qt::MouseButton button, int x, int y) {
 
 void TFMisto::PBMapaMouseMove(int x, int y) {
   MouseOverMap = true;
-  if (Panning && (x != LastX || y != LastY)) {
-    IMapa->PBMapa->setCursor(Qt::SizeAllCursor);
-    Preview.PanTo(x, y);
-  } else if (DraggingMarker && (x != LastX || y != LastY)) {
-    Preview.ShowDragRect(x, y);
-  }
+  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
   LastX = x;
   LastY = y;
 }
@@ -328,7 +330,7 @@ bool TFMisto::FormMouseWheel(int delta, int x, int y) {
 }
 
 void TFMisto::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->PBMapa->mapFromGlobal(event->globalPosition().toPoint());
+  const QPoint pixel = IMapa->WheelPixel(*event);
   if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
     event->accept();
   else

@@ -328,4 +328,23 @@ TEST_F(ObjectDialogTest, TheViewWritesNothingAndOkChecksTheId) {
   EXPECT_EQ(map.Journal.Count(), 0);
 }
 
+TEST_F(ObjectDialogTest, ScreenshotOfAnArea) {
+  TEntita* area = Object(0);
+  area->Type = 3;
+  area->NameDisplayMode = ndmMiddle;
+  Execute(1, area, [](TFObjekt& d) {
+    d.resize(900, 520);
+    QApplication::processEvents();
+    // Fitted again at the new size, as a first show at this size fits it.
+    d.CreatePreview();
+    d.DrawPreview();
+    QApplication::processEvents();
+    const QString file = QDir::current().absoluteFilePath("object_dialog.png");
+    EXPECT_TRUE(d.grab().toImage().save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    d.BStorno->click();
+  });
+}
+
 }  // namespace
+

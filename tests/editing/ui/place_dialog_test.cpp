@@ -30,6 +30,7 @@
 #include "model/place.h"
 #include "model/seams.h"
 #include "model/ui/message_box.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
@@ -612,4 +613,47 @@ TEST_F(PlaceDialogHeights, AFailedLookupKeepsTheHeightAndSaysSo) {
   EXPECT_EQ(shown[0], DefaultMessage("VyskaNezjistena"));
 }
 
+// A photo of a hut: a roof over a wall and a door, on a sky.
+std::string HutPhoto() {
+  TBitmap picture(800, 600);
+  TCanvas& canvas = picture.Canvas();
+  canvas.Brush = TBrush{0xE0C080, bsSolid, nullptr};
+  canvas.FillRect(TRect{0, 0, 800, 600});
+  canvas.Brush = TBrush{0x3060A0, bsSolid, nullptr};
+  canvas.FillRect(TRect{200, 300, 600, 560});
+  canvas.Brush = TBrush{0x202080, bsSolid, nullptr};
+  canvas.Ellipse(150, 150, 650, 340);
+  canvas.Brush = TBrush{0x103050, bsSolid, nullptr};
+  canvas.FillRect(TRect{360, 420, 440, 560});
+  return EncodeJpeg(picture, 90);
+}
+
+TEST_F(PlaceDialogTest, ScreenshotsOfEachTab) {
+  test.Add(6, "chata.jpg", mkWinterPhoto, HutPhoto());
+  test.Item(6)->Description = "Chata pod horou";
+  test.Add(7, "popis.rtf", mkRtfText,
+           "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 {\\b Chata pod horou}\\par "
+           "Otev\\'f8eno denn\\'ec od 9 do 17 hodin.\\par}");
+  TUzel* place = Place(4);
+  place->Media->Add(test.Item(6));
+  place->Media->Add(test.Item(7));
+  place->Altitude = 812;
+  place->Note = "chata u sjezdovky";
+  Execute(1, place, [](TFMisto& d) {
+    d.resize(980, 600);
+    QApplication::processEvents();
+    for (auto [tab, name] : {std::pair{d.TSFotka, "place_dialog_photo.png"}, std::pair{d.TSText, "place_dialog_text.png"},
+                             std::pair{d.TSMapa, "place_dialog_map.png"}}) {
+      d.PCData->setCurrentWidget(tab);
+      if (tab == d.TSFotka) d.ShowPhoto();
+      QApplication::processEvents();
+      const QString file = QDir::current().absoluteFilePath(name);
+      EXPECT_TRUE(d.grab().toImage().save(file, "PNG"));
+      std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    }
+    d.BStorno->click();
+  });
+}
+
 }  // namespace
+
