@@ -33,9 +33,12 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/settings/reg_ini_file.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
+#include "preferences/form_state_steps.h"
 #include "regions/ui/seam_dialog.h"
+#include "regions/ui/url_opener.h"
 #include "shell/language/message_tables.h"
 #include "tests/editing/media_test_map.h"
 #include "tests/editing/ui/elevation_test_service.h"
@@ -653,6 +656,44 @@ TEST_F(PlaceDialogTest, ScreenshotsOfEachTab) {
     }
     d.BStorno->click();
   });
+}
+
+TEST_F(PlaceDialogTest, TheNotationWithItsPanelAndTheFolderAreKeptAcrossARestart) {
+  TScratchFolder folder;
+  TFormStateSteps steps;
+  dialog.RegisterStateSteps(steps);
+  dialog.CZapis->setCurrentIndex(2);
+  dialog.OpenFolder = "/data/gps/";
+  {
+    TRegIniFile store("Software\\Test", folder / "state.ini");
+    steps.WriteAll(store);
+    ASSERT_TRUE(store.Flush());
+  }
+  TFMisto restarted;
+  TFormStateSteps restartedSteps;
+  restarted.RegisterStateSteps(restartedSteps);
+  const TRegIniFile store("Software\\Test", folder / "state.ini");
+  EXPECT_EQ(store.ReadInteger("FMisto", "Zapis", 0), 2);
+  restartedSteps.ReadAll(store);
+  EXPECT_EQ(restarted.CZapis->currentIndex(), 2);
+  EXPECT_EQ(restarted.PZapis->currentWidget(), restarted.PVteriny);
+  EXPECT_EQ(restarted.OpenFolder, "/data/gps/");
+}
+
+TEST_F(PlaceDialogTest, TheHiddenCertificationLinkOpensTheEncodedPage) {
+  std::vector<std::string> opened;
+  SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  dialog.CertificationHost = "cert.test";
+  Place(4)->CertificationId = "a&b";
+  Execute(1, Place(4), [](TFMisto& d) {
+    EXPECT_TRUE(d.ECyklisteVitani->isHidden());
+    EXPECT_TRUE(d.LCyklisteVitani->isHidden());
+    d.LCyklisteVitaniClick();
+    d.BOK->click();
+  });
+  SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://cert.test/cyklistevitani/cykliste-vitani-detail.php3?id=a%26b"});
+  EXPECT_EQ(Place(4)->CertificationId, "a&b");
 }
 
 }  // namespace
