@@ -25,13 +25,13 @@ TSecondsFields SecondsFieldsOf(const AnsiString& decimal) {
   return fields;
 }
 
-TMinutesFields MinutesFieldsOf(const AnsiString& decimal) {
+TMinutesFields MinutesFieldsOf(const AnsiString& decimal, int minuteDecimals) {
   int degrees = 0;
   double minutes = 0;
   TMinutesFields fields;
   DegreesToDm(FieldValue(decimal), degrees, minutes, fields.Negative);
   fields.Degrees = IntToStr(degrees);
-  fields.Minutes = FloatToStrFixed(minutes, 4);
+  fields.Minutes = FloatToStrFixed(minutes, minuteDecimals);
   return fields;
 }
 

@@ -13,13 +13,13 @@ struct TSecondsFields {
 
 struct TMinutesFields {
   AnsiString Degrees;
-  AnsiString Minutes;  // fixed, 4 decimals
+  AnsiString Minutes;  // fixed, 4 decimals unless asked otherwise
   bool Negative = false;
 };
 
 // From a decimal field's text; an empty or unreadable text counts as 0.
 TSecondsFields SecondsFieldsOf(const AnsiString& decimal);
-TMinutesFields MinutesFieldsOf(const AnsiString& decimal);
+TMinutesFields MinutesFieldsOf(const AnsiString& decimal, int minuteDecimals = 4);
 // Back to the decimal text (fixed, 6 decimals, '.'): the degrees count with their whole part
 // only, each empty field as 0.
 AnsiString DecimalOfSeconds(const AnsiString& degrees, const AnsiString& minutes, const AnsiString& seconds,

@@ -15,6 +15,8 @@
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
+#include "editing/ui/object_dialog.h"
+#include "editing/ui/place_dialog.h"
 #include "gps/elevation_service.h"
 #include "gps/gps_shape.h"
 #include "gps/way_import.h"
@@ -91,6 +93,12 @@ int main(int argc, char* argv[]) {
     FDetailMedia = new TFDetailMedia(Form1);
     FImportObj = new TFImportObj(Form1);
     FImportObj->RegisterStateSteps(Form1->StateSteps);
+    FMisto = new TFMisto(Form1);
+    FMisto->PlaceIcons = &Form1->ILItinerar;
+    FMisto->CertificationHost = store.ReadString("FMisto", "HostCertifikace", FMisto->CertificationHost);
+    FMisto->RegisterStateSteps(Form1->StateSteps);
+    FObjekt = new TFObjekt(Form1);
+    FObjekt->RegisterStateSteps(Form1->StateSteps);
     FOblast = new TFOblast(Form1);
     FNastDeniku = new TFNastDeniku(Form1);
     FDenik = new TFDenik(Form1);
@@ -176,6 +184,8 @@ int main(int argc, char* argv[]) {
   FImportCest = nullptr;
   FImportMist = nullptr;
   FImportObj = nullptr;
+  FMisto = nullptr;
+  FObjekt = nullptr;
   FNastDeniku = nullptr;
   FDenik = nullptr;
   FStatistika = nullptr;

@@ -209,6 +209,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // and maps are filled at every right click, and their items' tags index the under-cursor
   // results (map items: the map's ID).
   QMenu* PopUpMapa;
+  QMenu* MLocalInformace;
   QMenu* MPridejDoTrasy;
   QMenu* MZakazatUzel;
   QMenu* MOtevritRychleOblast;
@@ -229,8 +230,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MOznacitZakazane;
   QAction* MOdstranitZakazane;
   QMenu* PopUpMista;
+  QAction* MInformaceMista;
   QAction* MZakazanyUzel2;
   QMenu* PopUpItinerar;
+  QAction* MInformace2;
   QAction* MOznacitVMape2;
   QAction* MZakazanyUzel4;
   QAction* MNepojmenovane;  // check marks of the itinerary settings
@@ -593,6 +596,17 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void TMapaClickTimer();
   // The way in the way editor: the view; editing it comes with map editing.
   void ShowWay(THrana* way);
+  // ---- The place and object dialogs in view mode (main_window_element_info.cpp).
+  void ShowPlace(TUzel* place);
+  void ShowObject(TEntita* object);
+  void PopUpMapaInfoUzelClick(int index);
+  void PopUpMapaInfoHranaClick(int index);
+  void PopUpMapaInfoEntitaClick(int index);
+  // The items of the places, ways and (withObjects) objects under the cursor under "Informace".
+  void AddInformationItems(bool withObjects);
+  void LVItinerarDblClick();
+  void BZobrazInfoClick();
+  void ConnectElementInfo();
   // The wheel at a point of the screen; true when it was taken.
   bool FormMouseWheel(int delta, QPoint screen);
   void TZoomMapaTimer();

@@ -17,6 +17,8 @@
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
+#include "editing/ui/object_dialog.h"
+#include "editing/ui/place_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
@@ -62,7 +64,8 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FDetailMedia),
-                        static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
+                        static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FMisto), static_cast<QWidget*>(FObjekt),
+                        static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FDenik), static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FExportHtml),
                         static_cast<QWidget*>(FStatistika), static_cast<QWidget*>(FCesta),

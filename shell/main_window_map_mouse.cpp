@@ -133,42 +133,51 @@ void TForm1::TMapaClickTimer() {
   TMapaClick->stop();
   HideBubbles();
   if (MapView == nullptr) return;
-  // The place dialog and map editing come later; a click on a way shows it in the way editor.
+  // Map editing comes later; a click shows the place, way or line object in its dialog.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
   if (place == nullptr) {
-    if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr) ShowWay(way);
+    if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr)
+      ShowWay(way);
+    else if (TEntita* object = MapView->ObjectAt(MouseDownX, MouseDownY, ClickRadius); object != nullptr)
+      ShowObject(object);
     return;
   }
   TListView& via = LVPruchoziMista->List();
   const bool onlySelected = via.SelCount() == 1 && PlaceOfRow(*via.Selected()) == place;
-  if (onlySelected) return;
-  int last = -1;
-  for (int i = 0; i < via.Count(); ++i) {
-    if (PlaceOfRow(via, i) == place) last = i;
-  }
-  if (last >= 0) {
-    via.SetItemIndex(last);
-    return;
-  }
-  if (Route == nullptr || Route->Places->FindById(place->ID) == nullptr) return;
-  const TListItem* first = via.Selected();
-  if (first != nullptr && PlaceOfRow(*first) == place) return;
-  // The place goes in wherever the route passes it, between the stops it lies between.
-  int firstInserted = -1;
-  int j = 0;
-  for (const TUzel* routePlace : EntriesOf(*Route->Places)) {
-    if (routePlace == place) {
-      if (InsertViaPlace(j, place)) {
-        if (firstInserted < 0) firstInserted = j;
-        ++j;
-      }
-    } else if (j < via.Count() && routePlace == PlaceOfRow(via, j)) {
-      ++j;
+  if (!onlySelected) {
+    int last = -1;
+    for (int i = 0; i < via.Count(); ++i) {
+      if (PlaceOfRow(via, i) == place) last = i;
+    }
+    if (last >= 0) {
+      via.SetItemIndex(last);
+      return;
     }
   }
-  if (firstInserted < 0) return;
-  via.ClearSelection();
-  via.Item(firstInserted)->SetSelected(true);
+  const TListItem* first = via.Selected();
+  if (Route != nullptr && Route->Places->FindById(place->ID) != nullptr &&
+      (first == nullptr || PlaceOfRow(*first) != place)) {
+    // The place goes in wherever the route passes it, between the stops it lies between.
+    int firstInserted = -1;
+    int j = 0;
+    for (const TUzel* routePlace : EntriesOf(*Route->Places)) {
+      if (routePlace == place) {
+        if (InsertViaPlace(j, place)) {
+          if (firstInserted < 0) firstInserted = j;
+          ++j;
+        }
+      } else if (j < via.Count() && routePlace == PlaceOfRow(via, j)) {
+        ++j;
+      }
+    }
+    if (firstInserted >= 0) {
+      via.ClearSelection();
+      via.Item(firstInserted)->SetSelected(true);
+      return;
+    }
+  }
+  // Neither applied: the place in its dialog.
+  ShowPlace(place);
 }
 
 void TForm1::ShowWay(THrana* way) {

@@ -231,6 +231,7 @@ void TForm1::ConnectCommands() {
   connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();
   ConnectStopLists();
+  ConnectElementInfo();
   ConnectItineraryLists();
   ConnectMouseSurfaces();
   ConnectZoomControls();

@@ -56,6 +56,7 @@ void ClearItems(QMenu* menu) {
 
 void TForm1::CreatePopUpMenus() {
   PopUpMapa = Named(new QMenu(this), "PopUpMapa");
+  MLocalInformace = Submenu(PopUpMapa, "MLocalInformace", "Informace");
   MPridejDoTrasy = Submenu(PopUpMapa, "MPridejDoTrasy", "Přidat do trasy");
   MZakazatUzel = Submenu(PopUpMapa, "MZakazatUzel", "Nevést trasu přes");
   MOtevritRychleOblast = Submenu(PopUpMapa, "MOtevritRychleOblast", "Otevřít mapu");
@@ -90,9 +91,11 @@ void TForm1::CreatePopUpMenus() {
   MOdstranitZakazane = Item(PopUpZakazana, "MOdstranitZakazane", "Odstranit");
   SetEnabled(PopUpZakazana, false);
   PopUpMista = Named(new QMenu(this), "PopUpMista");
+  MInformaceMista = Item(PopUpMista, "MInformaceMista", "Informace");
   MZakazanyUzel2 = Item(PopUpMista, "MZakazanyUzel2", "Nevést trasu přes");
   SetEnabled(PopUpMista, false);
   PopUpItinerar = Named(new QMenu(this), "PopUpItinerar");
+  MInformace2 = Item(PopUpItinerar, "MInformace2", "Informace");
   MOznacitVMape2 = Item(PopUpItinerar, "MOznacitVMape2", "Označit v mapě");
   MZakazanyUzel4 = Item(PopUpItinerar, "MZakazanyUzel4", "Nevést trasu přes");
   MNepojmenovane = Item(PopUpItinerar, "MNepojmenovane", "Bezejmenné křižovatky");
@@ -101,7 +104,8 @@ void TForm1::CreatePopUpMenus() {
 }
 
 void TForm1::ClearPopUpSubmenus() {
-  for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast}) ClearItems(menu);
+  for (QMenu* menu : {MLocalInformace, MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
+    ClearItems(menu);
 }
 
 void TForm1::AddPlaceItems(bool addToRoute) {
@@ -139,6 +143,8 @@ void TForm1::ShowMapPopUp(int x, int y) {
   ObjectsUnderCursor = MapView->ObjectsAt(x, y, MapPopUpRadius, PopUpLimit);
 
   // The catalogue's headers stay the catalogue's.
+  AddInformationItems(true);
+
   MapsUnderCursor->Clear();
   MapsUnderCursor = MapView->RegionsAt(x, y);
   for (const THlavickaOblasti* header : *MapsUnderCursor) {
@@ -161,7 +167,7 @@ void TForm1::ShowMapPopUp(int x, int y) {
   SetVisible(MMnozstviCest, true);
   MLocalNastaveni->setProperty("Tag", 2);
   SetVisible(MMotivProfilu, false);
-  for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
+  for (QMenu* menu : {MLocalInformace, MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(PBMapa->mapToGlobal(QPoint(x, y)));
 }
@@ -173,11 +179,12 @@ void TForm1::ShowProfilePopUp(int x, int y) {
   AddPlaceItems(false);
   // The ways' items are those of the element dialogs and map editing, which come later.
   WaysUnderCursor = Profile->WaysNear(x, ProfilePopUpRadius, PopUpLimit);
+  AddInformationItems(false);
 
   SetVisible(MMnozstviCest, false);
   MLocalNastaveni->setProperty("Tag", 1);
   FillThemeMenu();
-  for (QMenu* menu : {MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
+  for (QMenu* menu : {MLocalInformace, MPridejDoTrasy, MZakazatUzel, MOtevritRychleOblast, MPripojitRychleOblast})
     SetVisible(menu, !menu->actions().isEmpty());
   PopUpMapa->popup(IProfil->mapToGlobal(QPoint(x, y)));
 }

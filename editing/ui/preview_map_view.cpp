@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "editing/preview_map.h"
 #include "platform/graphics/qt_bitmap.h"
@@ -79,3 +80,17 @@ TPreviewMapView::TPreviewMapView(TPreviewMap& preview, QWidget* parent)
 TPreviewMapView::~TPreviewMapView() { preview_.Changed = nullptr; }
 
 void TPreviewMapView::ScrollEnded() { preview_.ScrollEnded(); }
+
+void TPreviewMapView::FollowMouse(bool panning, bool draggingMarker, int x, int y, int lastX, int lastY) {
+  if (x == lastX && y == lastY) return;
+  if (panning) {
+    PBMapa->setCursor(Qt::SizeAllCursor);
+    preview_.PanTo(x, y);
+  } else if (draggingMarker) {
+    preview_.ShowDragRect(x, y);
+  }
+}
+
+QPoint TPreviewMapView::WheelPixel(const QWheelEvent& event) const {
+  return PBMapa->mapFromGlobal(event.globalPosition().toPoint());
+}

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QScrollBar;
+class QWheelEvent;
 class TBitmap;
 class TPreviewMap;
 class TQtScrollBinding;
@@ -43,6 +44,12 @@ class TPreviewMapView : public QWidget {
  public:
   TPreviewMapView(TPreviewMap& preview, QWidget* parent = nullptr);
   ~TPreviewMapView() override;
+
+  // The mouse moved to a pixel from the last one: a pan follows it (with the four-way cursor),
+  // a marker drag moves the rectangle there.
+  void FollowMouse(bool panning, bool draggingMarker, int x, int y, int lastX, int lastY);
+  // Where a wheel event happened, as a pixel of the picture.
+  QPoint WheelPixel(const QWheelEvent& event) const;
 
   TPreviewSurface* PBMapa;
   QScrollBar* SBHoriz;

@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editing/ui/named_control.h"
+#include "editing/ui/editor_controls.h"
 #include "editing/ui/place_combo_model.h"
 #include "editing/ui/preview_map_view.h"
 #include "mapview/map_view.h"
@@ -38,40 +38,12 @@ namespace {
 
 QString Text(const char* utf8) { return Utf8Text(utf8); }
 
-QPushButton* Button(const char* name, const char* caption) { return Named(new QPushButton(Text(caption)), name); }
-
-QToolButton* SpeedButton(const char* name, const char* hint, QStyle::StandardPixmap icon) {
-  auto* button = Named(new QToolButton, name);
-  button->setToolTip(Text(hint));
-  button->setIcon(button->style()->standardIcon(icon));
-  button->setAutoRaise(true);
-  return button;
-}
-
-// A report list of points: an empty narrow column, then the two values.
-TQtListView* PointList(const char* name, const char* first, const char* second) {
-  auto* view = Named(new TQtListView, name);
-  view->List().AddColumn("", 20);
-  view->List().AddColumn(FromQString(Text(first)), 90);
-  view->List().AddColumn(FromQString(Text(second)), 90);
-  view->List().SetMultiSelect(true);
-  view->viewport()->setMouseTracking(true);
-  view->setMinimumWidth(230);
-  return view;
-}
-
 TQtListView* MarkingList(const char* name) {
   auto* view = Named(new TQtListView, name);
   view->List().AddColumn("", 160);
   view->setHeaderHidden(true);
   view->viewport()->setMouseTracking(true);
   return view;
-}
-
-QLabel* Caption(const char* text, QWidget* buddy) {
-  auto* label = new QLabel(Text(text));
-  label->setBuddy(buddy);
-  return label;
 }
 
 // The form's minimum size at 96 dpi.
@@ -105,15 +77,15 @@ TFCesta::~TFCesta() {
 
 void TFCesta::CreateControls() {
   EID = Named(new QLineEdit, "EID");
-  BMinID = Button("BMinID", "Min");
-  BMaxID = Button("BMaxID", "Max");
+  BMinID = EditorButton("BMinID", "Min");
+  BMaxID = EditorButton("BMaxID", "Max");
   CUzel1 = Named(new QComboBox, "CUzel1");
   CUzel2 = Named(new QComboBox, "CUzel2");
   for (QComboBox* box : {CUzel1, CUzel2}) {
     box->setModel(new TPlaceComboModel(box));
     if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
   }
-  BOtocMista = SpeedButton("BOtocMista", "Vyměň první a druhé místo", QStyle::SP_BrowserReload);
+  BOtocMista = EditorSpeedButton("BOtocMista", "Vyměň první a druhé místo", QStyle::SP_BrowserReload);
   EDelka = Named(new QLineEdit, "EDelka");
   CTyp = Named(new QComboBox, "CTyp");
   CSpecialniCesta = Named(new QComboBox, "CSpecialniCesta");
@@ -125,37 +97,38 @@ void TFCesta::CreateControls() {
   MPoznamka->setMaxLength(kMaxNoteLength);
   ECasTam = Named(new QLineEdit, "ECasTam");
   ECasZpet = Named(new QLineEdit, "ECasZpet");
-  LCasTam = Named(Caption("Čas tam [h:m]", ECasTam), "LCasTam");
-  LCasZpet = Named(Caption("Čas zpět [h:m]", ECasZpet), "LCasZpet");
+  LCasTam = Named(EditorCaption("Čas tam [h:m]", ECasTam), "LCasTam");
+  LCasZpet = Named(EditorCaption("Čas zpět [h:m]", ECasZpet), "LCasZpet");
   PCData = Named(new QTabWidget, "PCData");
   TSTvar = Named(new QWidget, "TSTvar");
   TSProfil = Named(new QWidget, "TSProfil");
-  LVTvar = PointList("LVTvar", "Šířka (Y)", "Délka (X)");
-  LVProfil = PointList("LVProfil", "Vzdálenost", "Výška");
+  LVTvar = EditorPointList("LVTvar", "Šířka (Y)", "Délka (X)");
+  LVProfil = EditorPointList("LVProfil", "Vzdálenost", "Výška");
+  for (TQtListView* points : {LVTvar, LVProfil}) points->setMinimumWidth(230);
   PTvarOvladani = Named(new QWidget, "PTvarOvladani");
-  BTvarPridej = Button("BTvarPridej", "Přidej");
-  BTvarUprav = Button("BTvarUprav", "Uprav");
-  BTvarOdstran = Button("BTvarOdstran", "Odstraň");
-  BTvarPred = SpeedButton("BTvarPred", "", QStyle::SP_ArrowUp);
-  BTvarZa = SpeedButton("BTvarZa", "", QStyle::SP_ArrowDown);
-  BTvarOtoc = SpeedButton("BTvarOtoc", "Otoč tvar", QStyle::SP_BrowserReload);
-  BTvarImport = Button("BTvarImport", "Import");
+  BTvarPridej = EditorButton("BTvarPridej", "Přidej");
+  BTvarUprav = EditorButton("BTvarUprav", "Uprav");
+  BTvarOdstran = EditorButton("BTvarOdstran", "Odstraň");
+  BTvarPred = EditorSpeedButton("BTvarPred", "", QStyle::SP_ArrowUp);
+  BTvarZa = EditorSpeedButton("BTvarZa", "", QStyle::SP_ArrowDown);
+  BTvarOtoc = EditorSpeedButton("BTvarOtoc", "Otoč tvar", QStyle::SP_BrowserReload);
+  BTvarImport = EditorButton("BTvarImport", "Import");
   PProfilOvladani = Named(new QWidget, "PProfilOvladani");
-  BProfilPridej = Button("BProfilPridej", "Přidej");
-  BProfilUprav = Button("BProfilUprav", "Uprav");
-  BProfilOdstran = Button("BProfilOdstran", "Odstraň");
-  BProfilPred = SpeedButton("BProfilPred", "", QStyle::SP_ArrowUp);
-  BProfilZa = SpeedButton("BProfilZa", "", QStyle::SP_ArrowDown);
-  BImportSrtm = Button("BImportSrtm", "Import SRTM");
+  BProfilPridej = EditorButton("BProfilPridej", "Přidej");
+  BProfilUprav = EditorButton("BProfilUprav", "Uprav");
+  BProfilOdstran = EditorButton("BProfilOdstran", "Odstraň");
+  BProfilPred = EditorSpeedButton("BProfilPred", "", QStyle::SP_ArrowUp);
+  BProfilZa = EditorSpeedButton("BProfilZa", "", QStyle::SP_ArrowDown);
+  BImportSrtm = EditorButton("BImportSrtm", "Import SRTM");
   PImport = Named(new QWidget, "PImport");
   SEKoeficientDelky = Named(new QSpinBox, "SEKoeficientDelky");
   SEKoeficientDelky->setRange(0, 10);
-  BImportVseho = Button("BImportVseho", "&Import tvaru a profilu");
-  BOtocVse = Button("BOtocVse", "&Otoč tvar a profil");
+  BImportVseho = EditorButton("BImportVseho", "&Import tvaru a profilu");
+  BOtocVse = EditorButton("BOtocVse", "&Otoč tvar a profil");
   IMapa = Named(new TPreviewMapView(Preview), "IMapa");
   PBProfil = Named(new TPreviewSurface(ProfileImage, ProfileRect, nullptr), "PBProfil");
-  BOK = Button("BOK", "OK");
-  BStorno = Button("BStorno", "Storno");
+  BOK = EditorButton("BOK", "OK");
+  BStorno = EditorButton("BStorno", "Storno");
   ProgressWidget = Named(new QProgressBar, "Progress");
   ProgressWidget->setTextVisible(false);
   progressBinding_ = std::make_unique<TQtProgressBinding>(Progress, *ProgressWidget);
@@ -175,7 +148,7 @@ void TFCesta::LayOut() {
   int row = 0;
   const auto addField = [&](const char* label, const char* caption, QWidget* field, QWidget* extra = nullptr,
                             QWidget* extra2 = nullptr) {
-    fields->addWidget(Named(Caption(caption, field), label), row, 0);
+    fields->addWidget(Named(EditorCaption(caption, field), label), row, 0);
     auto* line = new QHBoxLayout;
     line->addWidget(field, 1);
     if (extra != nullptr) line->addWidget(extra);
@@ -188,9 +161,9 @@ void TFCesta::LayOut() {
   addField("LDelka", "Délka [km]", EDelka);
   addField("LTyp", "Druh", CTyp);
   addField("LSpecialniCesta", "Speciální", CSpecialniCesta);
-  fields->addWidget(Named(Caption("Pěší značení", LVZnaceniPesi), "LZnaceniPesi"), row++, 0, 1, 2);
+  fields->addWidget(Named(EditorCaption("Pěší značení", LVZnaceniPesi), "LZnaceniPesi"), row++, 0, 1, 2);
   fields->addWidget(LVZnaceniPesi, row++, 0, 1, 2);
-  fields->addWidget(Named(Caption("Sportovní značení", LVZnaceniSport), "LZnaceniSport"), row++, 0, 1, 2);
+  fields->addWidget(Named(EditorCaption("Sportovní značení", LVZnaceniSport), "LZnaceniSport"), row++, 0, 1, 2);
   fields->addWidget(LVZnaceniSport, row++, 0, 1, 2);
   addField("LCislaTras", "Název značení (odděl mezerou)", ECislaTras);
   addField("LNazev", "Název cesty", ENazev);

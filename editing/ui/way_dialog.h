@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "editing/preview_map.h"
+#include "editing/ui/point_list_editing.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
 #include "platform/text/ansi_string.h"
@@ -275,12 +276,6 @@ class TFCesta : public QDialog {
   AnsiString ChooseFile(const char* filter);
   void AfterShapeImport(bool withProfile);
   void RowChosen(TListView& list, int index);
-  // The mouse-down and drag state of the two point lists (drag and drop within a list).
-  struct TRowDrag {
-    int Row = -1;
-    QPoint Start;
-    bool Moving = false;
-  };
   bool ListMouse(TQtListView& view, QEvent* event, TRowDrag& drag);
   TRowDrag shapeDrag_;
   TRowDrag profileDrag_;

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "editing/point_rows.h"
+#include "editing/ui/editor_names.h"
 #include "editing/ui/place_combo_model.h"
 #include "editing/ui/preview_map_view.h"
 #include "editing/ui/way_dialog.h"
@@ -82,12 +83,7 @@ bool TFCesta::Execute(int mode, TOblast* region, TStat* catalogue, THrana* way, 
   } else if (mode == 1) {
     Backup = Way->Clone();
   }
-  static const TNazvyKonstant defaults = [] {
-    TNazvyKonstant n;
-    n.FillFromFile("");
-    return n;
-  }();
-  const TNazvyKonstant& n = names != nullptr ? *names : defaults;
+  const TNazvyKonstant& n = EditorNames(names);
   FillNames(*CTyp, n.WayTypeNames.data(), static_cast<int>(n.WayTypeNames.size()), &ILTypCesty);
   FillMarkingRows(LVZnaceniSport->List(), kSkiRows, *Way->SkiCodes, false);
   FillMarkingRows(LVZnaceniPesi->List(), kHikingRows, *Way->HikingCodes, true);
@@ -145,12 +141,7 @@ void TFCesta::PrepareControls() {
 
 void TFCesta::FillMarkingRows(TListView& list, int rows, const TZnaceni& codes, bool hiking) {
   // Rows show icon code - 1 of their list.
-  static const TNazvyKonstant defaults = [] {
-    TNazvyKonstant n;
-    n.FillFromFile("");
-    return n;
-  }();
-  const TNazvyKonstant& n = Names != nullptr ? *Names : defaults;
+  const TNazvyKonstant& n = EditorNames(Names);
   const auto caption = [&](int code) -> AnsiString {
     if (hiking) return code >= 0 && code < static_cast<int>(n.HikingMarkingNames.size()) ? n.HikingMarkingNames[code] : "";
     return code >= 0 && code < static_cast<int>(n.SkiMarkingNames.size()) ? n.SkiMarkingNames[code] : "";

@@ -3,12 +3,12 @@
 // the web elevation service.
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <memory>
 
 #include "editing/point_rows.h"
+#include "editing/ui/open_file_choice.h"
 #include "editing/ui/place_combo_model.h"
 #include "editing/ui/way_dialog.h"
 #include "editing/way_ends.h"
@@ -21,7 +21,6 @@
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
-#include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/region.h"
 #include "shell/language/message_texts.h"
@@ -70,15 +69,7 @@ bool ReadWithoutFault(const TMessageTexts& messages, const AnsiString& file, Rea
 
 }  // namespace
 
-AnsiString TFCesta::ChooseFile(const char* filter) {
-  QFileDialog dialog(this, QString::fromUtf8("Otevřít"), ToQString(OpenFolder), QString::fromUtf8(filter));
-  dialog.setObjectName("OD");
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (ExecuteModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const AnsiString chosen = FromQString(dialog.selectedFiles().first());
-  OpenFolder = ExtractFilePath(chosen);
-  return chosen;
-}
+AnsiString TFCesta::ChooseFile(const char* filter) { return ChooseOpenFile(this, filter, OpenFolder); }
 
 void TFCesta::AfterShapeImport(bool withProfile) {
   AttachShapeEnds(*Way, *Region->Places);

@@ -53,12 +53,7 @@ void TFCesta::PBMapaMouseDown(Qt::MouseButton button, int x, int y) {
 
 void TFCesta::PBMapaMouseMove(int x, int y) {
   MouseOverMap = true;
-  if (Panning && (x != LastX || y != LastY)) {
-    IMapa->PBMapa->setCursor(Qt::SizeAllCursor);
-    Preview.PanTo(x, y);
-  } else if (DraggingMarker) {
-    Preview.ShowDragRect(x, y);
-  }
+  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
   LastX = x;
   LastY = y;
 }
@@ -103,7 +98,7 @@ bool TFCesta::FormMouseWheel(int delta, int x, int y) {
 }
 
 void TFCesta::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->PBMapa->mapFromGlobal(event->globalPosition().toPoint());
+  const QPoint pixel = IMapa->WheelPixel(*event);
   if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
     event->accept();
   else

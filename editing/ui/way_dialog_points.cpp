@@ -10,6 +10,7 @@
 #include "editing/point_values.h"
 #include "editing/ui/place_combo_model.h"
 #include "editing/ui/point_entry_dialog.h"
+#include "editing/ui/point_list_editing.h"
 #include "editing/ui/way_dialog.h"
 #include "mapview/map_view.h"
 #include "model/time_text.h"
@@ -27,11 +28,6 @@ constexpr int kProfilePoint = 0;
 constexpr int kShapePoint = 1;
 
 AnsiString Field(const QLineEdit* edit) { return FromQString(edit->text()); }
-
-void PutValues(const TListItem& row) {
-  FProfilTvar->E1->setText(ToQString(row.SubItems.Count() > 0 ? row.SubItems[0] : AnsiString()));
-  FProfilTvar->E2->setText(ToQString(row.SubItems.Count() > 1 ? row.SubItems[1] : AnsiString()));
-}
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void TFCesta::EditShapePoint() {
   TListView& rows = LVTvar->List();
   if (Mode == 2 || FProfilTvar == nullptr || rows.SelCount() != 1) return;
   TListItem* row = rows.Selected();
-  PutValues(*row);
+  PutPointValues(*row);
   if (!FProfilTvar->Execute(kShapePoint, true)) return;
   row->SubItems[0] = Field(FProfilTvar->E1);
   row->SubItems[1] = Field(FProfilTvar->E2);
@@ -67,7 +63,7 @@ void TFCesta::EditProfilePoint() {
   TListView& rows = LVProfil->List();
   if (Mode == 2 || FProfilTvar == nullptr || rows.SelCount() != 1) return;
   TListItem* row = rows.Selected();
-  PutValues(*row);
+  PutPointValues(*row);
   if (!FProfilTvar->Execute(kProfilePoint, true)) return;
   rows.Delete(row->Index());
   const int at = ProfileInsertIndex(rows, ValueOfText(Field(FProfilTvar->E1)));
@@ -75,19 +71,6 @@ void TFCesta::EditProfilePoint() {
   ProfileFromList();
   rows.SetItemIndex(moved->Index());
 }
-
-namespace {
-
-// Asks once for all selected rows and removes them on Yes.
-bool DeleteSelectedRows(TListView& rows, const AnsiString& question) {
-  if (rows.SelCount() == 0 || FZprava == nullptr || FZprava->Execute(question, 0, 2) != 0) return false;
-  for (int i = rows.Count() - 1; i >= 0; --i) {
-    if (rows.Item(i)->Selected()) rows.Delete(i);
-  }
-  return true;
-}
-
-}  // namespace
 
 void TFCesta::DeleteShapePoints() {
   if (Mode == 2) return;

@@ -67,6 +67,7 @@ constexpr TSourceKey FMistoKeys[] = {
     {"ChybnaDelka", "Místo má nepřípustnou zeměpisnou délku. Zadajte ji v rozsahu od -180° do 180°."},
     {"ChybnyNazev", "Místo má nepřípustný název. Zadajte jej bez počátečních a koncových mezer."},
     {"ChybnyDruh", "Místa tohoto druhu není možno do mapy 'ručně' přidávat."},
+    {"VyskaNezjistena", "Nadmořskou výšku se nepodařilo zjistit, zůstává původní."},
 };
 
 constexpr TSourceKey FAdminKeys[] = {

@@ -20,6 +20,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/qt_list_view.h"
+#include "tests/editing/ui/elevation_test_service.h"
 #include "tests/editing/ui/way_dialog_fixture.h"
 #include "tests/platform/files/scratch_folder.h"
 #include "tests/support/https_test_server.h"
@@ -168,41 +169,19 @@ TEST_F(WayDialogImports, ACancelledDialogOrAnUnknownKindChangesNothing) {
   EXPECT_EQ(way->ToText(), record);
 }
 
-const std::string kKey = "AIzaTestKey-0123456789_abcdefghijklmnop";
-
-std::string ElevationXml(const std::vector<std::string>& values) {
-  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ElevationResponse>\n <status>OK</status>\n";
-  for (const std::string& v : values)
-    xml += " <result>\n  <location><lat>1</lat><lng>2</lng></location>\n  <elevation>" + v +
-           "</elevation>\n </result>\n";
-  return xml + "</ElevationResponse>\n";
-}
-
 class WayDialogHeights : public TWayDialogTest {
  protected:
-  TScratchFolder scratch;
-  TTestCertificates certificates;
-  std::unique_ptr<THttpsTestServer> server;
-  std::unique_ptr<TElevationService> service;
+  TElevationTestService elevation;
+  std::unique_ptr<THttpsTestServer>& server = elevation.server;
 
   void SetUp() override {
-    setenv("no_proxy", "127.0.0.1", 1);
-    ASSERT_TRUE(MakeTestCertificates(scratch.Path(), "", certificates));
-    server = std::make_unique<THttpsTestServer>(certificates);
-    ASSERT_TRUE(server->Start());
-    TElevationServiceSettings settings;
-    settings.Key = kKey;
-    settings.CaFile = certificates.CaFile;
-    settings.StallTimeoutSeconds = 2;
-    settings.PauseMilliseconds = 0;
-    settings.Host = "127.0.0.1:" + std::to_string(server->Port());
-    service = std::make_unique<TElevationService>(settings);
-    dialog.Elevation = service.get();
+    elevation.Start();
+    dialog.Elevation = elevation.service.get();
   }
 };
 
 TEST_F(WayDialogHeights, HeightsFromTheServiceFillTheProfileAndTheLength) {
-  server->Serve("/maps/api/elevation/xml", {200, "", ElevationXml({"412.4", "0"}), true, false});
+  server->Serve("/maps/api/elevation/xml", {200, "", TElevationTestService::Reply({"412.4", "0"}), true, false});
   THrana* way = WayById(0);
   Execute(1, way, [](TFCesta& d) {
     d.BImportSrtm->click();

@@ -24,7 +24,7 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
     std::size_t Keys;
   };
   const TCase cases[] = {
-      {"Form1", 23},          {"FMisto", 7},       {"FAdmin", 8},        {"FCesta", 10},
+      {"Form1", 23},          {"FMisto", 8},       {"FAdmin", 8},        {"FCesta", 10},
       {"FObjekt", 3},         {"FProfilTvar", 8},  {"FRozdeleni", 4},    {"FMedia", 3},
       {"FDetailMedia", 1},
       {"FTrasa", 7},          {"FDenik", 13},       {"FServis", 11},      {"FZaznam", 2},
