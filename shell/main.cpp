@@ -13,6 +13,7 @@
 #include "diary/ui/trip_import_dialog.h"
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
+#include "editing/ui/way_split_dialog.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
@@ -123,6 +124,7 @@ int main(int argc, char* argv[]) {
     FBublinaOblasti = new TFBublinaOblasti(Form1);
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
+    FRozdeleni = new TFRozdeleni(Form1);
     FImportCest = new TFImportCest(Form1);
     FImportCest->Icons = &Form1->ILItinerar;
     FImportCest->RegisterStateSteps(Form1->StateSteps);
@@ -191,6 +193,7 @@ int main(int argc, char* argv[]) {
   FStatistika = nullptr;
   FViceCest = nullptr;
   FCesty = nullptr;
+  FRozdeleni = nullptr;
   FNastTras = nullptr;
   FDetailTrasy = nullptr;
   FAktualizace = nullptr;

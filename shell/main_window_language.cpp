@@ -15,6 +15,7 @@
 #include "diary/ui/trip_import_dialog.h"
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
+#include "editing/ui/way_split_dialog.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
@@ -71,7 +72,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FStatistika), static_cast<QWidget*>(FCesta),
                         static_cast<QWidget*>(FBublinaUzlu),
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
-                        static_cast<QWidget*>(FCesty), static_cast<QWidget*>(FImportCest),
+                        static_cast<QWidget*>(FCesty),
+                        static_cast<QWidget*>(FRozdeleni),
+                        static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
