@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -13,20 +11,10 @@
 #include "editing/media_edits.h"
 #include "model/media_list.h"
 #include "tests/editing/media_test_map.h"
+#include "tests/regions/journal_test_support.h"
 #include "tests/regions/region_test_files.h"
 
 namespace {
-
-// Every file a save of the map writes, by name.
-std::map<std::string, std::string> SavedFiles(TOblast& map) {
-  const TScratchFolder out;
-  EXPECT_TRUE(map.Save(out.Path()));
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(out.Path().c_str())) {
-    files[entry.path().filename().string()] = ReadNative(entry.path().string());
-  }
-  return files;
-}
 
 enum class TEdit { Remove, Replace };
 
@@ -65,7 +53,7 @@ TEST_P(MediaUndoTest, UndoGivesBackTheMapAsItWasAndRedoAsTheEditLeftIt) {
   TData* item = map->Media->FindByName(name);
   ASSERT_NE(item, nullptr);
   const std::string bytes = TMediaTestMap::BytesOf(*map, *item);
-  const std::map<std::string, std::string> before = SavedFiles(*map);
+  const std::string before = SavedFiles(*map);
 
   if (c.Edit == TEdit::Remove) {
     RemoveMediaFromMap(*map, item);
@@ -74,7 +62,7 @@ TEST_P(MediaUndoTest, UndoGivesBackTheMapAsItWasAndRedoAsTheEditLeftIt) {
     files.Add(test.File(name, "the new bytes"));
     ASSERT_EQ(AttachMediaFiles(*map, files, always).Replaced, 1);
   }
-  const std::map<std::string, std::string> after = SavedFiles(*map);
+  const std::string after = SavedFiles(*map);
   ASSERT_NE(after, before);
 
   for (int round = 0; round < 2; ++round) {
