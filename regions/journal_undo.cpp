@@ -75,11 +75,13 @@ class TJournalStep {
       case TJournalElement::Media: {
         std::unique_ptr<TData> item = ParseMediaRecord(record);
         if (item == nullptr) return;
+        // Only a line that never took its item out reads the item's file again (under a new ID).
+        if (!HasKeptMediaItem(Memo(i))) {
+          if (ImportMediaItem(map_, std::move(item))) Kind = jcMediaAdded;
+          return;
+        }
         const int32_t id = item->ID;
-        // Only a line that never took its item out reads the item's file again.
-        const bool added = HasKeptMediaItem(Memo(i)) ? RestoreMediaItem(map_, std::move(item), Memo(i))
-                                                     : ImportMediaItem(map_, std::move(item));
-        if (!added) return;
+        if (!RestoreMediaItem(map_, std::move(item), Memo(i))) return;
         RelinkMedia(id);
         Kind = jcMediaAdded;
         return;
