@@ -101,10 +101,11 @@ void RemoveMediaFromMap(TOblast& map, TData* item) {
   const TChangeNote changing(map);
   {
     const TJournalGroup group(map);
-    if (item->CutFromStream(map.MediaStream)) map.ShiftMediaOffsets(item);
     map.DetachMediaFromPlaces(item, true);
-    map.Media->Remove(item);
+    // Journalled while its bytes are still in the stream, so that undo can keep them.
     Journal(map, JournalDeletePrefix, *item);
+    if (item->CutFromStream(map.MediaStream)) map.ShiftMediaOffsets(item);
+    map.Media->Remove(item);
   }
   delete item;
 }

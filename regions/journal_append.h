@@ -1,6 +1,6 @@
 #pragma once
-// Appending to a map's edit journal with the list positions kept in step
-// (TOblast::JournalListIndex).
+// Appending to a map's edit journal with what undo needs of each line kept in step
+// (TOblast::JournalMemos).
 
 #include <cstdint>
 
@@ -8,9 +8,9 @@
 
 class TOblast;
 
-// Makes JournalListIndex as long as Journal; after a direct change of Journal every position
-// is unknown.
-void SyncJournalListIndex(TOblast& map);
+// Makes JournalMemos as long as Journal; after a direct change of Journal every memo is
+// unknown.
+void SyncJournalMemos(TOblast& map);
 // Discards the redo tail and appends the line, whose element stood at listIndex of its list
 // (-1: not known) when the line took it out; the position moves to the line.
 void AppendJournalLine(TOblast& map, AnsiString line, int32_t listIndex);

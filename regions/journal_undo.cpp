@@ -1,11 +1,14 @@
 // Undo and redo: the journal's lines taken back or applied again, elements matched by ID.
 
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "regions/change_note.h"
 #include "regions/journal_append.h"
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
+#include "regions/journal_media.h"
 #include "regions/region.h"
 
 namespace {
@@ -40,7 +43,8 @@ class TJournalStep {
     }
   }
 
-  int32_t& ListIndex(int i) { return map_.JournalListIndex[static_cast<size_t>(i)]; }
+  TJournalLineMemo& Memo(int i) { return map_.JournalMemos[static_cast<size_t>(i)]; }
+  int32_t& ListIndex(int i) { return Memo(i).ListIndex; }
 
   void Add(TJournalElement element, std::string_view record, int i) {
     switch (element) {
@@ -70,7 +74,16 @@ class TJournalStep {
       }
       case TJournalElement::Media: {
         std::unique_ptr<TData> item = ParseMediaRecord(record);
-        if (item != nullptr && ImportMediaItem(map_, std::move(item))) Kind = jcMediaAdded;
+        if (item == nullptr) return;
+        // Only a line that never took its item out reads the item's file again (under a new ID).
+        if (!HasKeptMediaItem(Memo(i))) {
+          if (ImportMediaItem(map_, std::move(item))) Kind = jcMediaAdded;
+          return;
+        }
+        const int32_t id = item->ID;
+        if (!RestoreMediaItem(map_, std::move(item), Memo(i))) return;
+        RelinkMedia(id);
+        Kind = jcMediaAdded;
         return;
       }
       case TJournalElement::None: return;
@@ -117,6 +130,8 @@ class TJournalStep {
       case TJournalElement::Media: {
         TData* item = FindMediaItem(*map_.Media, id);
         if (item == nullptr) return;
+        KeepMediaItem(map_, *item, Memo(i));
+        NoteShowingPlaces(*item);
         RemoveMediaItem(map_, item);
         Kind = jcMediaRemovedOrGroup;
         return;
@@ -162,15 +177,43 @@ class TJournalStep {
     ParseJoinsChecked(map_, text);
   }
 
+  // A replaced item is taken out and put back within one step, with no lines for the places
+  // that show it: they show it again, each at its old position in its list.
+  void NoteShowingPlaces(const TData& item) {
+    std::vector<TShownMedia>& shown = shownBy_[item.ID];
+    shown.clear();
+    for (TUzel* place = map_.Places->First(); place != nullptr; place = map_.Places->Next()) {
+      const int32_t at = MediaIndex(*place->Media, &item);
+      if (at >= 0) shown.push_back({place->ID, at});
+    }
+  }
+
+  void RelinkMedia(int32_t id) {
+    const auto found = shownBy_.find(id);
+    TData* item = FindMediaItem(*map_.Media, id);
+    if (found == shownBy_.end() || item == nullptr) return;
+    for (const TShownMedia& shown : found->second) {
+      TUzel* place = map_.Places->FindById(shown.PlaceId);
+      if (place != nullptr && MediaIndex(*place->Media, item) < 0) InsertMediaAt(*place->Media, item, shown.Index);
+    }
+    shownBy_.erase(found);
+  }
+
+  struct TShownMedia {
+    int32_t PlaceId;
+    int32_t Index;
+  };
+
   TOblast& map_;
   TTrasa* route_;
+  std::map<int32_t, std::vector<TShownMedia>> shownBy_;  // by media ID
 };
 
 }  // namespace
 
 TUzel* TOblast::Undo(TTrasa* route, int32_t& kind) {
   const TChangeNote changing(*this);
-  SyncJournalListIndex(*this);
+  SyncJournalMemos(*this);
   kind = jcNothing;
   // Saving empties the journal but keeps the position.
   if (JournalPosition >= Journal.Count()) JournalPosition = Journal.Count() - 1;
@@ -197,7 +240,7 @@ TUzel* TOblast::Undo(TTrasa* route, int32_t& kind) {
 
 TUzel* TOblast::Redo(TTrasa* route, int32_t& kind) {
   const TChangeNote changing(*this);
-  SyncJournalListIndex(*this);
+  SyncJournalMemos(*this);
   kind = jcNothing;
   if (JournalPosition + 1 >= Journal.Count()) return nullptr;
   TJournalStep step(*this, route);

@@ -35,6 +35,16 @@ enum class TRouteDataState;
 // (or, for a route file, before its route), or holding a number that does not convert.
 enum class TRegionFileState { Whole, Unreadable, CutShort, Damaged };
 
+// What undoing or redoing a journal line needs beyond the line itself: where its element
+// stood in its list (-1: not known) and, for a media item the line took out of the media
+// stream, where its bytes stood there and where a copy of them is kept.
+struct TJournalLineMemo {
+  int32_t ListIndex = -1;
+  int64_t MediaOffset = -1;  // -1: no media item taken out
+  int64_t MediaSize = 0;
+  int64_t KeptOffset = -1;  // in TOblast::JournalKeptMedia; -1: the bytes were not in the stream
+};
+
 class TOblast : public THlavickaOblasti {
  public:
   TOblast();
@@ -173,10 +183,15 @@ class TOblast : public THlavickaOblasti {
   // ---- The edit journal: appending, undo and redo, writing at save, replay of the file.
   // The change kinds of undo and redo and the line grammar: regions/journal_lines.h.
 
-  // Where each journal line last took its element out of the map's list (-1: not known), so
-  // that undoing or redoing the line puts the element back where it stood. The operations
-  // below keep it in step with Journal; after a direct change of Journal all are unknown.
-  std::vector<int32_t> JournalListIndex;
+  // For each journal line, where it last took its element out of the map's list and, for a
+  // media item, out of the media stream, so that undoing or redoing the line puts the element
+  // back where it stood. The operations below keep it in step with Journal; after a direct
+  // change of Journal all are unknown.
+  std::vector<TJournalLineMemo> JournalMemos;
+  // The bytes of media items the journal's lines took out of the media stream (items read
+  // from the map file have no file to be read again from); null until one is kept. Emptied
+  // with the journal at save.
+  std::unique_ptr<TMediaStream> JournalKeptMedia;
 
   // Discards the redo tail, appends the line and makes it the position.
   void AddJournalEntry(const AnsiString& line);

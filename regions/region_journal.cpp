@@ -10,6 +10,7 @@
 #include "regions/journal_append.h"
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
+#include "regions/journal_media.h"
 #include "regions/region.h"
 #include "regions/region_files.h"
 
@@ -17,25 +18,39 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Where a deletion line's element stands now, before the writer takes it out.
-int32_t ListIndexOfDeleted(TOblast& map, std::string_view line) {
+// Where a deletion line's element stands now, before the writer takes it out; a media item's
+// bytes are kept, as they are gone from the stream once the item is.
+TJournalLineMemo MemoOfDeleted(TOblast& map, std::string_view line) {
+  TJournalLineMemo memo;
   const TJournalLine parsed = ParseJournalLine(line);
-  if (parsed.Action != TJournalAction::Delete) return -1;
+  if (parsed.Action != TJournalAction::Delete) return memo;
   const int32_t id = RecordId(parsed.Record, RecordPrefixOf(parsed.Element), -1);
   switch (parsed.Element) {
-    case TJournalElement::Place: return IndexInList(*map.Places, map.Places->FindById(id));
-    case TJournalElement::Way: return IndexInList(*map.Ways, map.Ways->FindById(id));
-    case TJournalElement::Object: return IndexInList(*map.Objects, map.Objects->FindById(id));
-    default: return -1;
+    case TJournalElement::Place: memo.ListIndex = IndexInList(*map.Places, map.Places->FindById(id)); break;
+    case TJournalElement::Way: memo.ListIndex = IndexInList(*map.Ways, map.Ways->FindById(id)); break;
+    case TJournalElement::Object: memo.ListIndex = IndexInList(*map.Objects, map.Objects->FindById(id)); break;
+    case TJournalElement::Media:
+      if (const TData* item = FindMediaItem(*map.Media, id)) KeepMediaItem(map, *item, memo);
+      break;
+    case TJournalElement::None: break;
   }
+  return memo;
 }
 
 void DropRedoTail(TOblast& map) {
   const int keep = std::max(map.JournalPosition + 1, 0);
   while (map.Journal.Count() > keep) {
     map.Journal.Delete(map.Journal.Count() - 1);
-    map.JournalListIndex.pop_back();
+    map.JournalMemos.pop_back();
   }
+}
+
+void AppendLine(TOblast& map, AnsiString line, const TJournalLineMemo& memo) {
+  SyncJournalMemos(map);
+  DropRedoTail(map);
+  map.Journal.Add(std::move(line));
+  map.JournalMemos.push_back(memo);
+  map.JournalPosition = map.Journal.Count() - 1;
 }
 
 // The lines the journal file gets: the applied ones, without group markers and without the
@@ -60,28 +75,26 @@ std::string LinesToWrite(const TOblast& map) {
 
 }  // namespace
 
-void SyncJournalListIndex(TOblast& map) {
-  if (map.JournalListIndex.size() != static_cast<size_t>(map.Journal.Count())) {
-    map.JournalListIndex.assign(static_cast<size_t>(map.Journal.Count()), -1);
+void SyncJournalMemos(TOblast& map) {
+  if (map.JournalMemos.size() != static_cast<size_t>(map.Journal.Count())) {
+    map.JournalMemos.assign(static_cast<size_t>(map.Journal.Count()), TJournalLineMemo{});
   }
 }
 
 void AppendJournalLine(TOblast& map, AnsiString line, int32_t listIndex) {
-  SyncJournalListIndex(map);
-  DropRedoTail(map);
-  map.Journal.Add(std::move(line));
-  map.JournalListIndex.push_back(listIndex);
-  map.JournalPosition = map.Journal.Count() - 1;
+  TJournalLineMemo memo;
+  memo.ListIndex = listIndex;
+  AppendLine(map, std::move(line), memo);
 }
 
-void TOblast::AddJournalEntry(const AnsiString& line) { AppendJournalLine(*this, line, ListIndexOfDeleted(*this, line)); }
+void TOblast::AddJournalEntry(const AnsiString& line) { AppendLine(*this, line, MemoOfDeleted(*this, line)); }
 
 void TOblast::DropLastJournalEntry() {
-  SyncJournalListIndex(*this);
+  SyncJournalMemos(*this);
   DropRedoTail(*this);
   if (Journal.Count() > 0) {
     Journal.Delete(Journal.Count() - 1);
-    JournalListIndex.pop_back();
+    JournalMemos.pop_back();
   }
   JournalPosition = Journal.Count() - 1;
 }
@@ -103,7 +116,8 @@ bool TOblast::SaveJournal(const AnsiString& folder) {
     if (!WriteFileAtomic(path, text)) return false;
   }
   Journal.Clear();
-  JournalListIndex.clear();
+  JournalMemos.clear();
+  JournalKeptMedia.reset();
   if (BackupMap && FileExists(path) && ForceDirectories(BackupFolderPath(folder))) {
     CopyFile(path, BackupFilePath(folder, FileStem, JournalFileExtension), true);
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
 #include "regions/region.h"
 #include "regions/region_files.h"
@@ -340,6 +341,28 @@ TEST(Journal, UndoAndRedoAfterASaveFindNothingToDo) {
   EXPECT_EQ(map->Redo(nullptr, kind), nullptr);
   writer.ChangeJoins("2S0;");
   EXPECT_EQ(map->JournalPosition, 0);
+}
+
+TEST(Journal, AMediaItemWhoseBytesLieOutsideTheStreamComesBackWithoutMovingTheOthers) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> map = JournalFixture(folder);
+  ASSERT_GE(map->Media->Count(), 2);
+  // As an item merged from another map's file: nothing of the stream is its.
+  TData* item = map->Media->Item(0);
+  item->Offset = map->MediaStream->Size() + 10;
+  const std::string original = SavedFiles(*map);
+  map->AddJournalEntry("ZACATEK");
+  map->DetachMediaFromPlaces(item, true);
+  map->AddJournalEntry("ODSTRANENI " + item->ToText());
+  RemoveMediaItem(*map, item);
+  map->AddJournalEntry("KONEC");
+  const std::string edited = SavedFiles(*map);
+  ASSERT_NE(edited, original);
+  int32_t kind = -1;
+  map->Undo(nullptr, kind);
+  EXPECT_EQ(SavedFiles(*map), original);
+  map->Redo(nullptr, kind);
+  EXPECT_EQ(SavedFiles(*map), edited);
 }
 
 // ---- Writing the journal file.
