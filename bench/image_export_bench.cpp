@@ -99,7 +99,7 @@ void BM_QuarterTurnOfAStrip(benchmark::State& state) {
   strip.Canvas().FillRect(TRect{0, 500, 10000, 2000});
   TBitmap picture(12000, 10000);
   for (auto _ : state) {
-    for (int row = 0; row < strip.Height(); ++row) picture.CopyRowsTurned(12000, strip, row, row + 1, 10000);
+    for (int row = 0; row < strip.Height(); row += 64) picture.CopyRowsTurned(12000, strip, row, row + 64, 10000);
     benchmark::DoNotOptimize(picture.Width());
   }
 }

@@ -165,10 +165,13 @@ void TImageExportRenderer::TurnStrip(TBitmap& image, const TBitmap& strip, int r
   TProgressBar* progress = sources_.Progress;
   const int start = progress != nullptr ? progress->Position() : 0;
   const int rows = std::min(strip.Height(), thickness);
-  for (int row = 0; row < rows; ++row) {
-    image.CopyRowsTurned(right, strip, row, row + 1, length);
+  // Bands of rows: a row at a time would write the target a column at a time.
+  constexpr int kBand = 64;
+  for (int row = 0; row < rows; row += kBand) {
+    const int end = std::min(rows, row + kBand);
+    image.CopyRowsTurned(right, strip, row, end, length);
     if (progress != nullptr)
-      progress->SetPosition(start + static_cast<int>((progress->Max() - start) * static_cast<long long>(row) / rows));
+      progress->SetPosition(start + static_cast<int>((progress->Max() - start) * static_cast<long long>(end) / rows));
   }
 }
 

@@ -115,13 +115,19 @@ void TBitmap::CopyRowsTurned(int right, const TBitmap& source, int firstRow, int
   const int rows = std::min(columns, std::min(from.width(), target.height()));
   firstRow = std::max(firstRow, 0);
   endRow = std::min(endRow, from.height());
-  for (int row = firstRow; row < endRow; ++row) {
-    const int x = right - row - 1;
-    if (x < 0 || x >= target.width()) continue;
-    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(row));
-    const qsizetype stride = target.bytesPerLine();
-    uchar* out = target.bits() + static_cast<qsizetype>(x) * 4;
-    for (int col = 0; col < rows; ++col) *reinterpret_cast<QRgb*>(out + stride * col) = in[col];
+  const qsizetype stride = target.bytesPerLine();
+  uchar* bits = target.bits();
+  // In tiles, so that the target's rows written stay in the cache.
+  constexpr int kTile = 64;
+  for (int col0 = 0; col0 < rows; col0 += kTile) {
+    const int col1 = std::min(rows, col0 + kTile);
+    for (int row = firstRow; row < endRow; ++row) {
+      const int x = right - row - 1;
+      if (x < 0 || x >= target.width()) continue;
+      const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(row));
+      uchar* out = bits + static_cast<qsizetype>(x) * 4;
+      for (int col = col0; col < col1; ++col) *reinterpret_cast<QRgb*>(out + stride * col) = in[col];
+    }
   }
 }
 
