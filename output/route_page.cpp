@@ -4,6 +4,7 @@
 
 #include "mapview/map_view.h"
 #include "model/place.h"
+#include "output/export_map.h"
 #include "output/html_table.h"
 #include "output/page_head.h"
 #include "output/page_images.h"
@@ -276,11 +277,7 @@ void TRoutePageWriter::DrawMapImage() {
   const TNastaveni& p = *context_.Settings;
   const TFont font = CanvasFontOf(p.MapaFont);
   TMapa map;
-  map.SetOptions(p.MapaPesiZnaceni, p.MapaCykloZnaceni, false, p.MapaMeritko, p.MapaCyklisteVitani,
-                 p.MapaTuristickeZnamky, &font, p.MapaPodkladNazvu, p.MapaCislaTras, p.MapaBarvaPodkladuNazvu,
-                 p.MapaBarvaMista, p.MapaBarvaTrasy, p.MapaSirkaTrasy, p.MapaBarvaStopy, p.MapaSirkaStopy,
-                 p.MapaBarvaBodu, p.MapaSirkaBodu, false, false, p.MapaStartTrasy, p.MapaStartStopy,
-                 p.MapaStoupaniCest, false, true, p.MapaDetail, true);
+  SetUpExportMap(map, p, &font);
   map.Attach(context_.Region, context_.Catalogue, &Image.Canvas(), context_.ItineraryIcons, 0, 0, width, height,
              options_.MapMargin, 1.0, nullptr, nullptr, nullptr, nullptr, nullptr, context_.Progress);
   map.ZoomToRoute(context_.Route);

@@ -26,6 +26,8 @@
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
 #include "output/ui/export_html_dialog.h"
+#include "output/ui/export_image_dialog.h"
+#include "output/ui/export_xml_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -84,6 +86,8 @@ int main(int argc, char* argv[]) {
     Form1 = mainWindow.get();
     FAbout = new TFAbout(Form1);
     FDetailTrasy = new TFDetailTrasy(Form1);
+    FExportObr = new TFExportObr(Form1);
+    FExportObr->RegisterStateSteps(Form1->StateSteps);
     FNast = new TFNast(Form1);
     FNast->FormCreate();
     FNast->SetListImages(&Form1->ILItinerar);
@@ -134,6 +138,8 @@ int main(int argc, char* argv[]) {
     FZaznam = new TFZaznam(Form1);
     FExportGPX = new TFExportGPX(Form1);
     FExportGPX->RegisterStateSteps(Form1->StateSteps);
+    FExport = new TFExport(Form1);
+    FExport->RegisterStateSteps(Form1->StateSteps);
     FBublinaHrany = new TFBublinaHrany(Form1);
     FImportVyletu = new TFImportVyletu(Form1);
     FImportVyletu->RegisterStateSteps(Form1->StateSteps);
@@ -201,6 +207,8 @@ int main(int argc, char* argv[]) {
   FTisk = nullptr;
   SetDesktopShell(nullptr);
   FExportGPX = nullptr;
+  FExport = nullptr;
+  FExportObr = nullptr;
   FExportHtml = nullptr;
   FHtml = nullptr;
   FNast = nullptr;

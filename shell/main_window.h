@@ -268,6 +268,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MExportOzi;
   QAction* MExportCSV;
   QAction* MExportHtml;
+  QAction* MExportObrazku;
+  QAction* MExportXml;
   QAction* MNovaTrasa;
   QAction* MOtocitTrasu;
   QAction* MUzavritTrasu;
@@ -458,6 +460,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void FillObjectExportMenu();
   // The route as a web page (shell/main_window_exports.cpp).
   void MExportHtmlClick();
+  void MExportObrazkuClick();
+  void MExportXmlClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the

@@ -14,6 +14,8 @@
 #include "gps/wpt_writer.h"
 #include "model/name_tables.h"
 #include "output/ui/export_html_dialog.h"
+#include "output/ui/export_image_dialog.h"
+#include "output/ui/export_xml_dialog.h"
 #include "model/text_functions.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
@@ -195,4 +197,18 @@ void TForm1::MExportHtmlClick() {
   FExportHtml->Execute(Route->DisplayName(RouteFileName), Route.get(), nullptr, WorkingMap.get(), Catalogue.get(),
                        &LVItinerar->List(), &ILItinerar, &LVStatistika->List(), nullptr, nullptr, &Names, false,
                        &FNast->Rychlost);
+}
+
+void TForm1::MExportObrazkuClick() {
+  if (Route == nullptr || FExportObr == nullptr) return;
+  FExportObr->Execute(Route->DisplayName(RouteFileName), Route.get(), WorkingMap.get(), Catalogue.get(), &ILItinerar,
+                      nullptr, &LVStatistika->List(), &Names);
+  // The dialog may have changed the map's or the profile's appearance.
+  if (FExportObr->SettingsChanged) ApplySettings();
+}
+
+void TForm1::MExportXmlClick() {
+  if (Route == nullptr || FExport == nullptr) return;
+  FExport->Execute(Route->DisplayName(RouteFileName), Route.get(), WorkingMap.get(), Catalogue.get(), &ILItinerar,
+                   &LVStatistika->List(), &Names);
 }

@@ -25,6 +25,8 @@
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
 #include "output/ui/export_html_dialog.h"
+#include "output/ui/export_image_dialog.h"
+#include "output/ui/export_xml_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -61,7 +63,8 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FNast),
+  for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FExportObr),
+                        static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FDetailMedia),
@@ -77,7 +80,8 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
-                        static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FBublinaHrany),
+                        static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FExport),
+                        static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
                         static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FTiskItinerare),
                         static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),

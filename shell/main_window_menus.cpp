@@ -94,8 +94,11 @@ void TForm1::CreateMainMenu() {
   MUlozitReg->setEnabled(false);
   connect(MUlozitReg, &QAction::triggered, this, [this] { SaveRouteToMapListAs(); });
   MExportOzi = Item(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
-  MExportCSV = Item(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
+  MExportObrazku = Item(MUlozitTrasuJako, "MExportObrazku", "Obrázek...");
   MExportHtml = Item(MUlozitTrasuJako, "MExportHtml", "Webová stránka...");
+  MExportCSV = Item(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
+  MExportXml = Item(MUlozitTrasuJako, "MExportXml", "XML...");
+  MExportXml->setVisible(false);
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -227,6 +230,8 @@ void TForm1::ConnectCommands() {
   connect(MExportOzi, &QAction::triggered, this, &TForm1::MExportOziClick);
   connect(MExportCSV, &QAction::triggered, this, &TForm1::MExportCSVClick);
   connect(MExportHtml, &QAction::triggered, this, &TForm1::MExportHtmlClick);
+  connect(MExportObrazku, &QAction::triggered, this, &TForm1::MExportObrazkuClick);
+  connect(MExportXml, &QAction::triggered, this, &TForm1::MExportXmlClick);
   connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   connect(MVysvtlivky, &QAction::triggered, this, &TForm1::MVysvtlivkyClick);
   ConnectRouteCommands();

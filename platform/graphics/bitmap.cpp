@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <string_view>
 
@@ -90,6 +91,44 @@ void TBitmap::SetSize(int width, int height) {
   }
   impl_->EndPainting();
   impl_->image = resized;
+}
+
+void TBitmap::CopyPart(int x, int y, const TBitmap& source, int width, int height) {
+  if (impl_->image.isNull() || source.impl_->image.isNull()) return;
+  width = std::min(width, source.Width());
+  height = std::min(height, source.Height());
+  if (width <= 0 || height <= 0) return;
+  impl_->EndPainting();
+  source.impl_->EndPainting();
+  QPainter p(&impl_->image);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(x, y), source.impl_->image, QRect(0, 0, width, height));
+}
+
+void TBitmap::CopyRowsTurned(int right, const TBitmap& source, int firstRow, int endRow, int columns) {
+  if (impl_->image.isNull() || source.impl_->image.isNull()) return;
+  impl_->EndPainting();
+  source.impl_->EndPainting();
+  QImage& target = impl_->image;
+  const QImage& from = source.impl_->image;
+  // Both are 32 bits per pixel; a source with transparency is copied as it stands.
+  const int rows = std::min(columns, std::min(from.width(), target.height()));
+  firstRow = std::max(firstRow, 0);
+  endRow = std::min(endRow, from.height());
+  const qsizetype stride = target.bytesPerLine();
+  uchar* bits = target.bits();
+  // In tiles, so that the target's rows written stay in the cache.
+  constexpr int kTile = 64;
+  for (int col0 = 0; col0 < rows; col0 += kTile) {
+    const int col1 = std::min(rows, col0 + kTile);
+    for (int row = firstRow; row < endRow; ++row) {
+      const int x = right - row - 1;
+      if (x < 0 || x >= target.width()) continue;
+      const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(row));
+      uchar* out = bits + static_cast<qsizetype>(x) * 4;
+      for (int col = col0; col < col1; ++col) *reinterpret_cast<QRgb*>(out + stride * col) = in[col];
+    }
+  }
 }
 
 TCanvas& TBitmap::Canvas() {

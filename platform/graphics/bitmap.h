@@ -25,6 +25,13 @@ class TBitmap {
   // Keeps the picture at the top left; new pixels are white.
   void SetSize(int width, int height);
 
+  // Copies the top-left width x height of source to (x, y), cut to both pictures.
+  void CopyPart(int x, int y, const TBitmap& source, int width, int height);
+  // Source rows firstRow..endRow - 1, of their first columns pixels, turned a quarter turn
+  // clockwise: pixel (col, row) goes to (right - row - 1, col); whatever falls outside this
+  // picture is left out.
+  void CopyRowsTurned(int right, const TBitmap& source, int firstRow, int endRow, int columns);
+
   // Draws into the pixels; the canvas lives as long as the bitmap and keeps its pen, brush
   // and font across SetSize.
   TCanvas& Canvas();

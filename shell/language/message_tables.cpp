@@ -191,6 +191,7 @@ constexpr TSourceKey FVyletKeys[] = {
 
 constexpr TSourceKey FExportObrKeys[] = {
     {"ExportUspesny", "Export do obrázku proběhl úpěšně."},
+    {"ObrazekNeulozen", "Obrázek se nepodařilo uložit:"},
 };
 
 constexpr TSourceKey FExportHtmlKeys[] = {
@@ -215,6 +216,8 @@ constexpr TSourceKey FExportKeys[] = {
     {"ExportUspesny", "Export proběhl úpěšně."},
     {"VyplnLogin", "Vyplňte, prosím, přihlašovací údaje."},
     {"VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
+    {"MalyObrazek", "Zadejte, prosím, velikost obrázku aspoň 100 pixelů:"},
+    {"ExportNeprobehl", "Export neproběhl, tyto soubory se nepodařilo zapsat:"},
 };
 
 constexpr TSourceKey FEmailKeys[] = {
