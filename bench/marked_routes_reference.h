@@ -1,7 +1,7 @@
 #pragma once
-// The signposted routes derived step by step as the specification of the command walks them:
-// every way of every designation scanned again at each place, every route looked through at
-// each designation. The benchmark checks the program's derivation against it.
+// The signposted routes derived the slow, literal way: every way of every designation scanned
+// again at each place, every route looked through at each designation. The benchmark checks
+// the program's faster derivation against it.
 
 class TUkazateleNaHrany;
 class TUkazateleNaTrasy;
