@@ -16,6 +16,7 @@ class QWidget;
 class TBikeBox;
 class TFormStateSteps;
 class TImageList;
+class TImportFileList;
 class TQtListView;
 struct TNazvyKonstant;
 
@@ -32,8 +33,9 @@ class TFImportVyletu : public QDialog {
   // The rows' paths, top to bottom.
   TStringList Files() const;
 
+  TImportFileList* FileList;  // the rows with their buttons, Start and Storno
   TImageList* Icons = nullptr;  // the weather and wind icons (not owned; the program's by default; may be null)
-  AnsiString OpenFolder;
+  AnsiString& OpenFolder;  // the file list's
   bool Result = false;
 
   void BProchazetClick();
@@ -64,13 +66,7 @@ class TFImportVyletu : public QDialog {
   QPushButton* BOK;
   QPushButton* BStorno;
 
- protected:
-  // Insert and Delete in the list (LVSouboryKeyUp).
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  void RowsChanged();
-
   std::unique_ptr<TBikeBox> bikes_;
 };
 
