@@ -221,12 +221,14 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MViceCest;
   QAction* MHodneCest;
   QMenu* PopUpPruchozi;
+  QAction* MInformacePruchozi;
   QAction* MStartOkruhu;
   QAction* MPruchoziPred;
   QAction* MPruchoziZa;
   QAction* MOdstranitPruchozi;
   QAction* MZakazanyUzel3;
   QMenu* PopUpZakazana;
+  QAction* MInformaceZakazane;
   QAction* MOznacitZakazane;
   QAction* MOdstranitZakazane;
   QMenu* PopUpMista;
@@ -610,6 +612,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void AddInformationItems(bool withObjects);
   void LVItinerarDblClick();
   void BZobrazInfoClick();
+  void LVPruchoziMistaDblClick();
+  void LVZakazanaMistaDblClick();
+  // The itinerary pop-up's row items ("Informace", "Označit v mapě", "Nevést trasu přes") shown
+  // only while a row is selected.
+  void UpdateItineraryItems();
   void ConnectElementInfo();
   // The wheel at a point of the screen; true when it was taken.
   bool FormMouseWheel(int delta, QPoint screen);

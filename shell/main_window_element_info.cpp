@@ -1,6 +1,6 @@
 // The main window's ways into the place and object dialogs, in view mode until map editing
 // comes: the "Informace" items of the map and profile pop-ups, of the itinerary and of the
-// places list, and the itinerary's double click.
+// places, via and avoid lists, and the double click on the itinerary, the via and the avoid list.
 
 #include <QAction>
 #include <QMenu>
@@ -87,8 +87,28 @@ void TForm1::BZobrazInfoClick() {
   if (TUzel* place = RowPlace(LVMista)) ShowPlace(place);
 }
 
+void TForm1::LVPruchoziMistaDblClick() {
+  if (TUzel* place = RowPlace(LVPruchoziMista)) ShowPlace(place);
+}
+
+void TForm1::LVZakazanaMistaDblClick() {
+  if (TUzel* place = RowPlace(LVZakazanaMista)) ShowPlace(place);
+}
+
+void TForm1::UpdateItineraryItems() {
+  SetVisibleAll(LVItinerar->List().Selected() != nullptr, MInformace2, MOznacitVMape2, MZakazanyUzel4);
+}
+
 void TForm1::ConnectElementInfo() {
   connect(MInformace2, &QAction::triggered, this, &TForm1::LVItinerarDblClick);
   connect(LVItinerar, &QAbstractItemView::doubleClicked, this, &TForm1::LVItinerarDblClick);
   connect(MInformaceMista, &QAction::triggered, this, &TForm1::BZobrazInfoClick);
+  connect(MInformacePruchozi, &QAction::triggered, this, &TForm1::LVPruchoziMistaDblClick);
+  connect(LVPruchoziMista, &QAbstractItemView::doubleClicked, this, &TForm1::LVPruchoziMistaDblClick);
+  connect(MInformaceZakazane, &QAction::triggered, this, &TForm1::LVZakazanaMistaDblClick);
+  connect(LVZakazanaMista, &QAbstractItemView::doubleClicked, this, &TForm1::LVZakazanaMistaDblClick);
+  LVItinerar->List().OnSelectItem = [this](TListItem*, bool) { UpdateItineraryItems(); };
+  // A refill empties the itinerary without a selection change: the menu checks again as it opens.
+  connect(PopUpItinerar, &QMenu::aboutToShow, this, &TForm1::UpdateItineraryItems);
+  UpdateItineraryItems();
 }

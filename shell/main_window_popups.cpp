@@ -81,15 +81,18 @@ void TForm1::CreatePopUpMenus() {
   connect(PopUpMapa, &QMenu::aboutToHide, this, [this] { ContextMenuOpen = false; });
 
   PopUpPruchozi = Named(new QMenu(this), "PopUpPruchozi");
+  MInformacePruchozi = Item(PopUpPruchozi, "MInformacePruchozi", "Informace");
   MStartOkruhu = Item(PopUpPruchozi, "MStartOkruhu", "Začít okruh zde");
   MPruchoziPred = Item(PopUpPruchozi, "MPruchoziPred", "Místo v trase dříve");
   MPruchoziZa = Item(PopUpPruchozi, "MPruchoziZa", "Místo v trase později");
   MOdstranitPruchozi = Item(PopUpPruchozi, "MOdstranitPruchozi", "Odstranit z trasy");
   MZakazanyUzel3 = Item(PopUpPruchozi, "MZakazanyUzel3", "Nevést tudy trasu");
   PopUpZakazana = Named(new QMenu(this), "PopUpZakazana");
+  MInformaceZakazane = Item(PopUpZakazana, "MInformaceZakazane", "Informace");
   MOznacitZakazane = Item(PopUpZakazana, "MOznacitZakazane", "Označit v mapě");
   MOdstranitZakazane = Item(PopUpZakazana, "MOdstranitZakazane", "Odstranit");
   SetEnabled(PopUpZakazana, false);
+  SetEnabledAll(false, MInformaceZakazane, MOznacitZakazane);
   PopUpMista = Named(new QMenu(this), "PopUpMista");
   MInformaceMista = Item(PopUpMista, "MInformaceMista", "Informace");
   MZakazanyUzel2 = Item(PopUpMista, "MZakazanyUzel2", "Nevést trasu přes");

@@ -52,6 +52,7 @@ void TForm1::UpdateViaCommands() {
   SetEnabledAll(commands.Later, BPruchoziZa, MPruchoziZa);
   SetEnabledAll(commands.Remove, BPruchoziSmaz, MOdstranitPruchozi, MZakazanyUzel3);
   SetEnabled(MStartOkruhu, commands.StartCircuitHere);
+  SetEnabled(MInformacePruchozi, commands.Information);
   SetEnabled(PopUpPruchozi, commands.PopUp);
 }
 
@@ -179,7 +180,7 @@ void TForm1::LVZakazanaMistaSelectItem() {
   TListView& avoid = LVZakazanaMista->List();
   const bool one = avoid.SelCount() == 1;
   SetEnabled(PopUpZakazana, avoid.SelCount() > 0);
-  SetEnabled(MOznacitZakazane, one);
+  SetEnabledAll(one, MInformaceZakazane, MOznacitZakazane);
   if (one) HighlightOnMap(PlaceOfRow(*avoid.Selected()));
 }
 

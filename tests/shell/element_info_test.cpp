@@ -1,6 +1,6 @@
 // The main window's entries into the place dialog in view mode: a single click on a place of
-// the map, Ctrl on a place of the profile, the itinerary's double click and "Informace" of
-// the map's pop-up; the dialog changes nothing.
+// the map, Ctrl on a place of the profile, "Informace" of the map's pop-up, and the double
+// click and "Informace" of the itinerary, the via and the avoid list; the dialog changes nothing.
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +45,15 @@ class ElementInfo : public PlanningTest {
       shown = true;
       editor->BOK->click();
     });
+  }
+
+  // Drawn places, the route planned from the first to the second by double clicks on the map.
+  std::vector<TUzel*> RouteOverPlaces(int count) {
+    TForm1& form = Shown();
+    const std::vector<TUzel*> places = DrawnPlaces(count);
+    DoubleClick(form.PBMapa, PixelOf(places[0]));
+    DoubleClick(form.PBMapa, PixelOf(places[1]));
+    return places;
   }
 };
 
@@ -103,6 +112,70 @@ TEST_F(ElementInfo, TheProfileItineraryAndPopUpShowAPlaceOfTheRoute) {
   ExpectView(form.PlacesUnderCursor->Item(0), shown);
   form.MLocalInformace->actions().first()->trigger();
   EXPECT_TRUE(shown);
+}
+
+// Each list's double click and pop-up "Informace" open the selected row's place; without a
+// selected row the item is not offered and the double click opens nothing.
+TEST_F(ElementInfo, TheRouteListsShowTheSelectedRowsPlace) {
+  const std::vector<TUzel*> places = RouteOverPlaces(3);
+  TForm1& form = Shown();
+  TUkazateleNaUzly avoided;
+  avoided.Add(places[2]);
+  form.AddAvoidedPlaces(avoided);
+  ASSERT_EQ(Stops().size(), 2u);
+  ASSERT_EQ(AvoidedPlaces().size(), 1u);
+
+  const struct {
+    const char* name;
+    TQtListView* TForm1::*list;
+    QAction* TForm1::*item;
+    void (TForm1::*doubleClick)();
+  } cases[] = {
+      {"via", &TForm1::LVPruchoziMista, &TForm1::MInformacePruchozi, &TForm1::LVPruchoziMistaDblClick},
+      {"avoid", &TForm1::LVZakazanaMista, &TForm1::MInformaceZakazane, &TForm1::LVZakazanaMistaDblClick},
+      {"itinerary", &TForm1::LVItinerar, &TForm1::MInformace2, &TForm1::LVItinerarDblClick},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TQtListView* view = form.*c.list;
+    QAction* item = form.*c.item;
+    TListView& list = view->List();
+    list.ClearSelection();
+    EXPECT_FALSE(item->isEnabled() && item->isVisible());
+    (form.*c.doubleClick)();  // an unexpected dialog fails the test
+
+    int row = 0;
+    while (row < list.Count() && PlaceOfRow(list, row) == nullptr) ++row;
+    ASSERT_LT(row, list.Count());
+    TUzel* place = PlaceOfRow(list, row);
+    list.SetItemIndex(row);
+    EXPECT_TRUE(item->isEnabled() && item->isVisible());
+    bool shown = false;
+    ExpectView(place, shown);
+    item->trigger();
+    EXPECT_TRUE(shown);
+
+    shown = false;
+    ExpectView(place, shown);
+    DoubleClick(view->viewport(), view->visualRect(view->Model().index(row, 0)).center());
+    EXPECT_TRUE(shown);
+  }
+}
+
+// Switching a column setting refills the itinerary without a selection change; its pop-up then
+// offers no row items.
+TEST_F(ElementInfo, TheItineraryPopUpHidesTheRowItemsAfterARefill) {
+  RouteOverPlaces(2);
+  TForm1& form = Shown();
+  TListView& itinerary = form.LVItinerar->List();
+  ASSERT_GT(itinerary.Count(), 0);
+  itinerary.SetItemIndex(0);
+  ASSERT_TRUE(form.MInformace2->isVisible());
+  form.MNepojmenovane->trigger();
+  ASSERT_EQ(itinerary.Selected(), nullptr);
+  emit form.PopUpItinerar->aboutToShow();
+  for (QAction* item : {form.MInformace2, form.MOznacitVMape2, form.MZakazanyUzel4}) EXPECT_FALSE(item->isVisible());
+  EXPECT_TRUE(form.MNepojmenovane->isVisible());
 }
 
 }  // namespace
