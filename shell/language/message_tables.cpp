@@ -218,6 +218,8 @@ constexpr TSourceKey FExportKeys[] = {
     {"VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
     {"MalyObrazek", "Zadejte, prosím, velikost obrázku aspoň 100 pixelů:"},
     {"ExportNeprobehl", "Export neproběhl, tyto soubory se nepodařilo zapsat:"},
+    {"SpojeniSelhalo", "Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: "},
+    {"BalicekNevytvoren", "Balíček pro on-line deník se nepodařilo vytvořit, soubor:"},
 };
 
 constexpr TSourceKey FEmailKeys[] = {

@@ -29,7 +29,7 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
       {"FDetailMedia", 1},
       {"FTrasa", 7},          {"FDenik", 13},       {"FServis", 11},      {"FZaznam", 2},
       {"FVylet", 7},
-      {"FExportObr", 2},      {"FExportHtml", 15}, {"FExport", 5},       {"FEmail", 3},
+      {"FExportObr", 2},      {"FExportHtml", 15}, {"FExport", 7},       {"FEmail", 3},
       {"FNast", 3},           {"FOblast", 1},      {"FSev", 1},          {"FSpojenaOblast", 1},
       {"FAktualizace", 1},    {"FGeocaching", 1},
       {"FExportGPX", 1},      {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
