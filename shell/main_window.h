@@ -23,6 +23,7 @@
 #include <QPoint>
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "mapview/map_view.h"
@@ -640,6 +641,20 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void RulerClick(int x, int y);
   void PaintRulerBand();
 
+  // ---- After an edit of the working map; undo and redo (main_window_edit_refresh.cpp).
+
+  // Each ends an active measurement, binds the map view to the changed map again and draws
+  // it (searching the route again after a change of places or ways), keeps the places list
+  // in step and marks the map edited.
+  void RefreshAfterPlaceEdit(TUzel* place);
+  // place is only compared: it may be freed.
+  void RefreshAfterPlaceDelete(const TUzel* place);
+  void RefreshAfterPlaceCreate(TUzel* place);
+  void RefreshAfterWayEdit();
+  void RefreshAfterObjectEdit();
+  // The rows and query results of places leaving the working map go (its PlacesLeaving).
+  void LetPlacesGo(std::span<const TUzel* const> places);
+
   // ---- The hover bubbles (main_window_bubbles.cpp).
 
   void TBublinaTimer();
@@ -824,6 +839,14 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   int sPravyTag_ = 0;
   void LoadSavedRoutes();
   void RouteSaved();
+  // The shared steps of the refreshes after an edit.
+  void ReattachMapView();
+  // The measurement ended, the view re-attached and its scroll bars set, then the route
+  // searched again (when search and there is one) or the map redrawn.
+  void RedrawEditedMap(bool search);
+  void MarkMapEdited();
+  void RefreshJoins();
+  void RefreshAll();
 };
 
 extern TForm1* Form1;

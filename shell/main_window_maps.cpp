@@ -123,6 +123,7 @@ void TForm1::BuildWorkingMap(bool draw) {
   WorkingMap->KeepJournal = FNast->ProstrediUkladatReport;
   WorkingMap->BackupMap = FNast->ProstrediZalohovatOblast;
   WorkingMap->BackupRoutes = FNast->ProstrediZalohovatTrasy;
+  WorkingMap->PlacesLeaving = [this](std::span<const TUzel* const> places) { LetPlacesGo(places); };
 
   SetEnabledAll(true, MOtevritTrasu, MGeocaching, BGeocaching, MPravitko, BPravitko, MGps, BGps, MImport,
                 CMeritkoMapyWidget, BCelaMapa, BPriblizitMapu, BOddalitMapu);
