@@ -25,6 +25,7 @@
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
+#include "gps/ui/track_window.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
@@ -136,6 +137,10 @@ int main(int argc, char* argv[]) {
     FServis = new TFServis(Form1);
     FServis->RegisterStateSteps(Form1->StateSteps);
     FZaznam = new TFZaznam(Form1);
+    FStopa = new TFStopa(Form1);
+    FStopa->RegisterStateSteps(Form1->StateSteps);
+    FStopa->NotSavedText = &Form1->Messages->Text("SouborNeulozen");
+    FStopa->NotPrintedText = &Form1->Messages->Text("TiskNeprobehl");
     FExportGPX = new TFExportGPX(Form1);
     FExportGPX->RegisterStateSteps(Form1->StateSteps);
     FExport = new TFExport(Form1);
@@ -198,6 +203,7 @@ int main(int argc, char* argv[]) {
   FDenik = nullptr;
   FStatistika = nullptr;
   FViceCest = nullptr;
+  FStopa = nullptr;
   FCesty = nullptr;
   FRozdeleni = nullptr;
   FNastTras = nullptr;

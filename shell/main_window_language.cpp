@@ -24,6 +24,7 @@
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
+#include "gps/ui/track_window.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
@@ -80,6 +81,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
+                        static_cast<QWidget*>(FStopa),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FExport),
                         static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
