@@ -150,6 +150,7 @@ void TForm1::BuildWorkingMap(bool draw) {
   CancelRuler();
   MapView = std::make_unique<TMapa>();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   ApplyMapOptions();
   AttachMapView();
   MapView->ZoomToRegion();
@@ -169,6 +170,7 @@ void TForm1::CloseMap() {
   HideBubbles();
   MapView.reset();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   if (Route != nullptr) ClearRoute(true);
   SetMapModified(false);
   SetEnabledAll(false, MZpet, BZpet, MVpred, BVpred, MUpravy, BAdministrace,
