@@ -22,6 +22,7 @@
 #include "gps/gps_shape.h"
 #include "gps/way_import.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/geocaching_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
@@ -130,6 +131,9 @@ int main(int argc, char* argv[]) {
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
     FRozdeleni = new TFRozdeleni(Form1);
+    FGeocaching = new TFGeocaching(Form1);
+    FGeocaching->SetIcons(&Form1->ILItinerar);
+    FGeocaching->RegisterStateSteps(Form1->StateSteps);
     FImportCest = new TFImportCest(Form1);
     FImportCest->Icons = &Form1->ILItinerar;
     FImportCest->RegisterStateSteps(Form1->StateSteps);
@@ -195,6 +199,7 @@ int main(int argc, char* argv[]) {
   FFilm = nullptr;
   FImportVyletu = nullptr;
   FImportCest = nullptr;
+  FGeocaching = nullptr;
   FImportMist = nullptr;
   FImportObj = nullptr;
   FMisto = nullptr;

@@ -654,6 +654,22 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void RefreshAfterObjectEdit();
   // The rows and query results of places leaving the working map go (its PlacesLeaving).
   void LetPlacesGo(std::span<const TUzel* const> places);
+  // ---- The geocaching window (main_window_geocaching.cpp).
+
+  QAction* Geocache1 = nullptr;  // "&Geocaches..." of the import submenu
+  void CreateGeocachingCommands();
+  // Opens or closes the window; opened on an empty list it asks for files.
+  void MGeocachingClick();
+  // Asks for files; a window it opened closes again when the user cancels.
+  void Geocache1Click();
+  void PlaceGeocachingWindow();
+  void OpenGeocaching();
+  // A ".loc" file named on the command line: the window stays closed when it does not exist.
+  void OpenGeocacheFileAtStart(const AnsiString& path);
+  // The working map, map view, catalogue and route handed to the window; it closes without a map.
+  void HandGeocachingTheMap();
+  // A cache clicked on the map: its row selected in the window.
+  void ShowGeocache(const TWpt* cache);
 
   // ---- The hover bubbles (main_window_bubbles.cpp).
 

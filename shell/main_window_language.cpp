@@ -21,6 +21,7 @@
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/geocaching_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
@@ -78,6 +79,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty),
                         static_cast<QWidget*>(FRozdeleni),
+                        static_cast<QWidget*>(FGeocaching),
                         static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),

@@ -151,6 +151,7 @@ void TForm1::BuildWorkingMap(bool draw) {
   CancelRuler();
   MapView = std::make_unique<TMapa>();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   ApplyMapOptions();
   AttachMapView();
   MapView->ZoomToRegion();
@@ -170,6 +171,7 @@ void TForm1::CloseMap() {
   HideBubbles();
   MapView.reset();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   if (Route != nullptr) ClearRoute(true);
   SetMapModified(false);
   SetEnabledAll(false, MZpet, BZpet, MVpred, BVpred, MUpravy, BAdministrace,

@@ -255,6 +255,8 @@ constexpr TSourceKey FAktualizaceKeys[] = {
 
 constexpr TSourceKey FGeocachingKeys[] = {
     {"UlozitKese", "Seznam keší byl změněn, přejete si jej uložit?"},
+    {"KeseNeprecteny", "Tyto soubory keší se nepodařilo celé přečíst; keše před chybou zůstaly v seznamu:"},
+    {"KeseNeulozeny", "Seznam keší se nepodařilo uložit do souboru:"},
 };
 
 constexpr TSourceKey FExportGPXKeys[] = {
