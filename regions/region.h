@@ -200,6 +200,10 @@ class TOblast : public THlavickaOblasti {
   // compared and read.
   std::function<void(std::span<const TUzel* const> places)> PlacesLeaving;
 
+  // Lines appended to the journal since the map was made, less those dropped again: a caller
+  // that compares it before and after a dialog knows whether the dialog journalled a change,
+  // which the journal's length cannot tell once a redo tail was discarded.
+  uint64_t JournalAppends = 0;
   // Discards the redo tail, appends the line and makes it the position.
   void AddJournalEntry(const AnsiString& line);
   // Discards the redo tail and then the last line; the position becomes the new last line

@@ -14,7 +14,9 @@
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
+#include "editing/ui/height_review_dialogs.h"
 #include "editing/ui/media_detail_dialog.h"
+#include "editing/ui/region_checker_window.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
@@ -98,6 +100,9 @@ int main(int argc, char* argv[]) {
     FSev = new TFSev(Form1);
     FSpojenaOblast = new TFSpojenaOblast(Form1);
     FDetailMedia = new TFDetailMedia(Form1);
+    FKontrolor = new TFKontrolor(Form1);
+    FKontrolor->SetListImages(&Form1->ILItinerar);
+    FKontrolor->RegisterStateSteps(Form1->StateSteps);
     FImportObj = new TFImportObj(Form1);
     FImportObj->RegisterStateSteps(Form1->StateSteps);
     FMisto = new TFMisto(Form1);
@@ -167,6 +172,9 @@ int main(int argc, char* argv[]) {
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    FSrtmHran = new TFSrtmHran(Form1);
+    FSrtm = new TFSrtm(Form1);
+    FSrtm->SetListImages(&Form1->ILItinerar);
     FSouhrnDeniku = new TFSouhrnDeniku(Form1);
     FProfilTvar = new TFProfilTvar(Form1);
     FProfilTvar->RegisterStateSteps(Form1->StateSteps);
@@ -237,5 +245,8 @@ int main(int argc, char* argv[]) {
   FSev = nullptr;
   FMedia = nullptr;
   FDetailMedia = nullptr;
+  FKontrolor = nullptr;
+  FSrtmHran = nullptr;
+  FSrtm = nullptr;
   return 0;
 }

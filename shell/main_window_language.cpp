@@ -16,6 +16,8 @@
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
+#include "editing/ui/height_review_dialogs.h"
+#include "editing/ui/region_checker_window.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
@@ -70,6 +72,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FDetailMedia),
+                        static_cast<QWidget*>(FKontrolor),
                         static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FMisto), static_cast<QWidget*>(FObjekt),
                         static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FDenik), static_cast<QWidget*>(FVylet),
@@ -90,7 +93,9 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FTiskItinerare),
                         static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),
                         static_cast<QWidget*>(FTisk), static_cast<QWidget*>(FBublinaEntity),
-                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
+                        static_cast<QWidget*>(FZprava),
+                        static_cast<QWidget*>(FSrtmHran), static_cast<QWidget*>(FSrtm),
+                        static_cast<QWidget*>(FSouhrnDeniku),
                         static_cast<QWidget*>(FProfilTvar), static_cast<QWidget*>(FUlozit),
                         static_cast<QWidget*>(FRozcestnik), static_cast<QWidget*>(FFotogalerie),
                         static_cast<QWidget*>(FFilm), static_cast<QWidget*>(FTrasa)}) {
