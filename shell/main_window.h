@@ -654,6 +654,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void RefreshAfterObjectEdit();
   // The rows and query results of places leaving the working map go (its PlacesLeaving).
   void LetPlacesGo(std::span<const TUzel* const> places);
+  // Undo and redo of one journal line or group and the replay of the saved journal file
+  // (main_window_undo.cpp), in the edit menu, which is made when missing.
+  void CreateUndoCommands();
+  void MZpetClick();
+  void MVpredClick();
+  void MNacistUpravyClick();
+
   // ---- The geocaching window (main_window_geocaching.cpp).
 
   QAction* Geocache1 = nullptr;  // "&Geocaches..." of the import submenu
@@ -863,6 +870,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MarkMapEdited();
   void RefreshJoins();
   void RefreshAll();
+  // The refresh a step of the journal asks for by its change kind.
+  void RefreshAfterStep(int32_t kind, TUzel* place);
+  // The bubbles and the query results, before a step frees what they show.
+  void ForgetShownElements();
 };
 
 extern TForm1* Form1;
