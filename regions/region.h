@@ -198,6 +198,10 @@ class TOblast : public THlavickaOblasti {
   // Discards the redo tail and then the last line; the position becomes the new last line
   // (-1 when none is left). Nothing happens on an empty journal.
   void DropLastJournalEntry();
+  // Lines appended and not dropped again since the map was made, kept by the two above: a
+  // caller compares it before and after a dialog to tell whether anything was journalled (the
+  // journal's length is no sign, as an append first discards the redo tail).
+  int64_t JournalLinesAppended = 0;
   // Undo takes back the line or group at the position, Redo applies the one after it again;
   // with nothing to undo or redo they do nothing. route is the current route or null: its
   // places and ways are never removed. kind gets the change kind. For a single place line the

@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget* parent)
   CreatePopUpMenus();
   CreateRulerCommands();
   CreateSettingsCommands();
+  CreateEditCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);
