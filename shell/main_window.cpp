@@ -40,6 +40,7 @@ TForm1::TForm1(QWidget* parent)
   CreateRulerCommands();
   CreateGeocachingCommands();
   CreateSettingsCommands();
+  CreateEditCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);

@@ -25,7 +25,9 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "editing/clipboard_text.h"
 #include "mapview/map_view.h"
 #include "model/map_object_list.h"
 #include "model/name_tables.h"
@@ -54,6 +56,7 @@ class QCloseEvent;
 class QComboBox;
 class QFileDialog;
 class QEvent;
+class QKeyEvent;
 class QGroupBox;
 class QMouseEvent;
 class QPushButton;
@@ -743,6 +746,89 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The itinerary column preferences applied to the main window's itinerary and the diary's.
   void ApplyDiaryItineraryColumns();
 
+  // ---- Map editing: the edit-mode switch and the edit menu (main_window_edit_mode.cpp).
+
+  QAction* MVytvoritMisto = nullptr;
+  QAction* MVytvoritCestu = nullptr;
+  QAction* MVytvoritObjekt = nullptr;
+  QAction* MPanelUprav = nullptr;
+  QAction* MMedia = nullptr;
+  QAction* MVlozit = nullptr;
+  // The map was last drawn with a list place highlighted by HighlightPlaceOnMap.
+  bool PlaceHighlighted = false;
+  void CreateEditCommands();
+  // Editing is possible: edit mode with exactly one map open (the edit menu is enabled).
+  bool EditingEnabled() const;
+  // The save, undo and redo commands, the edit menu and the workbench's button shown in edit mode.
+  void ShowEditCommands(bool editMode);
+  void MRezimUpravClick();
+  void MPanelUpravClick();
+  // The workbench run on the working map; true when it changed the map.
+  bool RunWorkbench();
+  void MMediaClick();
+  // The route-ways dialog's change applied to every way of the route (main_window_route_ways.cpp).
+  void MVlastnostiCestClick();
+  // Save and undo enabled, redo disabled: the map was changed.
+  void MarkMapEdited();
+  // The route searched again (no messages, no fitting) or, without one, the map redrawn.
+  void SearchOrRedraw();
+  // A place of a list highlighted while it is on screen; a highlight drawn before goes once
+  // the place is off screen. The view never moves.
+  void HighlightPlaceOnMap(TUzel* place);
+  // The route panel's page of the tab; another index leaves all three pages hidden.
+  void TSTrasaChange(int index);
+
+  // ---- Edit commands on single elements (main_window_element_commands.cpp).
+
+  // The pop-up's edit submenus, filled in edit mode at each right click; tags index the
+  // under-cursor results.
+  QMenu* MLocalOdstranit = nullptr;
+  QMenu* MRozdelitCestuMistem = nullptr;
+  QMenu* MLocalKopirovat = nullptr;
+  // The hidden edit that carries element records to and from the clipboard.
+  QLineEdit* ESchranka = nullptr;
+  // The clipboard of the copy and paste commands; tests put an in-memory one here.
+  std::unique_ptr<TClipboardText> ElementClipboard;
+  // The delete commands' refusal and warning texts (language section "FAdmin").
+  TMessageTexts* AdminTexts = nullptr;
+  void CreateElementCommands();
+  // The edit items of the places, ways and (withObjects) objects under the cursor.
+  void AddEditItems(bool withObjects);
+  // The last right click's results emptied, after an element they may hold was freed.
+  void ForgetCursorResults();
+  // The place deleted with its journal lines and the window refreshed; false when refused.
+  bool DeletePlaceOfMap(TUzel* place);
+  void PopUpMapaSmazUzelClick(int index);
+  void PopUpMapaSmazHranuClick(int index);
+  void PopUpMapaSmazEntituClick(int index);
+  void PopUpMapaKopirujUzelClick(int index);
+  void PopUpMapaKopirujHranuClick(int index);
+  void PopUpMapaKopirujEntituClick(int index);
+  void PopUpMapaRozdelHranuClick(int index);
+  void MOdstranitClick();
+  void MVlozitClick();
+  // The one place under the cursor that may split the way directly, or null.
+  TUzel* DirectSplitPlace(const THrana& way) const;
+  // The tool window in mode 4: the next click on the map places the dividing place.
+  void StartSplitTool();
+
+  // ---- The window's own keys (main_window_keys.cpp).
+
+  // The controls whose keys the window sees besides its own.
+  std::vector<QWidget*> KeyControls() const;
+  void ConnectKeys();
+  // The edit menu's shortcuts live only while the menu is shown and enabled.
+  void UpdateEditShortcuts();
+  // A key pressed in one of the controls; true when it was consumed.
+  bool KeyControlKeyPress(QObject* watched, QKeyEvent& event);
+  // Zoom, scroll, Escape and Ctrl+1 to Ctrl+3; true when the key was consumed.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // The map drawn with the screen lists made anew, the ruler re-anchored, the bubbles hidden.
+  void RedrawAtOnce();
+  // A new empty element of the tool mode (1 place, 2 way, 3 object, 4 splitting place) created
+  // through its editor alone, closing the tool window.
+  void CreateElementByKey(int mode);
+
   // ---- The language file (main_window_language.cpp).
 
   void LoadLanguage();
@@ -760,6 +846,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // The mouse on the map and the profile, the keys and drops of the lists.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
