@@ -57,6 +57,11 @@ class TOwningList {
   // Hands the item at i to the caller and removes it from the list.
   T* Extract(int i);
   void Delete(int i);
+  // Frees every item for which remove(item) is true; the others keep their order.
+  template <class Remove>
+  void DeleteIf(Remove remove) {
+    std::erase_if(items_, [&remove](const std::unique_ptr<T>& item) { return remove(item.get()); });
+  }
 
  private:
   std::vector<std::unique_ptr<T>> items_;

@@ -22,6 +22,7 @@
 #include "gps/gps_shape.h"
 #include "gps/way_import.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/gps_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
@@ -136,6 +137,8 @@ int main(int argc, char* argv[]) {
     FServis = new TFServis(Form1);
     FServis->RegisterStateSteps(Form1->StateSteps);
     FZaznam = new TFZaznam(Form1);
+    FGps = new TFGps(Form1);
+    FGps->RegisterStateSteps(Form1->StateSteps);
     FExportGPX = new TFExportGPX(Form1);
     FExportGPX->RegisterStateSteps(Form1->StateSteps);
     FExport = new TFExport(Form1);
@@ -219,6 +222,7 @@ int main(int argc, char* argv[]) {
   FPravitko = nullptr;
   FServis = nullptr;
   FZaznam = nullptr;
+  FGps = nullptr;
   FBublinaEntity = nullptr;
   FVylet = nullptr;
   FOblast = nullptr;

@@ -38,6 +38,7 @@ TForm1::TForm1(QWidget* parent)
   CreateDialogs();
   CreatePopUpMenus();
   CreateRulerCommands();
+  CreateGpsCommands();
   CreateSettingsCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");

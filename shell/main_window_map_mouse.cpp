@@ -20,6 +20,7 @@ namespace {
 
 // Pixels around the mouse in which a single click finds a place.
 constexpr int ClickRadius = 10;
+constexpr int GpsClickRadius = 20;
 // One notch of the wheel.
 constexpr int WheelNotch = 120;
 
@@ -136,10 +137,15 @@ void TForm1::TMapaClickTimer() {
   // Map editing comes later; a click shows the place, way or line object in its dialog.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
   if (place == nullptr) {
-    if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr)
+    // GPS records are hit where the mouse last came to rest, within a wider reach.
+    if (TWpt* waypoint = MapView->WaypointAt(MouseX, MouseY, GpsClickRadius); waypoint != nullptr)
+      ShowGpsWaypoint(waypoint);
+    else if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr)
       ShowWay(way);
     else if (TEntita* object = MapView->ObjectAt(MouseDownX, MouseDownY, ClickRadius); object != nullptr)
       ShowObject(object);
+    else if (TTrack* track = MapView->TrackAt(MouseX, MouseY, GpsClickRadius); track != nullptr)
+      ShowGpsTrack(track);
     return;
   }
   TListView& via = LVPruchoziMista->List();
