@@ -25,6 +25,7 @@
 #include "gps/way_import.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/geocaching_window.h"
+#include "gps/ui/gps_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
@@ -146,6 +147,8 @@ int main(int argc, char* argv[]) {
     FServis = new TFServis(Form1);
     FServis->RegisterStateSteps(Form1->StateSteps);
     FZaznam = new TFZaznam(Form1);
+    FGps = new TFGps(Form1);
+    FGps->RegisterStateSteps(Form1->StateSteps);
     FStopa = new TFStopa(Form1);
     FStopa->RegisterStateSteps(Form1->StateSteps);
     FStopa->NotSavedText = &Form1->Messages->Text("SouborNeulozen");
@@ -238,6 +241,7 @@ int main(int argc, char* argv[]) {
   FPravitko = nullptr;
   FServis = nullptr;
   FZaznam = nullptr;
+  FGps = nullptr;
   FBublinaEntity = nullptr;
   FVylet = nullptr;
   FOblast = nullptr;

@@ -83,6 +83,8 @@ class TListItem;
 class TListView;
 class TRouteDriver;
 class TVyskySrtm;
+class TTrack;
+struct TWpt;
 
 class TForm1 : public QMainWindow, public TRouteWindow {
   Q_OBJECT
@@ -828,6 +830,27 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // A new empty element of the tool mode (1 place, 2 way, 3 object, 4 splitting place) created
   // through its editor alone, closing the tool window.
   void CreateElementByKey(int mode);
+
+  // ---- The GPS records window (main_window_gps.cpp).
+
+  QAction* GPSsouboru1 = nullptr;  // under MImport
+  QAction* GPSsoubory1 = nullptr;  // under MOtevritTrasu
+  void CreateGpsCommands();
+  void MGpsClick();
+  void GPSsouboru1Click();
+  // A geocaching or GPS window at the main window's top left, below the tool bar.
+  void PlaceToolWindow(QWidget& window);
+  // The GPS records window placed and shown with the main window's documents.
+  void OpenGpsWindow();
+  // The file loaded into the GPS records window, opened first when hidden; with
+  // closeWhenMissing the window closes again when the file does not exist.
+  void OpenGpsFile(const AnsiString& file, bool closeWhenMissing);
+  // The map view, working map, catalogue and route handed to the GPS records window; it
+  // closes without a map view.
+  void HandGpsWindowTheMap();
+  // A click on a GPS waypoint or track of the map: its row selected in the window.
+  void ShowGpsWaypoint(TWpt* waypoint);
+  void ShowGpsTrack(TTrack* track);
 
   // ---- The language file (main_window_language.cpp).
 

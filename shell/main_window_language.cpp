@@ -24,6 +24,7 @@
 #include "editing/ui/place_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/geocaching_window.h"
+#include "gps/ui/gps_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
@@ -85,7 +86,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FGeocaching),
                         static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
-                        static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
+                        static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam), static_cast<QWidget*>(FGps),
                         static_cast<QWidget*>(FStopa),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FExport),
                         static_cast<QWidget*>(FBublinaHrany),
