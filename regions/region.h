@@ -195,6 +195,9 @@ class TOblast : public THlavickaOblasti {
 
   // Discards the redo tail, appends the line and makes it the position.
   void AddJournalEntry(const AnsiString& line);
+  // How many lines were ever appended. Undo leaves the journal as long as it was, so a window
+  // that may edit the map compares this before and after it ran to learn whether it did.
+  uint64_t JournalLinesAdded = 0;
   // Discards the redo tail and then the last line; the position becomes the new last line
   // (-1 when none is left). Nothing happens on an empty journal.
   void DropLastJournalEntry();

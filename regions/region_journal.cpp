@@ -51,6 +51,7 @@ void AppendLine(TOblast& map, AnsiString line, const TJournalLineMemo& memo) {
   map.Journal.Add(std::move(line));
   map.JournalMemos.push_back(memo);
   map.JournalPosition = map.Journal.Count() - 1;
+  ++map.JournalLinesAdded;
 }
 
 // The lines the journal file gets: the applied ones, without group markers and without the
