@@ -15,6 +15,7 @@
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
 #include "editing/ui/height_review_dialogs.h"
+#include "editing/ui/workbench_window.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/region_checker_window.h"
 #include "editing/ui/media_window.h"
@@ -59,6 +60,7 @@
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/file_problem_texts.h"
 #include "shell/gallery_window.h"
 #include "shell/launcher_window.h"
 #include "shell/presentation_window.h"
@@ -90,6 +92,12 @@ int main(int argc, char* argv[]) {
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
     FAbout = new TFAbout(Form1);
+    FAdmin = new TFAdmin(Form1);
+    FAdmin->ListImages = &Form1->ILItinerar;
+    FAdmin->RegisterStateSteps(Form1->StateSteps);
+    FAdmin->FileProblem = [](const AnsiString& file, TRegionFileState state) {
+      return FileProblemText(*Form1->Messages, file, state, "");
+    };
     FDetailTrasy = new TFDetailTrasy(Form1);
     FExportObr = new TFExportObr(Form1);
     FExportObr->RegisterStateSteps(Form1->StateSteps);

@@ -18,6 +18,7 @@
 #include "editing/ui/way_split_dialog.h"
 #include "editing/ui/height_review_dialogs.h"
 #include "editing/ui/region_checker_window.h"
+#include "editing/ui/workbench_window.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
@@ -68,7 +69,7 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FExportObr),
+  for (QWidget* form : {static_cast<QWidget*>(FAdmin), static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FExportObr),
                         static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
