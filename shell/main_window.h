@@ -770,8 +770,6 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MMediaClick();
   // The route-ways dialog's change applied to every way of the route (main_window_route_ways.cpp).
   void MVlastnostiCestClick();
-  // Save and undo enabled, redo disabled: the map was changed.
-  void MarkMapEdited();
   // The route searched again (no messages, no fitting) or, without one, the map redrawn.
   void SearchOrRedraw();
   // A place of a list highlighted while it is on screen; a highlight drawn before goes once
