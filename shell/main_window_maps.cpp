@@ -168,6 +168,7 @@ void TForm1::BuildWorkingMap(bool draw) {
 
 void TForm1::CloseMap() {
   HideBubbles();
+  DropToolElements();
   MapView.reset();
   HandRulerTheMap();
   if (Route != nullptr) ClearRoute(true);
