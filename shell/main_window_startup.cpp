@@ -69,8 +69,13 @@ void TForm1::TUvodTimer() {
   const AnsiString extension = CommandLineExtension();
   // A navigation file opens in the GPS records window, then the start goes on as usual.
   if (IsGpsFileExtension(extension)) OpenGpsFile(ParamStr(1), true);
-  // Route files were opened with the saved state; geocaches open in a window of their own.
-  if (extension == ".t" || extension == ".loc") return;
+  // Route files were opened with the saved state.
+  if (extension == ".t") return;
+  // Geocaches open in their own window, and nothing else follows.
+  if (extension == ".loc") {
+    OpenGeocacheFileAtStart(ParamStr(1));
+    return;
+  }
   const bool diaryShown = FDenik == nullptr || FDenik->isVisible();
   if ((extension == ".dnk" || extension == ".dnz") && !diaryShown) {
     FDenik->DiaryFileName = ParamStr(1);
