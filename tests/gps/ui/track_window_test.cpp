@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -291,6 +292,21 @@ TEST_F(TrackWindow, DeletingTheLastRowThenEveryRow) {
   });
   EXPECT_TRUE(trackChanged);
   EXPECT_EQ(track.Count(), 0);
+}
+
+TEST_F(TrackWindow, DeleteOnItsShortcutAndEscapeInTheListCloses) {
+  Fill(track, Walk(4));
+  Execute([](TFStopa& w) {
+    w.LVTrack->List().SetItemIndex(1);
+    EXPECT_EQ(w.MOdstranitBod->shortcut(), QKeySequence(Qt::Key_Delete));
+    w.MOdstranitBod->trigger();
+    EXPECT_EQ(w.LVTrack->List().Count(), 3);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.LVTrack, &escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(trackChanged);
+  EXPECT_EQ(window.ElevationRoute, nullptr);
 }
 
 TEST_F(TrackWindow, DeletingAMiddleRowSelectsTheRowThatTookItsPlace) {
