@@ -178,10 +178,18 @@ class WorkbenchTest : public testing::Test {
 TEST_F(WorkbenchTest, FiltersListByTheBeginningOfNamesInEitherCaseAndWaysEitherWayRound) {
   settings.ProstrediUplneSeznamy = false;
   std::vector<std::string> opened, byB, ways, waysCleared, waysOneFilter;
+  int editors = 0;
+  onPlace = [&editors](TFMisto& d) {
+    ++editors;
+    d.BStorno->click();
+  };
   EXPECT_FALSE(Run([&](TFAdmin& a) {
     opened = Captions(*a.LVUzly);
     TypeText(*a.EUzel, "b");
     byB = Captions(*a.LVUzly);
+    // Enter in a filter presses no button.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(a.EUzel, &enter);
     EXPECT_TRUE(Captions(*a.LVHrany).empty());
     TypeText(*a.EUzel1, "a");
     waysOneFilter = Captions(*a.LVHrany);
@@ -192,6 +200,7 @@ TEST_F(WorkbenchTest, FiltersListByTheBeginningOfNamesInEitherCaseAndWaysEitherW
     waysCleared = Captions(*a.LVHrany);
   }));
   EXPECT_TRUE(opened.empty()) << "full lists off: nothing without a filter";
+  EXPECT_EQ(editors, 0);
   EXPECT_EQ(byB, (std::vector<std::string>{"Blansko", "Brno", "brod"}));
   EXPECT_EQ(waysOneFilter, (std::vector<std::string>{"1", "3"}));  // Adamov at either end
   EXPECT_EQ(ways, (std::vector<std::string>{"1", "3"}));           // Adamov-Brno and brod-Adamov
