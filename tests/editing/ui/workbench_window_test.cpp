@@ -512,3 +512,44 @@ TEST_F(WorkbenchTest, ItsLanguageSectionHoldsItsTextsAndCaptionsAndTheFormItsCom
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkbenchTest, TheCheckerAndTheReviewsAreOpenedAndTheirChangesRefillTheLists) {
+  int places = -1;
+  int ways = -1;
+  bool changed = false;
+  admin.OpenPlaceHeightReview = [&](TListView& rows, TStat*, TOblast* region, TNazvyKonstant*) {
+    places = rows.Count();
+    EXPECT_EQ(region, &map);
+    return changed;
+  };
+  admin.OpenWayProfileReview = [&](TListView& rows, TStat*, TOblast*, TNazvyKonstant*) {
+    ways = rows.Count();
+    return changed;
+  };
+  admin.OpenChecker = [&](TOblast*, TStat*, TNazvyKonstant*) {
+    // An element edited from the checker: the lists show it afterwards.
+    map.Places->FindById(5)->Name = "Zbraslav";
+    return true;
+  };
+  // Nothing applied in the reviews: no change.
+  EXPECT_FALSE(Run([](TFAdmin& a) {
+    a.Button11->click();
+    a.Button12->click();
+  }));
+  EXPECT_EQ(places, 5);
+  EXPECT_EQ(ways, 3);
+  changed = true;
+  std::vector<std::string> afterChecker;
+  EXPECT_TRUE(Run([&](TFAdmin& a) {
+    a.EUzel->setText("b");
+    a.BitBtn2->click();
+    afterChecker = Captions(*a.LVUzly);
+    EXPECT_TRUE(a.EUzel->text() == "b") << "the filter text stays; the list is refilled without it";
+  }));
+  EXPECT_EQ(afterChecker, (std::vector<std::string>{"Adamov", "Brno", "brod", "Cheb", "Zbraslav"}));
+  EXPECT_TRUE(Run([](TFAdmin& a) { a.Button11->click(); }));
+}
+
+}  // namespace
