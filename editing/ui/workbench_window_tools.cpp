@@ -91,10 +91,10 @@ void TFAdmin::BImportSvuClick() {
 
 void TFAdmin::DoOziExploreru1Click() {
   if (FMedia == nullptr) return;
-  const uint64_t before = Region->JournalLinesAdded;
+  const uint64_t before = Region->JournalAppends;
   FMedia->Execute(Region, true, false);
   // After undos the journal may be as long as before although lines were added.
-  if (Region->JournalLinesAdded != before) Modified = true;
+  if (Region->JournalAppends != before) Modified = true;
 }
 
 void TFAdmin::BImportUzluClick() {

@@ -130,21 +130,21 @@ TEST(WorkbenchEditsTest, ObjectsDeletedTogetherAreOneJournalGroupThatUndoRestore
     map.Objects->Add(object);
   }
   const std::string saved = SavedFiles(map);
-  const uint64_t added = map.JournalLinesAdded;
+  const uint64_t added = map.JournalAppends;
   RemoveObjectsJournalled(map, {map.Objects->FindById(1), map.Objects->FindById(3), map.Objects->FindById(4)});
   EXPECT_EQ(map.Objects->Count(), 1);
   ASSERT_EQ(map.Journal.Count(), 5);
   EXPECT_EQ(map.Journal[0], "ZACATEK");
   EXPECT_EQ(map.Journal[1].rfind("ODSTRANENI ENTITA|", 0), 0u);
   EXPECT_EQ(map.Journal[4], "KONEC");
-  EXPECT_EQ(map.JournalLinesAdded, added + 5);
+  EXPECT_EQ(map.JournalAppends, added + 5);
   int32_t kind = 0;
   map.Undo(nullptr, kind);
   EXPECT_EQ(SavedFiles(map), saved);
   // The length of the journal stays after undo; the count of added lines tells a change.
   EXPECT_EQ(map.Journal.Count(), 5);
   RemoveObjectsJournalled(map, {});
-  EXPECT_EQ(map.JournalLinesAdded, added + 5);
+  EXPECT_EQ(map.JournalAppends, added + 5);
 }
 
 }  // namespace
