@@ -317,6 +317,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MVlastnostiTrasy = nullptr;
   QAction* MVlastnostiCest = nullptr;
   QAction* MOdeslatTrasu = nullptr;
+  QAction* MHromadnyExport = nullptr;
   QAction* MTrasaDoDeniku = nullptr;
   QMenu* MTisk = nullptr;
   QAction* MTiskProfilu = nullptr;
@@ -464,6 +465,9 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportHtmlClick();
   void MExportObrazkuClick();
   void MExportXmlClick();
+  // The route by e-mail, and route files into pictures (shell/main_window_exports.cpp).
+  void MOdeslatTrasuClick();
+  void MHromadnyExportClick();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the

@@ -26,7 +26,10 @@
 #include "gps/ui/import_ways_dialog.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
+#include "output/ui/batch_export_dialog.h"
+#include "output/ui/email_dialog.h"
 #include "output/ui/export_xml_dialog.h"
+#include "output/ui/login_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -83,9 +86,12 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FExport),
                         static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FTiskItinerare),
+                        static_cast<QWidget*>(FAktualizace),
+                        static_cast<QWidget*>(FEmail), static_cast<QWidget*>(FLogin),
+                        static_cast<QWidget*>(FTiskItinerare),
                         static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),
                         static_cast<QWidget*>(FTisk), static_cast<QWidget*>(FBublinaEntity),
+                        static_cast<QWidget*>(FHromadnyExport),
                         static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
                         static_cast<QWidget*>(FProfilTvar), static_cast<QWidget*>(FUlozit),
                         static_cast<QWidget*>(FRozcestnik), static_cast<QWidget*>(FFotogalerie),
