@@ -323,6 +323,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MVlastnostiTrasy = nullptr;
   QAction* MVlastnostiCest = nullptr;
   QAction* MOdeslatTrasu = nullptr;
+  QAction* MHromadnyExport = nullptr;
   QAction* MTrasaDoDeniku = nullptr;
   QMenu* MTisk = nullptr;
   QAction* MTiskProfilu = nullptr;
@@ -470,6 +471,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportHtmlClick();
   void MExportObrazkuClick();
   void MExportXmlClick();
+  // The route by e-mail, and route files into pictures (shell/main_window_exports.cpp).
+  void MOdeslatTrasuClick();
+  void MHromadnyExportClick();
+  // The hidden generator exporting every saved route's XML (shell/main_window_generators.cpp).
+  QAction* VygenerujvechnaXML1 = nullptr;
+  void CreateGeneratorCommands();
+  void VygenerujvechnaXML1Click();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the
