@@ -696,6 +696,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // A cache clicked on the map: its row selected in the window.
   void ShowGeocache(const TWpt* cache);
 
+  // ---- The element dialogs to edit in edit mode, else to view (main_window_edit_dialogs.cpp):
+  // an edit confirmed is followed by its refresh.
+
+  void OpenPlace(TUzel* place);
+  void OpenWay(THrana* way);
+  void OpenObject(TEntita* object);
+
   // ---- The creation tools of the ruler window, modes 1 to 4 (main_window_creation_tools.cpp).
 
   // A click of the tool at a pixel of the map picture.
