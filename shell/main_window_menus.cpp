@@ -119,6 +119,7 @@ void TForm1::CreateMainMenu() {
   MJazyk->setVisible(false);
   MFotogalerie = Item(MFunkce, "MFotogalerie", "&Fotogalerie...");
   MFotogalerie->setVisible(false);
+  CreateGeneratorCommands();
 
   CreateAdministratorExports();
 
