@@ -744,6 +744,9 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // Each map of the catalogue but its first opened alone as the working map, in catalogue
   // order, and step run on it; a step returning false ends the walk. The maps opened.
   int ForEachMapAlone(const std::function<bool()>& step);
+  // Whether the catalogue has a map after its first: else the runs over all maps do nothing,
+  // and ask nothing.
+  bool HasMapsToWalk() const;
   // After a run over saved routes: no route, the caption the map's.
   void FinishGeneratedRoutes();
   // The map prompt (when the run replaces the map) and the route prompt; false: cancelled.

@@ -87,6 +87,8 @@ void TForm1::ReportUnwritten(const std::vector<AnsiString>& files) {
 
 bool TForm1::ConfirmGeneratorRun(bool replacesMap) { return (!replacesMap || ConfirmSaveMap()) && ConfirmSaveRoute(); }
 
+bool TForm1::HasMapsToWalk() const { return Catalogue->Headers->Count() > 1; }
+
 int TForm1::ForEachMapAlone(const std::function<bool()>& step) {
   int opened = 0;
   for (int32_t i = 1; i < Catalogue->Headers->Count(); ++i) {
@@ -199,7 +201,7 @@ void TForm1::Vygenerujvechnytrasy1Click() {
 }
 
 void TForm1::VygenerujvechnaXML1Click() {
-  if (FExport == nullptr || !ConfirmGeneratorRun(true)) return;
+  if (FExport == nullptr || !HasMapsToWalk() || !ConfirmGeneratorRun(true)) return;
   ForEachMapAlone([this] {
     WorkingMap->LoadRoutes("", FNast->ProstrediSlozkaMap, &Progress, 100);
     Progress.SetPosition(0);
@@ -242,7 +244,7 @@ void TForm1::Vygenerujmapyaprofily1Click() {
 // ---- Runs over every map.
 
 void TForm1::Vygenerujmdiavechmap1Click() {
-  if (!ConfirmGeneratorRun(true)) return;
+  if (!HasMapsToWalk() || !ConfirmGeneratorRun(true)) return;
   const TGeneratorSettings settings = GeneratorSettings();
   const AnsiString scriptFile = settings.MediaFolder() + "media.sql";
   TMediaScript script;
@@ -261,7 +263,7 @@ void TForm1::Vygenerujmdiavechmap1Click() {
 }
 
 void TForm1::Vygenerujvechnyfotky1Click() {
-  if (!ConfirmGeneratorRun(true)) return;
+  if (!HasMapsToWalk() || !ConfirmGeneratorRun(true)) return;
   const TGeneratorSettings settings = GeneratorSettings();
   const AnsiString folder = settings.PhotoFolder();
   if (!DirectoryExists(folder) && !ForceDirectories(folder)) {
@@ -280,7 +282,7 @@ void TForm1::Vygenerujvechnyfotky1Click() {
 }
 
 void TForm1::NatidovechoblastTZ1Click() {
-  if (!ConfirmGeneratorRun(true)) return;
+  if (!HasMapsToWalk() || !ConfirmGeneratorRun(true)) return;
   const TGeneratorSettings settings = GeneratorSettings();
   if (settings.StampCsvFile.empty())
     Ask(Utf8ToAnsi("Soubor turistických známek CSV není nastaven: do map s kódem země 1 se nic nenačte."), 3, 0);

@@ -272,6 +272,17 @@ TEST_F(GeneratorsTest, TheDataFileAndTheOverviewsOfTheInstalledMaps) {
 TEST_F(GeneratorsTest, WebPagesOfEverySavedRouteOfTheOpenMap) {
   InstallRegions();
   OpenMaps({101});
+  // A changed route: Cancel at its prompt stops the run with the route kept.
+  Window().WorkingMap->LoadRoutes("", maps, nullptr, 0);
+  Window().TakeChosenRoute(**Window().WorkingMap->SavedRoutes->begin(), true);
+  Window().RouteModified = true;
+  TTrasa* kept = Window().Route.get();
+  AnswerButton(2);
+  Run("Vygenerujvechnytrasy1");
+  EXPECT_EQ(Window().Route.get(), kept);
+  EXPECT_TRUE(shownLengths.empty());
+
+  AnswerButton(1);
   CloseExportDialogs<TFExportHtml>(1);
   Run("Vygenerujvechnytrasy1");
   EXPECT_EQ(shownLengths.size(), 1u);
@@ -392,6 +403,8 @@ TEST_F(GeneratorsTest, MediaAndPhotosOfEveryMap) {
 TEST_F(GeneratorsTest, ACatalogueOfOneMapRunsNothing) {
   InstallSampleRegion();
   OpenMaps({101});
+  // Nothing is replaced, so nothing is asked.
+  MarkMapModified();
   for (const char* name : {"VygenerujvechnaXML1", "Vygenerujmdiavechmap1", "Vygenerujvechnyfotky1"}) Run(name);
   SetStampFiles(dir_ / "tz.csv", dir_ / "tz.xml");
   Run("NatidovechoblastTZ1");
@@ -399,7 +412,8 @@ TEST_F(GeneratorsTest, ACatalogueOfOneMapRunsNothing) {
   EXPECT_EQ(Window().WorkingMap->FileStem, "101");
   EXPECT_NE(Window().MapView, nullptr);
   EXPECT_TRUE(asked.empty());
-  EXPECT_FALSE(FileExists(maps + "101.txt"));
+  EXPECT_TRUE(Window().MapModified());
+  EXPECT_FALSE(DirectoryExists(out));
 }
 
 TEST_F(GeneratorsTest, StampsGoIntoEveryMapWhichIsSavedAndTheLastClosed) {
