@@ -59,6 +59,11 @@ class TOwningList {
   void Delete(int i);
   // Frees the items at the given indices, ascending and without repeats, in one pass.
   void DeleteIndices(const std::vector<int>& ascending);
+  // Frees every item for which remove(item) is true; the others keep their order.
+  template <class Remove>
+  void DeleteIf(Remove remove) {
+    std::erase_if(items_, [&remove](const std::unique_ptr<T>& item) { return remove(item.get()); });
+  }
 
  private:
   std::vector<std::unique_ptr<T>> items_;

@@ -51,6 +51,7 @@ void AppendLine(TOblast& map, AnsiString line, const TJournalLineMemo& memo) {
   map.Journal.Add(std::move(line));
   map.JournalMemos.push_back(memo);
   map.JournalPosition = map.Journal.Count() - 1;
+  ++map.JournalAppends;
 }
 
 // The lines the journal file gets: the applied ones, without group markers and without the
@@ -95,6 +96,7 @@ void TOblast::DropLastJournalEntry() {
   if (Journal.Count() > 0) {
     Journal.Delete(Journal.Count() - 1);
     JournalMemos.pop_back();
+    if (JournalAppends > 0) --JournalAppends;
   }
   JournalPosition = Journal.Count() - 1;
 }

@@ -14,7 +14,10 @@
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
+#include "editing/ui/height_review_dialogs.h"
+#include "editing/ui/workbench_window.h"
 #include "editing/ui/media_detail_dialog.h"
+#include "editing/ui/region_checker_window.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
@@ -22,6 +25,8 @@
 #include "gps/gps_shape.h"
 #include "gps/way_import.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/geocaching_window.h"
+#include "gps/ui/gps_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
@@ -55,6 +60,7 @@
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/file_problem_texts.h"
 #include "shell/gallery_window.h"
 #include "shell/launcher_window.h"
 #include "shell/presentation_window.h"
@@ -86,6 +92,12 @@ int main(int argc, char* argv[]) {
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
     FAbout = new TFAbout(Form1);
+    FAdmin = new TFAdmin(Form1);
+    FAdmin->ListImages = &Form1->ILItinerar;
+    FAdmin->RegisterStateSteps(Form1->StateSteps);
+    FAdmin->FileProblem = [](const AnsiString& file, TRegionFileState state) {
+      return FileProblemText(*Form1->Messages, file, state, "");
+    };
     FDetailTrasy = new TFDetailTrasy(Form1);
     FExportObr = new TFExportObr(Form1);
     FExportObr->RegisterStateSteps(Form1->StateSteps);
@@ -97,6 +109,9 @@ int main(int argc, char* argv[]) {
     FSev = new TFSev(Form1);
     FSpojenaOblast = new TFSpojenaOblast(Form1);
     FDetailMedia = new TFDetailMedia(Form1);
+    FKontrolor = new TFKontrolor(Form1);
+    FKontrolor->SetListImages(&Form1->ILItinerar);
+    FKontrolor->RegisterStateSteps(Form1->StateSteps);
     FImportObj = new TFImportObj(Form1);
     FImportObj->RegisterStateSteps(Form1->StateSteps);
     FMisto = new TFMisto(Form1);
@@ -130,6 +145,9 @@ int main(int argc, char* argv[]) {
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
     FRozdeleni = new TFRozdeleni(Form1);
+    FGeocaching = new TFGeocaching(Form1);
+    FGeocaching->SetIcons(&Form1->ILItinerar);
+    FGeocaching->RegisterStateSteps(Form1->StateSteps);
     FImportCest = new TFImportCest(Form1);
     FImportCest->Icons = &Form1->ILItinerar;
     FImportCest->RegisterStateSteps(Form1->StateSteps);
@@ -137,6 +155,8 @@ int main(int argc, char* argv[]) {
     FServis = new TFServis(Form1);
     FServis->RegisterStateSteps(Form1->StateSteps);
     FZaznam = new TFZaznam(Form1);
+    FGps = new TFGps(Form1);
+    FGps->RegisterStateSteps(Form1->StateSteps);
     FStopa = new TFStopa(Form1);
     FStopa->RegisterStateSteps(Form1->StateSteps);
     FStopa->NotSavedText = &Form1->Messages->Text("SouborNeulozen");
@@ -163,6 +183,9 @@ int main(int argc, char* argv[]) {
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    FSrtmHran = new TFSrtmHran(Form1);
+    FSrtm = new TFSrtm(Form1);
+    FSrtm->SetListImages(&Form1->ILItinerar);
     FSouhrnDeniku = new TFSouhrnDeniku(Form1);
     FProfilTvar = new TFProfilTvar(Form1);
     FProfilTvar->RegisterStateSteps(Form1->StateSteps);
@@ -195,6 +218,7 @@ int main(int argc, char* argv[]) {
   FFilm = nullptr;
   FImportVyletu = nullptr;
   FImportCest = nullptr;
+  FGeocaching = nullptr;
   FImportMist = nullptr;
   FImportObj = nullptr;
   FMisto = nullptr;
@@ -225,6 +249,7 @@ int main(int argc, char* argv[]) {
   FPravitko = nullptr;
   FServis = nullptr;
   FZaznam = nullptr;
+  FGps = nullptr;
   FBublinaEntity = nullptr;
   FVylet = nullptr;
   FOblast = nullptr;
@@ -232,5 +257,8 @@ int main(int argc, char* argv[]) {
   FSev = nullptr;
   FMedia = nullptr;
   FDetailMedia = nullptr;
+  FKontrolor = nullptr;
+  FSrtmHran = nullptr;
+  FSrtm = nullptr;
   return 0;
 }

@@ -38,7 +38,10 @@ TForm1::TForm1(QWidget* parent)
   CreateDialogs();
   CreatePopUpMenus();
   CreateRulerCommands();
+  CreateGeocachingCommands();
+  CreateGpsCommands();
   CreateSettingsCommands();
+  CreateEditCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);

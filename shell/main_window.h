@@ -23,8 +23,11 @@
 #include <QPoint>
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "editing/clipboard_text.h"
 #include "mapview/map_view.h"
 #include "model/map_object_list.h"
 #include "model/name_tables.h"
@@ -53,6 +56,7 @@ class QCloseEvent;
 class QComboBox;
 class QFileDialog;
 class QEvent;
+class QKeyEvent;
 class QGroupBox;
 class QMouseEvent;
 class QPushButton;
@@ -79,6 +83,8 @@ class TListItem;
 class TListView;
 class TRouteDriver;
 class TVyskySrtm;
+class TTrack;
+struct TWpt;
 
 class TForm1 : public QMainWindow, public TRouteWindow {
   Q_OBJECT
@@ -640,6 +646,43 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void RulerClick(int x, int y);
   void PaintRulerBand();
 
+  // ---- After an edit of the working map; undo and redo (main_window_edit_refresh.cpp).
+
+  // Each ends an active measurement, binds the map view to the changed map again and draws
+  // it (searching the route again after a change of places or ways), keeps the places list
+  // in step and marks the map edited.
+  void RefreshAfterPlaceEdit(TUzel* place);
+  // place is only compared: it may be freed.
+  void RefreshAfterPlaceDelete(const TUzel* place);
+  void RefreshAfterPlaceCreate(TUzel* place);
+  void RefreshAfterWayEdit();
+  void RefreshAfterObjectEdit();
+  // The rows and query results of places leaving the working map go (its PlacesLeaving).
+  void LetPlacesGo(std::span<const TUzel* const> places);
+  // Undo and redo of one journal line or group and the replay of the saved journal file
+  // (main_window_undo.cpp), in the edit menu, which is made when missing.
+  void CreateUndoCommands();
+  void MZpetClick();
+  void MVpredClick();
+  void MNacistUpravyClick();
+
+  // ---- The geocaching window (main_window_geocaching.cpp).
+
+  QAction* Geocache1 = nullptr;  // "&Geocaches..." of the import submenu
+  void CreateGeocachingCommands();
+  // Opens or closes the window; opened on an empty list it asks for files.
+  void MGeocachingClick();
+  // Asks for files; a window it opened closes again when the user cancels.
+  void Geocache1Click();
+  void PlaceGeocachingWindow();
+  void OpenGeocaching();
+  // A ".loc" file named on the command line: the window stays closed when it does not exist.
+  void OpenGeocacheFileAtStart(const AnsiString& path);
+  // The working map, map view, catalogue and route handed to the window; it closes without a map.
+  void HandGeocachingTheMap();
+  // A cache clicked on the map: its row selected in the window.
+  void ShowGeocache(const TWpt* cache);
+
   // ---- The hover bubbles (main_window_bubbles.cpp).
 
   void TBublinaTimer();
@@ -705,6 +748,108 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The itinerary column preferences applied to the main window's itinerary and the diary's.
   void ApplyDiaryItineraryColumns();
 
+  // ---- Map editing: the edit-mode switch and the edit menu (main_window_edit_mode.cpp).
+
+  QAction* MVytvoritMisto = nullptr;
+  QAction* MVytvoritCestu = nullptr;
+  QAction* MVytvoritObjekt = nullptr;
+  QAction* MPanelUprav = nullptr;
+  QAction* MMedia = nullptr;
+  QAction* MVlozit = nullptr;
+  // The map was last drawn with a list place highlighted by HighlightPlaceOnMap.
+  bool PlaceHighlighted = false;
+  void CreateEditCommands();
+  // Editing is possible: edit mode with exactly one map open (the edit menu is enabled).
+  bool EditingEnabled() const;
+  // The save, undo and redo commands, the edit menu and the workbench's button shown in edit mode.
+  void ShowEditCommands(bool editMode);
+  void MRezimUpravClick();
+  void MPanelUpravClick();
+  // The workbench run on the working map; true when it changed the map.
+  bool RunWorkbench();
+  void MMediaClick();
+  // The route-ways dialog's change applied to every way of the route (main_window_route_ways.cpp).
+  void MVlastnostiCestClick();
+  // The route searched again (no messages, no fitting) or, without one, the map redrawn.
+  void SearchOrRedraw();
+  // A place of a list highlighted while it is on screen; a highlight drawn before goes once
+  // the place is off screen. The view never moves.
+  void HighlightPlaceOnMap(TUzel* place);
+  // The route panel's page of the tab; another index leaves all three pages hidden.
+  void TSTrasaChange(int index);
+
+  // ---- Edit commands on single elements (main_window_element_commands.cpp).
+
+  // The pop-up's edit submenus, filled in edit mode at each right click; tags index the
+  // under-cursor results.
+  QMenu* MLocalOdstranit = nullptr;
+  QMenu* MRozdelitCestuMistem = nullptr;
+  QMenu* MLocalKopirovat = nullptr;
+  // The hidden edit that carries element records to and from the clipboard.
+  QLineEdit* ESchranka = nullptr;
+  // The clipboard of the copy and paste commands; tests put an in-memory one here.
+  std::unique_ptr<TClipboardText> ElementClipboard;
+  // The delete commands' refusal and warning texts (language section "FAdmin").
+  TMessageTexts* AdminTexts = nullptr;
+  void CreateElementCommands();
+  // The edit items of the places, ways and (withObjects) objects under the cursor.
+  void AddEditItems(bool withObjects);
+  // The last right click's results emptied, after an element they may hold was freed.
+  void ForgetCursorResults();
+  // The place deleted with its journal lines and the window refreshed; false when refused.
+  bool DeletePlaceOfMap(TUzel* place);
+  void PopUpMapaSmazUzelClick(int index);
+  void PopUpMapaSmazHranuClick(int index);
+  void PopUpMapaSmazEntituClick(int index);
+  void PopUpMapaKopirujUzelClick(int index);
+  void PopUpMapaKopirujHranuClick(int index);
+  void PopUpMapaKopirujEntituClick(int index);
+  void PopUpMapaRozdelHranuClick(int index);
+  void MOdstranitClick();
+  void MVlozitClick();
+  // The one place under the cursor that may split the way directly, or null.
+  TUzel* DirectSplitPlace(const THrana& way) const;
+  // The tool window in mode 4: the next click on the map places the dividing place.
+  void StartSplitTool();
+
+  // ---- The window's own keys (main_window_keys.cpp).
+
+  // The controls whose keys the window sees besides its own.
+  std::vector<QWidget*> KeyControls() const;
+  void ConnectKeys();
+  // The edit menu's shortcuts live only while the menu is shown and enabled.
+  void UpdateEditShortcuts();
+  // A key pressed in one of the controls; true when it was consumed.
+  bool KeyControlKeyPress(QObject* watched, QKeyEvent& event);
+  // Zoom, scroll, Escape and Ctrl+1 to Ctrl+3; true when the key was consumed.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // The map drawn with the screen lists made anew, the ruler re-anchored, the bubbles hidden.
+  void RedrawAtOnce();
+  // A new empty element of the tool mode (1 place, 2 way, 3 object, 4 splitting place) created
+  // through its editor alone, closing the tool window.
+  void CreateElementByKey(int mode);
+
+  // ---- The GPS records window (main_window_gps.cpp).
+
+  QAction* GPSsouboru1 = nullptr;  // under MImport
+  QAction* GPSsoubory1 = nullptr;  // under MOtevritTrasu
+  void CreateGpsCommands();
+  void MGpsClick();
+  void GPSsouboru1Click();
+  // A geocaching or GPS window at the main window's top left, below the tool bar.
+  void PlaceToolWindow(QWidget& window);
+  // The GPS records window placed and shown with the main window's documents.
+  void OpenGpsWindow();
+  // The file loaded into the GPS records window, opened first when hidden; with
+  // closeWhenMissing the window closes again when the file does not exist.
+  void OpenGpsFile(const AnsiString& file, bool closeWhenMissing);
+  // The map view, working map, catalogue and route handed to the GPS records window; it
+  // closes without a map view.
+  void HandGpsWindowTheMap();
+  // A click on a GPS waypoint or track of the map: its row selected in the window.
+  void ShowGpsWaypoint(TWpt* waypoint);
+  void ShowGpsTrack(TTrack* track);
+
   // ---- The language file (main_window_language.cpp).
 
   void LoadLanguage();
@@ -722,6 +867,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // The mouse on the map and the profile, the keys and drops of the lists.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -824,6 +970,18 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   int sPravyTag_ = 0;
   void LoadSavedRoutes();
   void RouteSaved();
+  // The shared steps of the refreshes after an edit.
+  void ReattachMapView();
+  // The measurement ended, the view re-attached and its scroll bars set, then the route
+  // searched again (when search and there is one) or the map redrawn.
+  void RedrawEditedMap(bool search);
+  void MarkMapEdited();
+  void RefreshJoins();
+  void RefreshAll();
+  // The refresh a step of the journal asks for by its change kind.
+  void RefreshAfterStep(int32_t kind, TUzel* place);
+  // The bubbles and the query results, before a step frees what they show.
+  void ForgetShownElements();
 };
 
 extern TForm1* Form1;

@@ -146,6 +146,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     auto& key = static_cast<QKeyEvent&>(*event);
+    if (type == QEvent::KeyPress && KeyControlKeyPress(watched, key)) return true;
     if (type == QEvent::KeyPress && watched == EMisto) return EMistoKeyPress(key.key());
     if (type == QEvent::KeyPress && watched == LVMista) LVMistaKeyPress(key.key());
     if (type == QEvent::KeyRelease && watched == LVPruchoziMista) LVPruchoziMistaKeyUp(key.key());

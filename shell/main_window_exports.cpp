@@ -118,6 +118,7 @@ void TForm1::CreateAdministratorExports() {
     MUpravy->setEnabled(false);
     MUpravy->menuAction()->setVisible(false);
   }
+  CreateUndoCommands();
   const auto item = [this](const char* name, const char* caption) {
     return Named(MUpravy->addAction(QString::fromUtf8(caption)), name);
   };

@@ -177,7 +177,6 @@ void TForm1::CreateRoutePanel() {
   pages->addWidget(PProfil);
   pages->addWidget(LVItinerar);
   pages->addWidget(LVStatistika);
-  connect(TSTrasa, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
   auto* layout = new QVBoxLayout(PTrasa);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

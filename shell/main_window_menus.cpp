@@ -70,6 +70,8 @@ void TForm1::CreateMainMenu() {
   connect(MAktualizace, &QAction::triggered, this, &TForm1::MAktualizaceClick);
   MStrankaOblasti = Submenu(MMapa, "MStrankaOblasti", "I&nformace o mapě...");
   MStrankaOblasti->setEnabled(false);
+  MImport = Submenu(MMapa, "MImport", "&Import");
+  MImport->setEnabled(false);
   MMapa->addSeparator();
   MKonec = Item(MMapa, "MKonec", "&Konec");
   connect(MKonec, &QAction::triggered, this, &QWidget::close);

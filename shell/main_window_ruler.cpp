@@ -65,6 +65,8 @@ void TForm1::SyncRulerAnchor() {
 }
 
 void TForm1::HandRulerTheMap() {
+  // The GPS records window follows the same changes of the map view and the route.
+  HandGpsWindowTheMap();
   if (FPravitko == nullptr) return;
   // First, so that closing touches no map that is gone.
   FPravitko->Map = MapView.get();

@@ -98,6 +98,10 @@ void TForm1::ReadMainWindowState(const TRegIniFile& store) {
     setWindowState(windowState() | Qt::WindowMaximized);
   else
     setWindowState(windowState() & ~Qt::WindowMaximized);
+  if (MRezimUprav != nullptr) {
+    MRezimUprav->setChecked(store.ReadBool(Form1Section, "RezimAdmin", MRezimUprav->isChecked()));
+    ShowEditCommands(MRezimUprav->isChecked());
+  }
   if (IsVisible(MZobrazovatOznaceni))
     MZobrazovatOznaceni->setChecked(
         store.ReadBool(Form1Section, "ZobrazovatOznaceni", MZobrazovatOznaceni->isChecked()));
@@ -137,6 +141,7 @@ void TForm1::WriteMainWindowState(TRegIniFile& store) const {
   store.WriteBool(Form1Section, "Maximalizovano", maximised);
   store.WriteInteger(Form1Section, "VyskaProfilu", PTrasa->height() * 96 / ppi);
   store.WriteInteger(Form1Section, "SirkaPanelu", PLevy->width() * 96 / ppi);
+  store.WriteBool(Form1Section, "RezimAdmin", IsChecked(MRezimUprav));
   if (IsVisible(MZobrazovatOznaceni))
     store.WriteBool(Form1Section, "ZobrazovatOznaceni", MZobrazovatOznaceni->isChecked());
   store.WriteString(Form1Section, "AdresarOtevreni", OpenFolder);

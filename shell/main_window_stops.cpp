@@ -118,7 +118,7 @@ void TForm1::LVMistaKeyPress(int key) {
 void TForm1::LVMistaSelectItem() {
   TUzel* place = SelectedPlace(LVMista);
   SetEnabled(PopUpMista, place != nullptr);
-  if (place != nullptr) HighlightOnMap(place);
+  if (place != nullptr) HighlightPlaceOnMap(place);
 }
 
 // ---- The via list.
@@ -161,7 +161,7 @@ void TForm1::LVPruchoziMistaSelectItem() {
   UpdateViaCommands();
   TListView& via = LVPruchoziMista->List();
   const bool one = via.SelCount() == 1;
-  if (one) HighlightOnMap(PlaceOfRow(*via.Selected()));
+  if (one) HighlightPlaceOnMap(PlaceOfRow(*via.Selected()));
   if (MapView != nullptr) MapView->UpdateListMarker();
   PlaceProfileMarker();
   // The dots show a moment later, once the map is drawn.
@@ -181,7 +181,7 @@ void TForm1::LVZakazanaMistaSelectItem() {
   const bool one = avoid.SelCount() == 1;
   SetEnabled(PopUpZakazana, avoid.SelCount() > 0);
   SetEnabledAll(one, MInformaceZakazane, MOznacitZakazane);
-  if (one) HighlightOnMap(PlaceOfRow(*avoid.Selected()));
+  if (one) HighlightPlaceOnMap(PlaceOfRow(*avoid.Selected()));
 }
 
 void TForm1::LVZakazanaMistaKeyUp(int key) {

@@ -153,8 +153,7 @@ void TFDenik::CreateCommands() {
   connect(MUlozitJako, &QAction::triggered, this, [this] { SaveAs(); });
   both(MExportHTML, nullptr, &TFDenik::MExportHtmlClick);
   both(MExportCSV, nullptr, &TFDenik::MExportCSVClick);
-  connect(MExportOnLine, &QAction::triggered, this, [this] { PrepareOnlineExport(); });
-  connect(BExportOnLine, &QToolButton::clicked, this, [this] { PrepareOnlineExport(); });
+  both(MExportOnLine, BExportOnLine, &TFDenik::MExportOnLineClick);
   connect(MZavrit, &QAction::triggered, this, &QWidget::close);
   both(MStatistika, BStatistika, &TFDenik::MStatistikaClick);
   both(MSouhrn, nullptr, &TFDenik::MSouhrnClick);

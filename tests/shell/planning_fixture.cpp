@@ -1,6 +1,8 @@
 #include "tests/shell/planning_fixture.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QMouseEvent>
 #include <cmath>
 #include <cstdlib>
@@ -12,8 +14,10 @@
 #include "mapview/ui/region_bubble_window.h"
 #include "mapview/ui/ruler_window.h"
 #include "mapview/ui/way_bubble_window.h"
+#include "platform/graphics/qt_bitmap.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/list_entries.h"
+#include "shell/bitmap_view.h"
 #include "routing/place_rows.h"
 #include "routing/route_way_rules.h"
 #include "routing/ui/direct_way_dialog.h"
@@ -183,4 +187,15 @@ THrana* PlanningTest::TwinWay(THrana* way) {
   way->Place2->AddWay(twin.get());
   map.Ways->Add(twin.get());
   return twin.release();
+}
+
+void PlanningTest::SpoilPicture() {
+  QImage spoiled = BitmapImage(Window().IMapa->Bitmap());
+  spoiled.fill(Qt::magenta);
+  SetBitmapImage(Window().IMapa->Bitmap(), spoiled);
+}
+
+bool PlanningTest::Redrawn() {
+  const QImage& picture = BitmapImage(Window().IMapa->Bitmap());
+  return picture.pixel(picture.width() / 2, picture.height() / 2) != QColor(Qt::magenta).rgb();
 }

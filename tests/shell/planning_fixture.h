@@ -37,6 +37,10 @@ class PlanningTest : public ShellTest {
   std::vector<TUzel*> RoutePlaces();
   std::vector<TUzel*> AvoidedPlaces();
 
+  // The map picture painted over, so that a test sees whether the map was drawn since.
+  void SpoilPicture();
+  bool Redrawn();
+
   // A second way alongside the way, between the same places, as the map's last way.
   THrana* TwinWay(THrana* way);
 };

@@ -29,10 +29,10 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
       {"FDetailMedia", 1},
       {"FTrasa", 7},          {"FDenik", 13},       {"FServis", 11},      {"FZaznam", 2},
       {"FVylet", 7},
-      {"FExportObr", 2},      {"FExportHtml", 15}, {"FExport", 5},       {"FEmail", 3},
+      {"FExportObr", 2},      {"FExportHtml", 15}, {"FExport", 7},       {"FEmail", 3},
       {"FNast", 3},           {"FOblast", 1},      {"FSev", 1},          {"FSpojenaOblast", 1},
-      {"FAktualizace", 1},    {"FGeocaching", 1},
-      {"FExportGPX", 1},      {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
+      {"FAktualizace", 1},    {"FGeocaching", 3},
+      {"FExportGPX", 1},      {"FGps", 1},         {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
       {"FStatistika", 2},     {"FZprava", 4},      {"FBublinaHrany", 6}, {"FBublinaUzlu", 1},
       {"FBublinaOblasti", 1},
   };
