@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/map_object.h"
@@ -86,32 +85,34 @@ void TListSort::Click(int column) {
 }
 
 void SortWorkbenchList(TListView& list, TWorkbenchList kind, const TListSort& sort) {
-  // Each key is made once: collation keys compare bytewise, which a large list needs.
-  std::unordered_map<const TListItem*, TSortKey> keys;
-  keys.reserve(static_cast<size_t>(list.Count()));
+  // Each key is made once, into one array: collation keys compare bytewise, which a list of
+  // a hundred thousand rows needs.
+  const int count = list.Count();
+  std::vector<TSortKey> keys(static_cast<size_t>(count));
   TKeyKind keyKind = TKeyKind::Text;
-  for (int i = 0; i < list.Count(); ++i) {
+  for (int i = 0; i < count; ++i) {
     const TListItem* row = list.Item(i);
-    TSortKey key;
+    TSortKey& key = keys[static_cast<size_t>(i)];
     if (NumberOf(*row, kind, sort.Column, key.Number)) {
       keyKind = TKeyKind::Number;
     } else {
       key.Text = AnsiCompareStrKey(RowText(*row, sort.Column));
     }
-    keys.emplace(row, std::move(key));
   }
   const bool ascending = sort.Ascending;
-  list.CustomSort([&](const TListItem& a, const TListItem& b) {
-    const TSortKey& ka = keys.at(&a);
-    const TSortKey& kb = keys.at(&b);
-    int order = 0;
-    if (keyKind == TKeyKind::Number) {
-      order = ka.Number < kb.Number ? -1 : (kb.Number < ka.Number ? 1 : 0);
-    } else {
-      order = ka.Text < kb.Text ? -1 : (kb.Text < ka.Text ? 1 : 0);
-    }
-    return ascending ? order : -order;
-  });
+  const auto before = [&](int a, int b) {
+    const TSortKey& ka = keys[static_cast<size_t>(a)];
+    const TSortKey& kb = keys[static_cast<size_t>(b)];
+    if (keyKind == TKeyKind::Number) return ascending ? ka.Number < kb.Number : kb.Number < ka.Number;
+    return ascending ? ka.Text < kb.Text : kb.Text < ka.Text;
+  };
+  std::vector<int> order(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
+  // A list refilled in the map's order is often in order already: its rows stay.
+  if (!std::is_sorted(order.begin(), order.end(), before)) {
+    std::stable_sort(order.begin(), order.end(), before);
+    list.Reorder(order);
+  }
   list.SetSort(sort.Column, !sort.Ascending);
 }
 

@@ -226,7 +226,8 @@ void TFAdmin::BuildLayout() {
            BSmazEntitu, BKopirujEntitu, BUpravOblast, BSmazOblast}) {
     button->setEnabled(false);
   }
-  BZavrit->setAutoDefault(false);
+  // Enter belongs to the lists and filters: no button of the form takes it.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
   const int ppi = ScreenPixelsPerInch(this);
   setMinimumSize(ScaleFrom96(kMinimumWidth, ppi), ScaleFrom96(kMinimumHeight, ppi));
   resize(ScaleFrom96(kDesignWidth, ppi), ScaleFrom96(kDesignHeight, ppi));

@@ -153,6 +153,9 @@ class TListView {
   void Sort();
   // Sorts by any order, ascending.
   void CustomSort(const std::function<int(const TListItem& a, const TListItem& b)>& compare);
+  // Puts the rows in the order given: row i becomes the one that stood at order[i]. order must
+  // hold every index once. For sorts that compute their keys themselves.
+  void Reorder(const std::vector<int>& order);
 
   // Events, fired for changes by the program and by the user alike.
   std::function<void(TListItem* item, bool selected)> OnSelectItem;

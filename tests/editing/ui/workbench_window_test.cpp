@@ -178,10 +178,18 @@ class WorkbenchTest : public testing::Test {
 TEST_F(WorkbenchTest, FiltersListByTheBeginningOfNamesInEitherCaseAndWaysEitherWayRound) {
   settings.ProstrediUplneSeznamy = false;
   std::vector<std::string> opened, byB, ways, waysCleared, waysOneFilter;
+  int editors = 0;
+  onPlace = [&editors](TFMisto& d) {
+    ++editors;
+    d.BStorno->click();
+  };
   EXPECT_FALSE(Run([&](TFAdmin& a) {
     opened = Captions(*a.LVUzly);
     TypeText(*a.EUzel, "b");
     byB = Captions(*a.LVUzly);
+    // Enter in a filter presses no button.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(a.EUzel, &enter);
     EXPECT_TRUE(Captions(*a.LVHrany).empty());
     TypeText(*a.EUzel1, "a");
     waysOneFilter = Captions(*a.LVHrany);
@@ -192,6 +200,7 @@ TEST_F(WorkbenchTest, FiltersListByTheBeginningOfNamesInEitherCaseAndWaysEitherW
     waysCleared = Captions(*a.LVHrany);
   }));
   EXPECT_TRUE(opened.empty()) << "full lists off: nothing without a filter";
+  EXPECT_EQ(editors, 0);
   EXPECT_EQ(byB, (std::vector<std::string>{"Blansko", "Brno", "brod"}));
   EXPECT_EQ(waysOneFilter, (std::vector<std::string>{"1", "3"}));  // Adamov at either end
   EXPECT_EQ(ways, (std::vector<std::string>{"1", "3"}));           // Adamov-Brno and brod-Adamov
@@ -500,6 +509,47 @@ TEST_F(WorkbenchTest, ItsLanguageSectionHoldsItsTextsAndCaptionsAndTheFormItsCom
     EXPECT_FALSE(maintenance->isVisibleTo(&admin));
   }
   EXPECT_FALSE(admin.ESchranka->isVisibleTo(&admin));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkbenchTest, TheCheckerAndTheReviewsAreOpenedAndTheirChangesRefillTheLists) {
+  int places = -1;
+  int ways = -1;
+  bool changed = false;
+  admin.OpenPlaceHeightReview = [&](TListView& rows, TStat*, TOblast* region, TNazvyKonstant*) {
+    places = rows.Count();
+    EXPECT_EQ(region, &map);
+    return changed;
+  };
+  admin.OpenWayProfileReview = [&](TListView& rows, TStat*, TOblast*, TNazvyKonstant*) {
+    ways = rows.Count();
+    return changed;
+  };
+  admin.OpenChecker = [&](TOblast*, TStat*, TNazvyKonstant*) {
+    // An element edited from the checker: the lists show it afterwards.
+    map.Places->FindById(5)->Name = "Zbraslav";
+    return true;
+  };
+  // Nothing applied in the reviews: no change.
+  EXPECT_FALSE(Run([](TFAdmin& a) {
+    a.Button11->click();
+    a.Button12->click();
+  }));
+  EXPECT_EQ(places, 5);
+  EXPECT_EQ(ways, 3);
+  changed = true;
+  std::vector<std::string> afterChecker;
+  EXPECT_TRUE(Run([&](TFAdmin& a) {
+    a.EUzel->setText("b");
+    a.BitBtn2->click();
+    afterChecker = Captions(*a.LVUzly);
+    EXPECT_TRUE(a.EUzel->text() == "b") << "the filter text stays; the list is refilled without it";
+  }));
+  EXPECT_EQ(afterChecker, (std::vector<std::string>{"Adamov", "Brno", "brod", "Cheb", "Zbraslav"}));
+  EXPECT_TRUE(Run([](TFAdmin& a) { a.Button11->click(); }));
 }
 
 }  // namespace
