@@ -92,6 +92,8 @@ class TTrack {
   // in km/h; any other mode an elevation route. The highest speed between two points (km/h)
   // goes to highestSpeed when it is given.
   std::unique_ptr<TTrackRoute> MakeRoute(int mode, double* highestSpeed) const;
+  // The same walk built again in route, reusing its places and ways.
+  void RebuildRoute(TTrackRoute& route, int mode, double* highestSpeed) const;
 
  private:
   TOwningList<TPlt> points_;

@@ -65,6 +65,9 @@
 #include "shell/launcher_window.h"
 #include "shell/presentation_window.h"
 #include "shell/language/message_texts.h"
+#include "output/ui/batch_export_dialog.h"
+#include "output/ui/email_dialog.h"
+#include "output/ui/login_dialog.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
 #include "preferences/service_addresses.h"
@@ -172,6 +175,10 @@ int main(int argc, char* argv[]) {
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
     FAktualizace->RegisterStateSteps(Form1->StateSteps);
+    FEmail = new TFEmail(Form1);
+    FEmail->RegisterStateSteps(Form1->StateSteps);
+    FLogin = new TFLogin(Form1);
+    FLogin->RegisterStateSteps(Form1->StateSteps);
     FTiskItinerare = new TFTiskItinerare(Form1);
     FTiskItinerare->RegisterState(Form1->StateSteps);
     FHtml = new TFHtml(Form1);
@@ -181,6 +188,8 @@ int main(int argc, char* argv[]) {
     FImportMist->RegisterStateSteps(Form1->StateSteps);
     FTisk = new TFTisk(Form1);
     FBublinaEntity = new TFBublinaEntity(Form1);
+    FHromadnyExport = new TFHromadnyExport(Form1);
+    FHromadnyExport->RegisterStateSteps(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     FSrtmHran = new TFSrtmHran(Form1);
@@ -233,6 +242,8 @@ int main(int argc, char* argv[]) {
   FNastTras = nullptr;
   FDetailTrasy = nullptr;
   FAktualizace = nullptr;
+  FEmail = nullptr;
+  FLogin = nullptr;
   FTiskItinerare = nullptr;
   FTisk = nullptr;
   SetDesktopShell(nullptr);
@@ -251,6 +262,7 @@ int main(int argc, char* argv[]) {
   FZaznam = nullptr;
   FGps = nullptr;
   FBublinaEntity = nullptr;
+  FHromadnyExport = nullptr;
   FVylet = nullptr;
   FOblast = nullptr;
   FSpojenaOblast = nullptr;

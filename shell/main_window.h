@@ -323,6 +323,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MVlastnostiTrasy = nullptr;
   QAction* MVlastnostiCest = nullptr;
   QAction* MOdeslatTrasu = nullptr;
+  QAction* MHromadnyExport = nullptr;
   QAction* MTrasaDoDeniku = nullptr;
   QMenu* MTisk = nullptr;
   QAction* MTiskProfilu = nullptr;
@@ -470,6 +471,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportHtmlClick();
   void MExportObrazkuClick();
   void MExportXmlClick();
+  // The route by e-mail, and route files into pictures (shell/main_window_exports.cpp).
+  void MOdeslatTrasuClick();
+  void MHromadnyExportClick();
+  // The hidden generator exporting every saved route's XML (shell/main_window_generators.cpp).
+  QAction* VygenerujvechnaXML1 = nullptr;
+  void CreateGeneratorCommands();
+  void VygenerujvechnaXML1Click();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the
@@ -644,6 +652,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void FollowRuler(int x, int y);
   // A click on the map while the ruler window is shown.
   void RulerClick(int x, int y);
+  // The measurement ended and its line taken off the map.
+  void EndRulerLine();
+  // A clicked point of the ruler's line at the pixel (the rubber band's new start) and the
+  // position; the first starts the measurement.
+  void AddRulerPoint(int x, int y, double lon, double lat);
   void PaintRulerBand();
 
   // ---- After an edit of the working map; undo and redo (main_window_edit_refresh.cpp).
@@ -682,6 +695,21 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void HandGeocachingTheMap();
   // A cache clicked on the map: its row selected in the window.
   void ShowGeocache(const TWpt* cache);
+
+  // ---- The creation tools of the ruler window, modes 1 to 4 (main_window_creation_tools.cpp).
+
+  // A click of the tool at a pixel of the map picture.
+  void CreationToolClick(int x, int y);
+  // A new place (position, altitude from the elevation lookup, type crossing) for tools 1 and 4.
+  TUzel* NewPlaceAt(double lon, double lat);
+  // Each ends the tool and hands the element to its dialog; OK adds it to the map and
+  // refreshes, cancel leaves the map as it was. The place is the finisher's to keep or free.
+  void FinishNewPlace(TUzel* place);
+  void FinishNewWay();
+  void FinishNewObject();
+  void FinishWaySplit(TUzel* place);
+  // The unfinished way and object of the tools are freed, their end places being the map's.
+  void DropToolElements();
 
   // ---- The hover bubbles (main_window_bubbles.cpp).
 
@@ -770,8 +798,6 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MMediaClick();
   // The route-ways dialog's change applied to every way of the route (main_window_route_ways.cpp).
   void MVlastnostiCestClick();
-  // Save and undo enabled, redo disabled: the map was changed.
-  void MarkMapEdited();
   // The route searched again (no messages, no fitting) or, without one, the map redrawn.
   void SearchOrRedraw();
   // A place of a list highlighted while it is on screen; a highlight drawn before goes once
@@ -972,6 +998,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   int sPravyTag_ = 0;
   void LoadSavedRoutes();
   void RouteSaved();
+  // The measurement ended and the ruler window closed before a creation tool's dialog.
+  void EndCreationTool();
   // The shared steps of the refreshes after an edit.
   void ReattachMapView();
   // The measurement ended, the view re-attached and its scroll bars set, then the route

@@ -102,12 +102,6 @@ void TForm1::MRezimUpravClick() {
   Progress.SetPosition(0);
 }
 
-void TForm1::MarkMapEdited() {
-  SetMapModified(true);
-  SetEnabledAll(true, MZpet, BZpet);
-  SetEnabledAll(false, MVpred, BVpred);
-}
-
 void TForm1::SearchOrRedraw() {
   if (Route != nullptr) {
     SearchRoute(false, false);

@@ -32,7 +32,10 @@
 #include "gps/ui/track_window.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
+#include "output/ui/batch_export_dialog.h"
+#include "output/ui/email_dialog.h"
 #include "output/ui/export_xml_dialog.h"
+#include "output/ui/login_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -92,9 +95,12 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FExport),
                         static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FTiskItinerare),
+                        static_cast<QWidget*>(FAktualizace),
+                        static_cast<QWidget*>(FEmail), static_cast<QWidget*>(FLogin),
+                        static_cast<QWidget*>(FTiskItinerare),
                         static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),
                         static_cast<QWidget*>(FTisk), static_cast<QWidget*>(FBublinaEntity),
+                        static_cast<QWidget*>(FHromadnyExport),
                         static_cast<QWidget*>(FZprava),
                         static_cast<QWidget*>(FSrtmHran), static_cast<QWidget*>(FSrtm),
                         static_cast<QWidget*>(FSouhrnDeniku),

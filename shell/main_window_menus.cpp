@@ -101,6 +101,11 @@ void TForm1::CreateMainMenu() {
   MExportCSV = Item(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
   MExportXml = Item(MUlozitTrasuJako, "MExportXml", "XML...");
   MExportXml->setVisible(false);
+  MOdeslatTrasu = Item(rasa1, "MOdeslatTrasu", "Odeslat e-mailem...");
+  MOdeslatTrasu->setEnabled(false);
+  connect(MOdeslatTrasu, &QAction::triggered, this, &TForm1::MOdeslatTrasuClick);
+  MHromadnyExport = Item(rasa1, "MHromadnyExport", "Převod tras do obrázků...");
+  connect(MHromadnyExport, &QAction::triggered, this, &TForm1::MHromadnyExportClick);
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -121,6 +126,7 @@ void TForm1::CreateMainMenu() {
   MJazyk->setVisible(false);
   MFotogalerie = Item(MFunkce, "MFotogalerie", "&Fotogalerie...");
   MFotogalerie->setVisible(false);
+  CreateGeneratorCommands();
 
   CreateAdministratorExports();
 

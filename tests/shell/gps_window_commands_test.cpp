@@ -19,8 +19,10 @@
 #include "gps/ui/gps_window.h"
 #include "mapview/map_view.h"
 #include "platform/files/path_names.h"
+#include "platform/settings/reg_ini_file.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/qt_list_view.h"
+#include "model/constants.h"
 #include "regions/catalogue.h"
 #include "shell/command_line.h"
 #include "shell/worker_threads.h"
@@ -199,6 +201,24 @@ TEST_F(GpsCommands, TheMainWindowClosesOnlyOnceALoadHasEnded) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(FGps->isVisible());
+}
+
+TEST_F(GpsCommands, TheWindowsSortOrderFolderAndGeometryGoIntoItsSection) {
+  TForm1& form = Shown();
+  FGps->RegisterStateSteps(form.StateSteps);
+  FGps->LVTracks->List().ColumnClick(1);
+  FGps->OpenFolder = "/data/gps/";
+  FGps->resize(500, 300);
+  FGps->LVWpts->List().SetColumnWidth(3, 120);
+  form.SaveFormSettings();
+  const TRegIniFile store(RegistryKeyPath);
+  EXPECT_EQ(store.ReadInteger("FGps", "TracksRaditSloupec", -1), 1);
+  EXPECT_TRUE(store.ReadBool("FGps", "TracksRaditVzestupne", false));
+  EXPECT_EQ(store.ReadString("FGps", "AdresarOtevreni", ""), "/data/gps/");
+  EXPECT_EQ(store.ReadInteger("FGps", "Sirka", -1), 500 * 96 / FGps->MonitorPpi);
+  EXPECT_EQ(store.ReadInteger("FGps", "LVWpts3", -1), 120 * 96 / FGps->MonitorPpi);
+  EXPECT_GT(store.ReadInteger("FGps", "LVTracks4", -1), 0);
+  form.StateSteps.Unregister("FGps");
 }
 
 // Shots of the three tabs and of the main window drawing the loaded tracks and waypoints,
