@@ -1005,6 +1005,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The measurement ended, the view re-attached and its scroll bars set, then the route
   // searched again (when search and there is one) or the map redrawn.
   void RedrawEditedMap(bool search);
+  void MarkMapEdited();
   void RefreshJoins();
   void RefreshAll();
   // The refresh a step of the journal asks for by its change kind.

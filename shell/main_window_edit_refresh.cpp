@@ -26,6 +26,12 @@ void TForm1::ReattachMapView() {
   AttachMapView();
 }
 
+void TForm1::MarkMapEdited() {
+  SetMapModified(true);
+  SetEnabledAll(true, MZpet, BZpet);
+  SetEnabledAll(false, MVpred, BVpred);
+}
+
 void TForm1::RefreshJoins() {
   if (MapView == nullptr) return;
   ReattachMapView();
