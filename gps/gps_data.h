@@ -57,6 +57,8 @@ class TOwningList {
   // Hands the item at i to the caller and removes it from the list.
   T* Extract(int i);
   void Delete(int i);
+  // Frees the items at the given indices, ascending and without repeats, in one pass.
+  void DeleteIndices(const std::vector<int>& ascending);
 
  private:
   std::vector<std::unique_ptr<T>> items_;
@@ -76,6 +78,8 @@ class TTrack {
   void DeleteAll() { points_.DeleteAll(); }
   int Count() const { return points_.Count(); }
   TPlt* Point(int i) const { return points_.Item(i); }
+  // Indices ascending and without repeats.
+  void DeletePoints(const std::vector<int>& ascending) { points_.DeleteIndices(ascending); }
   // Appends copies of every point to target (its points stay), then copies name and description.
   void CopyTo(TTrack* target) const;
   // A new route through new places at the points, joined in order by new ways (the route owns
@@ -137,4 +141,20 @@ template <class T>
 void TOwningList<T>::Delete(int i) {
   if (i < 0 || i >= Count()) return;
   items_.erase(items_.begin() + i);
+}
+
+template <class T>
+void TOwningList<T>::DeleteIndices(const std::vector<int>& ascending) {
+  size_t kept = 0;
+  size_t next = 0;  // into ascending
+  for (size_t i = 0; i < items_.size(); ++i) {
+    while (next < ascending.size() && ascending[next] < static_cast<int>(i)) ++next;
+    if (next < ascending.size() && ascending[next] == static_cast<int>(i)) {
+      ++next;
+      items_[i].reset();
+    } else {
+      items_[kept++] = std::move(items_[i]);
+    }
+  }
+  items_.resize(kept);
 }

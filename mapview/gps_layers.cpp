@@ -17,10 +17,6 @@
 namespace {
 
 constexpr int MaxGeocacheKind = 14;
-constexpr int GenericGeocacheIcon = 83;
-
-// The symbol of a geocache kind 1..14.
-int GeocacheIcon(int kind) { return kind == 1 ? GenericGeocacheIcon : GeocacheIconBase + kind; }
 
 bool EndsAt(const THrana& way, const TUzel& place) {
   return (way.Place1 != nullptr && way.Place1->ID == place.ID) || (way.Place2 != nullptr && way.Place2->ID == place.ID);

@@ -24,6 +24,10 @@ inline constexpr int GeocacheIconBase = 145;
 inline constexpr int PhotoIcon = 145;
 inline constexpr int TextIcon = 146;
 inline constexpr int AreaTileIconBase = 160;
+inline constexpr int GenericGeocacheIcon = 83;
+
+// The symbol of a geocache kind 1..14 on the map and in the lists.
+inline constexpr int GeocacheIcon(int kind) { return kind == 1 ? GenericGeocacheIcon : GeocacheIconBase + kind; }
 
 // File name (within the icon folder) of each index; empty for an index without a picture.
 const std::array<std::string_view, PictogramCount>& PictogramFiles();

@@ -8,10 +8,16 @@ AnsiString SecretKey(const AnsiString& section, const AnsiString& key) { return 
 
 }  // namespace
 
+AnsiString PeekStoredPassword(const TRegIniFile& store, const AnsiString& section, const AnsiString& key,
+                              TSecretStore& secrets) {
+  if (store.ValueExists(section, key)) return ScrambleText(store.ReadString(section, key, ""), ScrambleKey(store));
+  return secrets.Read(SecretKey(section, key)).value_or(AnsiString());
+}
+
 AnsiString ReadStoredPassword(TRegIniFile& store, const AnsiString& section, const AnsiString& key,
                               TSecretStore& secrets) {
   if (store.ValueExists(section, key)) {
-    const AnsiString password = ScrambleText(store.ReadString(section, key, ""), ScrambleKey(store));
+    const AnsiString password = PeekStoredPassword(store, section, key, secrets);
     // Erased only once the keyring holds it: without one the old value stays readable.
     if (secrets.Write(SecretKey(section, key), password)) {
       store.DeleteKey(section, key);

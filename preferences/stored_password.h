@@ -6,6 +6,10 @@
 #include "platform/secrets/secret_store.h"
 #include "platform/settings/reg_ini_file.h"
 
+// The password, or the empty text when none is remembered, leaving an older value where it is
+// (the next WriteStoredPassword moves it).
+AnsiString PeekStoredPassword(const TRegIniFile& store, const AnsiString& section, const AnsiString& key,
+                              TSecretStore& secrets);
 // The password, or the empty text when none is remembered.
 AnsiString ReadStoredPassword(TRegIniFile& store, const AnsiString& section, const AnsiString& key,
                               TSecretStore& secrets);

@@ -14,6 +14,7 @@
 #include "regions/journal_append.h"
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
+#include "regions/leaving_places.h"
 #include "regions/region.h"
 #include "regions/region_files.h"
 
@@ -159,7 +160,7 @@ class TJournalReplay {
         if (place == nullptr || RouteUsesPlace(route_, *place) || place->WayCount() > 0) return;
         Applied(AnsiString(JournalDeletePrefix), place->ToText(), IndexInList(*map_.Places, place));
         ReleaseRoutesThrough(map_, place, nullptr);
-        map_.Places->Delete(place);
+        Leaving.Take(place);
         return;
       }
       case TJournalElement::Way: {
@@ -276,6 +277,12 @@ class TJournalReplay {
 
   TOblast& map_;
   TTrasa* route_;
+
+ public:
+  // The deleted places, freed once the replay is over.
+  TLeavingPlaces Leaving{map_};
+
+ private:
   std::vector<TID> placeIds_;
   std::vector<TID> wayIds_;
   std::vector<TID> objectIds_;
@@ -297,5 +304,6 @@ bool TOblast::ApplyEditJournalFile(const AnsiString& folder, TTrasa* route, TPro
   }
   if (!replay.Changed()) return false;
   replay.JournalApplied();
+  replay.Leaving.HandOver();
   return true;
 }

@@ -9,6 +9,7 @@
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
 #include "regions/journal_media.h"
+#include "regions/leaving_places.h"
 #include "regions/region.h"
 
 namespace {
@@ -16,10 +17,13 @@ namespace {
 // One undo or redo step over the lines of the journal.
 class TJournalStep {
  public:
-  TJournalStep(TOblast& map, TTrasa* route) : map_(map), route_(route) {}
+  TJournalStep(TOblast& map, TTrasa* route) : map_(map), route_(route), leaving_(map) {}
 
   int32_t Kind = jcNothing;
   TUzel* Place = nullptr;
+
+  // The places the step took off the map, to the map's hook and freed.
+  void HandOverLeavingPlaces() { leaving_.HandOver(); }
 
   // Undo takes line i back; redo applies it again.
   void Undo(int i) { Apply(i, true); }
@@ -104,8 +108,8 @@ class TJournalStep {
         if (place->WayCount() > 0) return;
         ListIndex(i) = IndexInList(*map_.Places, place);
         ReleaseRoutesThrough(map_, place, nullptr);
-        map_.Places->Delete(place);
-        Place = place;  // only its identity: the caller drops the rows that show it
+        leaving_.Take(place);
+        Place = place;  // only its identity: freed once the step is over
         Kind = jcPlaceRemoved;
         return;
       }
@@ -206,8 +210,54 @@ class TJournalStep {
 
   TOblast& map_;
   TTrasa* route_;
+  TLeavingPlaces leaving_;
   std::map<int32_t, std::vector<TShownMedia>> shownBy_;  // by media ID
 };
+
+// The steps back over the line or group at the position; the step's places not yet freed.
+TUzel* StepBack(TOblast& map, TJournalStep& step, int32_t& kind) {
+  TStringList& journal = map.Journal;
+  int32_t& position = map.JournalPosition;
+  int i = position--;
+  const bool group = IsGroupEnd(journal[i]);
+  if (group) {
+    if (position < 0) return nullptr;
+    i = position--;
+  }
+  while (!IsGroupStart(journal[i])) {
+    step.Undo(i);
+    if (!group) {
+      kind = step.Kind;
+      return step.Place;
+    }
+    if (position < 0) break;  // a group without its start ends with the journal
+    i = position--;
+  }
+  kind = group ? jcMediaRemovedOrGroup : step.Kind;
+  return nullptr;
+}
+
+TUzel* StepForward(TOblast& map, TJournalStep& step, int32_t& kind) {
+  TStringList& journal = map.Journal;
+  int32_t& position = map.JournalPosition;
+  int i = ++position;
+  const bool group = IsGroupStart(journal[i]);
+  if (group) {
+    if (position + 1 >= journal.Count()) return nullptr;
+    i = ++position;
+  }
+  while (!IsGroupEnd(journal[i])) {
+    step.Redo(i);
+    if (!group) {
+      kind = step.Kind;
+      return step.Place;
+    }
+    if (position + 1 >= journal.Count()) break;  // a group without its end ends with the journal
+    i = ++position;
+  }
+  kind = group ? jcMediaRemovedOrGroup : step.Kind;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -219,23 +269,9 @@ TUzel* TOblast::Undo(TTrasa* route, int32_t& kind) {
   if (JournalPosition >= Journal.Count()) JournalPosition = Journal.Count() - 1;
   if (JournalPosition < 0) return nullptr;
   TJournalStep step(*this, route);
-  int i = JournalPosition--;
-  const bool group = IsGroupEnd(Journal[i]);
-  if (group) {
-    if (JournalPosition < 0) return nullptr;
-    i = JournalPosition--;
-  }
-  while (!IsGroupStart(Journal[i])) {
-    step.Undo(i);
-    if (!group) {
-      kind = step.Kind;
-      return step.Place;
-    }
-    if (JournalPosition < 0) break;  // a group without its start ends with the journal
-    i = JournalPosition--;
-  }
-  kind = group ? jcMediaRemovedOrGroup : step.Kind;
-  return nullptr;
+  TUzel* place = StepBack(*this, step, kind);
+  step.HandOverLeavingPlaces();
+  return place;
 }
 
 TUzel* TOblast::Redo(TTrasa* route, int32_t& kind) {
@@ -244,21 +280,7 @@ TUzel* TOblast::Redo(TTrasa* route, int32_t& kind) {
   kind = jcNothing;
   if (JournalPosition + 1 >= Journal.Count()) return nullptr;
   TJournalStep step(*this, route);
-  int i = ++JournalPosition;
-  const bool group = IsGroupStart(Journal[i]);
-  if (group) {
-    if (JournalPosition + 1 >= Journal.Count()) return nullptr;
-    i = ++JournalPosition;
-  }
-  while (!IsGroupEnd(Journal[i])) {
-    step.Redo(i);
-    if (!group) {
-      kind = step.Kind;
-      return step.Place;
-    }
-    if (JournalPosition + 1 >= Journal.Count()) break;  // a group without its end ends with the journal
-    i = ++JournalPosition;
-  }
-  kind = group ? jcMediaRemovedOrGroup : step.Kind;
-  return nullptr;
+  TUzel* place = StepForward(*this, step, kind);
+  step.HandOverLeavingPlaces();
+  return place;
 }

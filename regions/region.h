@@ -8,6 +8,7 @@
 // declarations below in a group of their own and their definitions in their own folders.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -193,21 +194,28 @@ class TOblast : public THlavickaOblasti {
   // with the journal at save.
   std::unique_ptr<TMediaStream> JournalKeptMedia;
 
+  // Told of the places that undo, redo, the replay of the journal file and DeletePlace take
+  // off the map, once the operation is done with them and before they are freed, so that
+  // whatever shows them (list rows, query results) lets them go while they can still be
+  // compared and read.
+  std::function<void(std::span<const TUzel* const> places)> PlacesLeaving;
+
+  // Lines appended to the journal since the map was made, less those dropped again: a caller
+  // that compares it before and after a dialog knows whether the dialog journalled a change,
+  // which the journal's length cannot tell once a redo tail was discarded.
+  uint64_t JournalAppends = 0;
   // Discards the redo tail, appends the line and makes it the position.
   void AddJournalEntry(const AnsiString& line);
   // Discards the redo tail and then the last line; the position becomes the new last line
   // (-1 when none is left). Nothing happens on an empty journal.
   void DropLastJournalEntry();
-  // Lines appended and not dropped again since the map was made, kept by the two above: a
-  // caller compares it before and after a dialog to tell whether anything was journalled (the
-  // journal's length is no sign, as an append first discards the redo tail).
-  int64_t JournalLinesAppended = 0;
   // Undo takes back the line or group at the position, Redo applies the one after it again;
   // with nothing to undo or redo they do nothing. route is the current route or null: its
   // places and ways are never removed. kind gets the change kind. For a single place line the
   // result is that place: the removed one with kind 1 (already freed: only compare it), the
   // changed one with kind 2 (null when no place has its ID), the added one with kind 3, or
-  // the one kept for the route with kind 0; otherwise null.
+  // the one kept for the route with kind 0; otherwise null. Every place the step removed,
+  // also within a group, goes through PlacesLeaving first.
   TUzel* Undo(TTrasa* route, int32_t& kind);
   TUzel* Redo(TTrasa* route, int32_t& kind);
   // The last step of Save: with KeepJournal, the applied lines (0 to the position, without

@@ -10,6 +10,7 @@
 #include "regions/change_note.h"
 #include "regions/journal_elements.h"
 #include "regions/journal_lines.h"
+#include "regions/leaving_places.h"
 #include "regions/region.h"
 #include "routing/route_list.h"
 
@@ -167,7 +168,9 @@ bool TOblast::DeletePlace(TUzel* place, TTrasa* route, const AnsiString& folder,
   }
   AddJournalEntry(AnsiString(JournalDeletePrefix) + place->ToText());
   if (group) AddJournalEntry(AnsiString(JournalGroupEnd));
-  Places->Delete(place);
+  TLeavingPlaces leaving(*this);
+  leaving.Take(place);
+  leaving.HandOver();
   return true;
 }
 

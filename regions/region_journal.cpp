@@ -51,7 +51,7 @@ void AppendLine(TOblast& map, AnsiString line, const TJournalLineMemo& memo) {
   map.Journal.Add(std::move(line));
   map.JournalMemos.push_back(memo);
   map.JournalPosition = map.Journal.Count() - 1;
-  ++map.JournalLinesAppended;
+  ++map.JournalAppends;
 }
 
 // The lines the journal file gets: the applied ones, without group markers and without the
@@ -96,7 +96,7 @@ void TOblast::DropLastJournalEntry() {
   if (Journal.Count() > 0) {
     Journal.Delete(Journal.Count() - 1);
     JournalMemos.pop_back();
-    --JournalLinesAppended;
+    if (JournalAppends > 0) --JournalAppends;
   }
   JournalPosition = Journal.Count() - 1;
 }

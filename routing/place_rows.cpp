@@ -15,6 +15,13 @@ TListItem* InsertPlaceRow(TListView& list, int index, TUzel& place, const AnsiSt
   return row;
 }
 
+TListItem* InsertPlaceRowByName(TListView& list, TUzel& place) {
+  const AnsiString name = place.DisplayName();
+  int at = 0;
+  while (at < list.Count() && AnsiCompareStr(list.Item(at)->Caption, name) < 0) ++at;
+  return InsertPlaceRow(list, at, place, name);
+}
+
 void SwapListItems(TListItem& a, TListItem& b) {
   if (&a == &b) return;
   std::swap(a.Data, b.Data);

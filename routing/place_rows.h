@@ -14,6 +14,10 @@ inline TUzel* PlaceOfRow(const TListView& list, int index) { return PlaceOfRow(*
 // A new row at index (clamped) for place with the caption.
 TListItem* InsertPlaceRow(TListView& list, int index, TUzel& place, const AnsiString& caption);
 
+// A new row for place before the first row whose caption is not below its display name
+// (locale-aware, case-sensitive), or at the end.
+TListItem* InsertPlaceRowByName(TListView& list, TUzel& place);
+
 // Exchanges the two rows' data, image, caption and selected state.
 void SwapListItems(TListItem& a, TListItem& b);
 

@@ -38,6 +38,16 @@ void SetUpRouteProfile(TProfil& profile, const TNastaveni& settings, const TFont
                     dpiFactor, dpiFactor, progressBar);
 }
 
+void SetUpPrintedProfile(TProfil& profile, const TNastaveni& p, TCanvas* canvas, double dpiFactor,
+                         TProgressBar* progressBar) {
+  profile.SetLayers(p.ProfilCykloZnaceni, p.ProfilPesiZnaceni, p.ProfilNazev, p.ProfilCyklisteVitani, false,
+                    p.ProfilTypCesty, p.ProfilKrivka, p.ProfilPodkladNazvu, nullptr, false, false, false, false);
+  profile.SetColours(false, clWhite, clWhite, false, clWhite, clWhite, clWhite, static_cast<TColor>(0xC0C0C0), clBlack,
+                     p.ProfilBarvaKrivky, p.ProfilBarvaPodkladuNazvu);
+  profile.SetCanvas(canvas, nullptr, true, true, p.ProfilMinY, p.ProfilMaxY, p.ProfilMrizkaX, p.ProfilMrizkaY,
+                    nullptr, dpiFactor, dpiFactor, progressBar);
+}
+
 TProfileImageSize ComputeRouteProfile(TProfil& profile, const TNastaveni& settings, const TTrasa* route,
                                       const TProfileViewport& viewport, double dpiFactor) {
   const double margin = kMarginAcross * dpiFactor;

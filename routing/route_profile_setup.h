@@ -21,6 +21,11 @@ void SetUpRouteProfile(TProfil& profile, const TNastaveni& settings, const TFont
                        TCanvas* canvas, TCanvas* scaleCanvas, TProfil::TScaleTextReceiver scaleControl,
                        double dpiFactor, TProgressBar* progressBar);
 
+// A printed profile: the layers the preferences print, white fills, grey grid, fitted both
+// ways to what Compute is given.
+void SetUpPrintedProfile(TProfil& profile, const TNastaveni& settings, TCanvas* canvas, double dpiFactor,
+                         TProgressBar* progressBar);
+
 // The panel the profile is shown in, with the scroll bars beside and under it.
 struct TProfileViewport {
   int PanelWidth = 0;

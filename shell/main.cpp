@@ -14,7 +14,9 @@
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
+#include "editing/ui/height_review_dialogs.h"
 #include "editing/ui/media_detail_dialog.h"
+#include "editing/ui/region_checker_window.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
@@ -22,9 +24,11 @@
 #include "gps/gps_shape.h"
 #include "gps/way_import.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/geocaching_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
+#include "gps/ui/track_window.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
@@ -96,6 +100,9 @@ int main(int argc, char* argv[]) {
     FSev = new TFSev(Form1);
     FSpojenaOblast = new TFSpojenaOblast(Form1);
     FDetailMedia = new TFDetailMedia(Form1);
+    FKontrolor = new TFKontrolor(Form1);
+    FKontrolor->SetListImages(&Form1->ILItinerar);
+    FKontrolor->RegisterStateSteps(Form1->StateSteps);
     FImportObj = new TFImportObj(Form1);
     FImportObj->RegisterStateSteps(Form1->StateSteps);
     FMisto = new TFMisto(Form1);
@@ -129,6 +136,9 @@ int main(int argc, char* argv[]) {
     FCesty = new TFCesty(Form1);
     FCesty->SetListImages(&Form1->ILItinerar);
     FRozdeleni = new TFRozdeleni(Form1);
+    FGeocaching = new TFGeocaching(Form1);
+    FGeocaching->SetIcons(&Form1->ILItinerar);
+    FGeocaching->RegisterStateSteps(Form1->StateSteps);
     FImportCest = new TFImportCest(Form1);
     FImportCest->Icons = &Form1->ILItinerar;
     FImportCest->RegisterStateSteps(Form1->StateSteps);
@@ -136,6 +146,10 @@ int main(int argc, char* argv[]) {
     FServis = new TFServis(Form1);
     FServis->RegisterStateSteps(Form1->StateSteps);
     FZaznam = new TFZaznam(Form1);
+    FStopa = new TFStopa(Form1);
+    FStopa->RegisterStateSteps(Form1->StateSteps);
+    FStopa->NotSavedText = &Form1->Messages->Text("SouborNeulozen");
+    FStopa->NotPrintedText = &Form1->Messages->Text("TiskNeprobehl");
     FExportGPX = new TFExportGPX(Form1);
     FExportGPX->RegisterStateSteps(Form1->StateSteps);
     FExport = new TFExport(Form1);
@@ -158,6 +172,9 @@ int main(int argc, char* argv[]) {
     FBublinaEntity = new TFBublinaEntity(Form1);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
+    FSrtmHran = new TFSrtmHran(Form1);
+    FSrtm = new TFSrtm(Form1);
+    FSrtm->SetListImages(&Form1->ILItinerar);
     FSouhrnDeniku = new TFSouhrnDeniku(Form1);
     FProfilTvar = new TFProfilTvar(Form1);
     FProfilTvar->RegisterStateSteps(Form1->StateSteps);
@@ -190,6 +207,7 @@ int main(int argc, char* argv[]) {
   FFilm = nullptr;
   FImportVyletu = nullptr;
   FImportCest = nullptr;
+  FGeocaching = nullptr;
   FImportMist = nullptr;
   FImportObj = nullptr;
   FMisto = nullptr;
@@ -198,6 +216,7 @@ int main(int argc, char* argv[]) {
   FDenik = nullptr;
   FStatistika = nullptr;
   FViceCest = nullptr;
+  FStopa = nullptr;
   FCesty = nullptr;
   FRozdeleni = nullptr;
   FNastTras = nullptr;
@@ -226,5 +245,8 @@ int main(int argc, char* argv[]) {
   FSev = nullptr;
   FMedia = nullptr;
   FDetailMedia = nullptr;
+  FKontrolor = nullptr;
+  FSrtmHran = nullptr;
+  FSrtm = nullptr;
   return 0;
 }

@@ -38,8 +38,10 @@ TForm1::TForm1(QWidget* parent)
   CreateDialogs();
   CreatePopUpMenus();
   CreateRulerCommands();
+  CreateGeocachingCommands();
   CreateSettingsCommands();
   CreateEditCommands();
+  CreateElementCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);

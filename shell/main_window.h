@@ -23,6 +23,7 @@
 #include <QPoint>
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -643,6 +644,36 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void RulerClick(int x, int y);
   void PaintRulerBand();
 
+  // ---- After an edit of the working map; undo and redo (main_window_edit_refresh.cpp).
+
+  // Each ends an active measurement, binds the map view to the changed map again and draws
+  // it (searching the route again after a change of places or ways), keeps the places list
+  // in step and marks the map edited.
+  void RefreshAfterPlaceEdit(TUzel* place);
+  // place is only compared: it may be freed.
+  void RefreshAfterPlaceDelete(const TUzel* place);
+  void RefreshAfterPlaceCreate(TUzel* place);
+  void RefreshAfterWayEdit();
+  void RefreshAfterObjectEdit();
+  // The rows and query results of places leaving the working map go (its PlacesLeaving).
+  void LetPlacesGo(std::span<const TUzel* const> places);
+  // ---- The geocaching window (main_window_geocaching.cpp).
+
+  QAction* Geocache1 = nullptr;  // "&Geocaches..." of the import submenu
+  void CreateGeocachingCommands();
+  // Opens or closes the window; opened on an empty list it asks for files.
+  void MGeocachingClick();
+  // Asks for files; a window it opened closes again when the user cancels.
+  void Geocache1Click();
+  void PlaceGeocachingWindow();
+  void OpenGeocaching();
+  // A ".loc" file named on the command line: the window stays closed when it does not exist.
+  void OpenGeocacheFileAtStart(const AnsiString& path);
+  // The working map, map view, catalogue and route handed to the window; it closes without a map.
+  void HandGeocachingTheMap();
+  // A cache clicked on the map: its row selected in the window.
+  void ShowGeocache(const TWpt* cache);
+
   // ---- The hover bubbles (main_window_bubbles.cpp).
 
   void TBublinaTimer();
@@ -730,13 +761,19 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MMediaClick();
   // The route-ways dialog's change applied to every way of the route (main_window_route_ways.cpp).
   void MVlastnostiCestClick();
-  // Save and undo enabled, redo disabled: the map was changed.
-  void MarkMapEdited();
   // The route searched again (no messages, no fitting) or, without one, the map redrawn.
   void SearchOrRedraw();
   // A place of a list highlighted while it is on screen; a highlight drawn before goes once
   // the place is off screen. The view never moves.
   void HighlightPlaceOnMap(TUzel* place);
+  QAction* MOznacitPruchozi = nullptr;
+  QAction* MOznacitVMape1 = nullptr;
+  // The place zoomed to with the far ends of its ways and highlighted; nothing for none.
+  void ShowListPlace(TUzel* place);
+  void BMapaClick();
+  void MOznacitPruchoziClick();
+  // The itinerary pop-up's row items, and the row's place scrolled into view and highlighted.
+  void LVItinerarSelectItem(TListItem* item, bool selected);
   // The route panel's page of the tab; another index leaves all three pages hidden.
   void TSTrasaChange(int index);
 
@@ -754,6 +791,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The delete commands' refusal and warning texts (language section "FAdmin").
   TMessageTexts* AdminTexts = nullptr;
   void CreateElementCommands();
+  // A pop-up item with the icon list's image (none for -1) and the tag.
+  static QAction* ElementItem(QMenu* menu, const AnsiString& caption, const TImageList* icons, int image, int tag);
   // The edit items of the places, ways and (withObjects) objects under the cursor.
   void AddEditItems(bool withObjects);
   // The last right click's results emptied, after an element they may hold was freed.
@@ -769,6 +808,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void PopUpMapaRozdelHranuClick(int index);
   void MOdstranitClick();
   void MVlozitClick();
+  // The element's dialog: editing it, followed by its refresh, while editing is enabled; else
+  // showing it.
+  void EditOrShowPlace(TUzel* place);
+  void EditOrShowWay(THrana* way);
+  void EditOrShowObject(TEntita* object);
   // The one place under the cursor that may split the way directly, or null.
   TUzel* DirectSplitPlace(const THrana& way) const;
   // The tool window in mode 4: the next click on the map places the dividing place.
@@ -911,6 +955,14 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   int sPravyTag_ = 0;
   void LoadSavedRoutes();
   void RouteSaved();
+  // The shared steps of the refreshes after an edit.
+  void ReattachMapView();
+  // The measurement ended, the view re-attached and its scroll bars set, then the route
+  // searched again (when search and there is one) or the map redrawn.
+  void RedrawEditedMap(bool search);
+  void MarkMapEdited();
+  void RefreshJoins();
+  void RefreshAll();
 };
 
 extern TForm1* Form1;

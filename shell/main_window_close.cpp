@@ -9,6 +9,7 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
+#include "gps/ui/geocaching_window.h"
 #include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
@@ -39,7 +40,7 @@ bool TForm1::FormCloseQuery() {
     }
     return false;
   }
-  return ConfirmSaveMap() && ConfirmSaveRoute();
+  return ConfirmSaveMap() && ConfirmSaveRoute() && (FGeocaching == nullptr || FGeocaching->QuerySave());
 }
 
 void TForm1::FormClose() {
@@ -57,6 +58,7 @@ void TForm1::FormClose() {
   SaveFormSettings();
   MapView.reset();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   // Nothing may keep the places of the map that goes.
   ClearRoute(true);
   WorkingMap.reset();
@@ -75,6 +77,7 @@ void TForm1::FormDestroy() {
   Route.reset();
   MapView.reset();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   WorkingMap.reset();
   RemoveViewingCopies(TempFolder());
 }

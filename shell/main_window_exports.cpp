@@ -11,6 +11,7 @@
 #include "gps/element_plt_export.h"
 #include "gps/elevation_lookup.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/route_file_export.h"
 #include "gps/wpt_writer.h"
 #include "model/name_tables.h"
 #include "output/ui/export_html_dialog.h"
@@ -32,13 +33,6 @@
 
 namespace {
 
-// In the order of the formats below.
-const char* const kNavigationFilters[] = {
-    "GPS eXchange (*.gpx)",       "GoogleEarth (*.kml)",       "GoogleEarth komprimovaný (*.kmz)",
-    "Trasa OziExploreru (*.plt)", "Body OziExploreru (*.wpt)",
-};
-enum TNavigationFormat { kGpx, kKml, kKmz, kPlt, kWpt };
-
 QString SaveStartFolder(const AnsiString& saved) {
   const AnsiString folder = !saved.empty() && DirectoryExists(saved) ? saved : FNast->ProstrediSlozkaMap;
   return QString::fromStdString(NativePath(folder));
@@ -52,8 +46,7 @@ bool EndsWith(const AnsiString& name, std::string_view extension) {
 
 void TForm1::MExportOziClick() {
   if (Route == nullptr) return;
-  QStringList filters;
-  for (const char* filter : kNavigationFilters) filters << QString::fromUtf8(filter);
+  const QStringList filters = RouteFileFilters();
   SD->setDirectory(SaveStartFolder(SaveFolder));
   SD->setWindowTitle(QString::fromUtf8("Export trasy do GPS"));
   SD->setNameFilters(filters);
@@ -63,32 +56,10 @@ void TForm1::MExportOziClick() {
   if (!ChosenFile(*SD, fileName)) return;
   SaveFolder = ExtractFilePath(fileName);
   // The filter entry decides the format, whatever extension was typed.
-  bool written = false;
-  switch (filters.indexOf(SD->selectedNameFilter())) {
-    case kGpx: {
-      if (FExportGPX == nullptr || !FExportGPX->Execute()) return;
-      int modes[3];
-      FExportGPX->Modes(modes);
-      written = Route->ExportGpx(fileName, modes, FExportGPX->ExportNames, FExportGPX->KeepDiacritics,
-                                 FExportGPX->AutoNameJunctions, FExportGPX->StartTime,
-                                 FExportGPX->AverageSpeed, Names, DefaultElevationLookup());
-      break;
-    }
-    case kKml:
-      written = Route->ExportKml(fileName);
-      break;
-    case kKmz:
-      written = Route->ExportKmz(fileName);
-      break;
-    case kPlt:
-      written = Route->ExportPlt(fileName);
-      break;
-    case kWpt:
-      written = ExportPlacesToWpt(*Route->Places, fileName);
-      break;
-    default:
-      return;
-  }
+  const std::optional<bool> exported =
+      ExportRouteFile(*Route, filters.indexOf(SD->selectedNameFilter()), fileName, Names);
+  if (!exported) return;
+  const bool written = *exported;
   if (!written) {
     AskMessage("SouborNeulozen", 2, 0);
     return;

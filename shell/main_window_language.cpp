@@ -16,14 +16,18 @@
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
+#include "editing/ui/height_review_dialogs.h"
+#include "editing/ui/region_checker_window.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/geocaching_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
+#include "gps/ui/track_window.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
@@ -68,6 +72,7 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FDetailMedia),
+                        static_cast<QWidget*>(FKontrolor),
                         static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FMisto), static_cast<QWidget*>(FObjekt),
                         static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FDenik), static_cast<QWidget*>(FVylet),
@@ -77,16 +82,20 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FViceCest), static_cast<QWidget*>(FBublinaOblasti),
                         static_cast<QWidget*>(FCesty),
                         static_cast<QWidget*>(FRozdeleni),
+                        static_cast<QWidget*>(FGeocaching),
                         static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
                         static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
+                        static_cast<QWidget*>(FStopa),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FExport),
                         static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
                         static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FTiskItinerare),
                         static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),
                         static_cast<QWidget*>(FTisk), static_cast<QWidget*>(FBublinaEntity),
-                        static_cast<QWidget*>(FZprava), static_cast<QWidget*>(FSouhrnDeniku),
+                        static_cast<QWidget*>(FZprava),
+                        static_cast<QWidget*>(FSrtmHran), static_cast<QWidget*>(FSrtm),
+                        static_cast<QWidget*>(FSouhrnDeniku),
                         static_cast<QWidget*>(FProfilTvar), static_cast<QWidget*>(FUlozit),
                         static_cast<QWidget*>(FRozcestnik), static_cast<QWidget*>(FFotogalerie),
                         static_cast<QWidget*>(FFilm), static_cast<QWidget*>(FTrasa)}) {

@@ -20,6 +20,8 @@ namespace {
 
 // Pixels around the mouse in which a single click finds a place.
 constexpr int ClickRadius = 10;
+// GPS waypoints and tracks take a wider reach.
+constexpr int GpsClickRadius = 20;
 // One notch of the wheel.
 constexpr int WheelNotch = 120;
 
@@ -136,6 +138,12 @@ void TForm1::TMapaClickTimer() {
   // Map editing comes later; a click shows the place, way or line object in its dialog.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
   if (place == nullptr) {
+    // GPS objects are looked for where the mouse last rested.
+    const TWpt* waypoint = MapView->WaypointAt(MouseX, MouseY, GpsClickRadius);
+    if (waypoint != nullptr && waypoint->CacheKind != 0) {
+      ShowGeocache(waypoint);
+      return;
+    }
     if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr)
       ShowWay(way);
     else if (TEntita* object = MapView->ObjectAt(MouseDownX, MouseDownY, ClickRadius); object != nullptr)

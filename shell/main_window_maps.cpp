@@ -123,6 +123,7 @@ void TForm1::BuildWorkingMap(bool draw) {
   WorkingMap->KeepJournal = FNast->ProstrediUkladatReport;
   WorkingMap->BackupMap = FNast->ProstrediZalohovatOblast;
   WorkingMap->BackupRoutes = FNast->ProstrediZalohovatTrasy;
+  WorkingMap->PlacesLeaving = [this](std::span<const TUzel* const> places) { LetPlacesGo(places); };
 
   SetEnabledAll(true, MOtevritTrasu, MGeocaching, BGeocaching, MPravitko, BPravitko, MGps, BGps, MImport,
                 CMeritkoMapyWidget, BCelaMapa, BPriblizitMapu, BOddalitMapu);
@@ -150,6 +151,7 @@ void TForm1::BuildWorkingMap(bool draw) {
   CancelRuler();
   MapView = std::make_unique<TMapa>();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   ApplyMapOptions();
   AttachMapView();
   MapView->ZoomToRegion();
@@ -169,6 +171,7 @@ void TForm1::CloseMap() {
   HideBubbles();
   MapView.reset();
   HandRulerTheMap();
+  HandGeocachingTheMap();
   if (Route != nullptr) ClearRoute(true);
   SetMapModified(false);
   SetEnabledAll(false, MZpet, BZpet, MVpred, BVpred, MUpravy, BAdministrace,

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/drawing.h"
+#include "output/export_map.h"
 #include "output/ui/itinerary_print_dialog.h"
 #include "output/ui/print_dialog.h"
 #include "platform/printer/qt_printer.h"
@@ -88,11 +89,7 @@ bool TForm1::PrintMap(const AnsiString& heading) {
   printer.SetTitle(PrintJobTitle(heading));
   const TNastaveni& p = *FNast;
   const TFont labelFont = CanvasFontOf(p.MapaFont);
-  map->SetOptions(p.MapaPesiZnaceni, p.MapaCykloZnaceni, false, p.MapaMeritko, p.MapaCyklisteVitani,
-                  p.MapaTuristickeZnamky, &labelFont, p.MapaPodkladNazvu, p.MapaCislaTras, p.MapaBarvaPodkladuNazvu,
-                  p.MapaBarvaMista, p.MapaBarvaTrasy, p.MapaSirkaTrasy, p.MapaBarvaStopy, p.MapaSirkaStopy,
-                  p.MapaBarvaBodu, p.MapaSirkaBodu, false, false, p.MapaStartTrasy, p.MapaStartStopy,
-                  p.MapaStoupaniCest, false, false, 3, false);
+  SetUpPrintedMap(*map, p, &labelFont, false);
   const int w = printer.PageWidth();
   const int h = printer.PageHeight();
   TCanvas& canvas = printer.Canvas();
@@ -105,12 +102,7 @@ bool TForm1::PrintMap(const AnsiString& heading) {
   if (!printer.BeginDoc()) return false;
   map->Draw(Route.get(), nullptr, true, 0);
   // Whatever the map drew outside its frame goes under white margins.
-  canvas.Brush = TBrush{clWhite, bsSolid, nullptr};
-  canvas.Pen = TPen{clWhite, 1, psSolid, pmCopy};
-  canvas.FillRect(TRect{0, 0, w, Percent(h, 5)});
-  canvas.FillRect(TRect{0, Percent(h, 95), w, h});
-  canvas.FillRect(TRect{0, 0, Percent(w, 2.5), h});
-  canvas.FillRect(TRect{Percent(w, 97.5), 0, w, h});
+  CoverPrintedMapMargins(canvas, w, h);
   PrintPageHeading(printer, heading, 2);
   const bool delivered = printer.EndDoc();
   Progress.SetPosition(0);
@@ -123,13 +115,7 @@ bool TForm1::PrintProfile(const AnsiString& heading) {
   TProfil profile;
   printer.SetTitle(PrintJobTitle(heading));
   const TNastaveni& p = *FNast;
-  profile.SetLayers(p.ProfilCykloZnaceni, p.ProfilPesiZnaceni, p.ProfilNazev, p.ProfilCyklisteVitani, false,
-                    p.ProfilTypCesty, p.ProfilKrivka, p.ProfilPodkladNazvu, nullptr, false, false, false, false);
-  profile.SetColours(false, clWhite, clWhite, false, clWhite, clWhite, clWhite, static_cast<TColor>(0xC0C0C0), clBlack,
-                     p.ProfilBarvaKrivky, p.ProfilBarvaPodkladuNazvu);
-  const double dpiFactor = ScreenPixelsPerInch(this) / 96.0;
-  profile.SetCanvas(&printer.Canvas(), nullptr, true, true, p.ProfilMinY, p.ProfilMaxY, p.ProfilMrizkaX,
-                    p.ProfilMrizkaY, nullptr, dpiFactor, dpiFactor, &Progress);
+  SetUpPrintedProfile(profile, p, &printer.Canvas(), ScreenPixelsPerInch(this) / 96.0, &Progress);
   const bool landscape = printer.Orientation() == poLandscape;
   const int width = Percent(printer.PageWidth(), 90);
   const int height = Percent(printer.PageHeight(), landscape ? 40 : 20);

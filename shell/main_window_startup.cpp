@@ -66,8 +66,13 @@ void TForm1::TUvodTimer() {
   if (startupFilesOpened_) return;
   startupFilesOpened_ = true;
   const AnsiString extension = CommandLineExtension();
-  // Route files were opened with the saved state; geocaches open in a window of their own.
-  if (extension == ".t" || extension == ".loc") return;
+  // Route files were opened with the saved state.
+  if (extension == ".t") return;
+  // Geocaches open in their own window, and nothing else follows.
+  if (extension == ".loc") {
+    OpenGeocacheFileAtStart(ParamStr(1));
+    return;
+  }
   const bool diaryShown = FDenik == nullptr || FDenik->isVisible();
   if ((extension == ".dnk" || extension == ".dnz") && !diaryShown) {
     FDenik->DiaryFileName = ParamStr(1);

@@ -37,6 +37,7 @@
 #include "regions/region.h"
 #include "routing/route.h"
 #include "preferences/ui/dialog_components.h"
+#include "preferences/ui/profile_box.h"
 #include "routing/itinerary_columns.h"
 #include "shell/language/message_texts.h"
 
@@ -152,8 +153,7 @@ void TFDenik::CreateCommands() {
   connect(MUlozitJako, &QAction::triggered, this, [this] { SaveAs(); });
   both(MExportHTML, nullptr, &TFDenik::MExportHtmlClick);
   both(MExportCSV, nullptr, &TFDenik::MExportCSVClick);
-  connect(MExportOnLine, &QAction::triggered, this, [this] { PrepareOnlineExport(); });
-  connect(BExportOnLine, &QToolButton::clicked, this, [this] { PrepareOnlineExport(); });
+  both(MExportOnLine, BExportOnLine, &TFDenik::MExportOnLineClick);
   connect(MZavrit, &QAction::triggered, this, &QWidget::close);
   both(MStatistika, BStatistika, &TFDenik::MStatistikaClick);
   both(MSouhrn, nullptr, &TFDenik::MSouhrnClick);
@@ -199,14 +199,7 @@ void TFDenik::CreateLayout() {
   upperLayout->addWidget(PVylet);
 
   PDolni = Named(new QWidget(SOddelovac), "PDolni");
-  SBProfil = Named(new QScrollArea(PDolni), "SBProfil");
-  SBProfil->setBackgroundRole(QPalette::Dark);
-  IProfil = Named(new QLabel, "IProfil");
-  IProfil->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  IProfil->setMouseTracking(true);
-  SBProfil->setWidget(IProfil);
-  SBProfil->setWidgetResizable(false);
-  SBProfil->viewport()->setMouseTracking(true);
+  SBProfil = CreateProfileBox(PDolni, IProfil);
   LVItinerar = Named(new TQtListView(PDolni), "LVItinerar", -1);
   LVStatistika = Named(new TQtListView(PDolni), "LVStatistika");
   TSTrasa = Named(new QTabBar(PDolni), "TSTrasa");

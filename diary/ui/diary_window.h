@@ -103,8 +103,10 @@ class TFDenik : public QDialog {
   void MExportHtmlClick();
   void MPridatViceClick();
   // The trip's ".t" route loaded through the catalogue before an upload; false, said so, when
-  // it cannot be loaded. The upload itself follows in the exports.
+  // it cannot be loaded.
   bool PrepareOnlineExport();
+  // The trip and its route to the on-line diary through the export dialog.
+  void MExportOnLineClick();
   void MStatistikaClick();
   void MSouhrnClick();
   void MNastaveniClick();

@@ -18,6 +18,7 @@
 #include "diary/ui/diary_window.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
+#include "output/ui/export_xml_dialog.h"
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/qt_color.h"
@@ -171,4 +172,10 @@ bool TFDenik::PrepareOnlineExport() {
     return false;
   }
   return true;
+}
+
+void TFDenik::MExportOnLineClick() {
+  if (FExport == nullptr || !PrepareOnlineExport()) return;
+  FExport->Execute(CurrentTrip->Name, TripRoute.get(), TripMap.get(), Catalogue, IconList, &LVStatistika->List(), Names,
+                   true, CurrentTrip);
 }

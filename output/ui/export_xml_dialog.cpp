@@ -1,10 +1,13 @@
 #include "output/ui/export_xml_dialog.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +25,8 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_progress_bar.h"
 #include "preferences/form_state_steps.h"
+#include "preferences/stored_password.h"
+#include "routing/route.h"
 #include "preferences/ui/settings_dialog.h"
 #include "shell/language/message_texts.h"
 
@@ -36,6 +41,7 @@ constexpr const char* kSection = "FExport";
 TFExport::TFExport(QWidget* parent) : QDialog(parent), Messages(new TMessageTexts(kSection, this)) {
   setObjectName(kSection);
   setWindowTitle(Utf8Text("Export"));
+  CreateOnlinePanels();
   PXml = Named(new QWidget(this), "PXml");
   SESirkaProfilu = NamedSpin("SESirkaProfilu", 100, 10000, 750, PXml);
   SEVyskaProfilu = NamedSpin("SEVyskaProfilu", 100, 10000, 250, PXml);
@@ -79,7 +85,9 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent), Messages(new TMessageText
   bottom->setContentsMargins(0, 0, 0, 0);
   bottom->addWidget(ProgressWidget);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(POnLineDenik);
   layout->addWidget(PXml);
+  layout->addWidget(PVylet);
   layout->addWidget(PTlacitka);
   layout->addWidget(PDolni);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -91,8 +99,17 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent), Messages(new TMessageText
 TFExport::~TFExport() = default;
 
 bool TFExport::Execute(const AnsiString& name, TTrasa* route, TOblast* region, TStat* catalogue, TImageList* icons,
-                       const TListView* statisticsView, const TNazvyKonstant* names) {
-  (void)name;  // the document's name is chosen in the save dialog
+                       const TListView* statisticsView, const TNazvyKonstant* names, bool onLine, TVylet* trip) {
+  OnLine = onLine;
+  Trip = trip;
+  POnLineDenik->setVisible(onLine);
+  PXml->setVisible(!onLine);
+  PVylet->setVisible(onLine && trip == nullptr);
+  // The document's name is chosen in the save dialog; the name is the trip's.
+  ENazevVyletu->setText(ToQString(name));
+  MPopisVyletu->setPlainText(ToQString(route != nullptr ? route->Note : AnsiString()));
+  DTDatumVyletu->setDate(QDate::currentDate());
+  LAdresaWebu->setText(ToQString(OnlineAddress()));
   Route = route;
   Region = region;
   Catalogue = catalogue;
@@ -100,9 +117,12 @@ bool TFExport::Execute(const AnsiString& name, TTrasa* route, TOblast* region, T
   StatisticsView = statisticsView;
   Names = names;
   Result = false;
-  SESirkaProfilu->setFocus();
+  if (onLine)
+    EUsername->setFocus();
+  else
+    SESirkaProfilu->setFocus();
   ExecuteModal(*this);
-  if (Result && FZprava != nullptr) FZprava->Execute(Messages->Text("ExportUspesny"), 3, 0);
+  if (Result && !onLine && FZprava != nullptr) FZprava->Execute(Messages->Text("ExportUspesny"), 3, 0);
   return Result;
 }
 
@@ -114,6 +134,17 @@ AnsiString TFExport::EmptySizeField() const {
   for (const auto& field : fields)
     if (field.spin->cleanText().isEmpty() || field.spin->value() < MinImageSide) return field.caption;
   return AnsiString();
+}
+
+TImageExportSources TFExport::DrawingSources() {
+  TImageExportSources drawing;
+  drawing.Route = Route;
+  drawing.Region = Region;
+  drawing.Catalogue = Catalogue;
+  drawing.Icons = Icons;
+  drawing.Settings = Preferences != nullptr ? Preferences : FNast;
+  drawing.Progress = &Progress;
+  return drawing;
 }
 
 bool TFExport::WriteXml(const AnsiString& fileName) {
@@ -128,20 +159,20 @@ bool TFExport::WriteXml(const AnsiString& fileName) {
     source.AutoNames = settings->ItinerarAutoNazev;
     source.Notation = settings->ProstrediZapisPolohy;
   }
-  TImageExportSources drawing;
-  drawing.Route = Route;
-  drawing.Region = Region;
-  drawing.Catalogue = Catalogue;
-  drawing.Icons = Icons;
-  drawing.Settings = settings;
-  drawing.Progress = &Progress;
   const TRouteXmlPictures pictures{SESirkaProfilu->value(), SEVyskaProfilu->value(), SESirkaMapy->value(),
                                    SEVyskaMapy->value(), SEKomprese->value()};
-  WriteRouteXml(RouteXmlFilesFor(fileName), source, drawing, Region, pictures, Failed);
+  WriteRouteXml(RouteXmlFilesFor(fileName), source, DrawingSources(), Region, pictures, Failed);
   return Failed.empty();
 }
 
 void TFExport::BExportClick() {
+  if (OnLine) {
+    if (UploadTrip()) {
+      Result = true;
+      accept();
+    }
+    return;
+  }
   const AnsiString empty = EmptySizeField();
   if (!empty.empty()) {
     if (FZprava != nullptr) FZprava->Execute(Messages->Text("MalyObrazek") + " " + Utf8ToAnsi(empty), 2, 0);
@@ -165,9 +196,18 @@ void TFExport::BExportClick() {
 
 void TFExport::BStornoClick() { reject(); }
 
-void TFExport::ReadState(const TRegIniFile& store) { SaveFolder = store.ReadString(kSection, "AdresarUlozeni", ""); }
+void TFExport::ReadState(const TRegIniFile& store) {
+  SaveFolder = store.ReadString(kSection, "AdresarUlozeni", "");
+  EUsername->setText(ToQString(store.ReadString(kSection, "Username", "")));
+  // An older scrambled value is moved to the keyring when the state is next written.
+  EPassword->setText(ToQString(PeekStoredPassword(store, kSection, "Password", SecretStore())));
+}
 
-void TFExport::WriteState(TRegIniFile& store) const { store.WriteString(kSection, "AdresarUlozeni", SaveFolder); }
+void TFExport::WriteState(TRegIniFile& store) const {
+  store.WriteString(kSection, "AdresarUlozeni", SaveFolder);
+  store.WriteString(kSection, "Username", FromQString(EUsername->text()));
+  WriteStoredPassword(store, kSection, "Password", FromQString(EPassword->text()), SecretStore());
+}
 
 void TFExport::RegisterStateSteps(TFormStateSteps& steps) {
   steps.RegisterRead(kSection, [this](const TRegIniFile& store) { ReadState(store); });

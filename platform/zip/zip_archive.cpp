@@ -178,10 +178,13 @@ bool TZipArchive::WriteUpdate() {
         : e.Bytes       ? zip_source_buffer(out, e.Bytes->data(), e.Bytes->size(), 0)
                         : zip_source_file(out, e.SourcePath.c_str(), 0, -1);
     ok = source != nullptr;
-    if (ok && zip_file_add(out, e.Name.c_str(), source, ZIP_FL_ENC_GUESS) < 0) {
+    const zip_int64_t added = ok ? zip_file_add(out, e.Name.c_str(), source, ZIP_FL_ENC_GUESS) : -1;
+    if (ok && added < 0) {
       zip_source_free(source);
       ok = false;
     }
+    if (ok && fastest_ && e.OldIndex < 0)
+      ok = zip_set_file_compression(out, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 1) == 0;
   }
   // The members copied from the old archive are read from it while this one is written.
   if (ok) ok = zip_close(out) == 0;

@@ -70,6 +70,9 @@ class TZipArchive {
   // archive is closed either way.
   bool Close();
 
+  // Members written from now on use deflate's fastest level in place of its default.
+  void SetFastestCompression(bool fastest) { fastest_ = fastest; }
+
  private:
   struct TEntry {
     std::string Name;
@@ -94,4 +97,5 @@ class TZipArchive {
   bool open_ = false;
   bool update_ = false;
   bool changed_ = false;
+  bool fastest_ = false;
 };

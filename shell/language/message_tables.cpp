@@ -218,6 +218,8 @@ constexpr TSourceKey FExportKeys[] = {
     {"VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
     {"MalyObrazek", "Zadejte, prosím, velikost obrázku aspoň 100 pixelů:"},
     {"ExportNeprobehl", "Export neproběhl, tyto soubory se nepodařilo zapsat:"},
+    {"SpojeniSelhalo", "Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: "},
+    {"BalicekNevytvoren", "Balíček pro on-line deník se nepodařilo vytvořit, soubor:"},
 };
 
 constexpr TSourceKey FEmailKeys[] = {
@@ -253,6 +255,8 @@ constexpr TSourceKey FAktualizaceKeys[] = {
 
 constexpr TSourceKey FGeocachingKeys[] = {
     {"UlozitKese", "Seznam keší byl změněn, přejete si jej uložit?"},
+    {"KeseNeprecteny", "Tyto soubory keší se nepodařilo celé přečíst; keše před chybou zůstaly v seznamu:"},
+    {"KeseNeulozeny", "Seznam keší se nepodařilo uložit do souboru:"},
 };
 
 constexpr TSourceKey FExportGPXKeys[] = {

@@ -74,4 +74,26 @@ TEST_F(StoredPassword, WithoutAKeyringThePasswordLastsForTheRunAndTheOldValueSta
   EXPECT_TRUE(Store().ValueExists("FLogin", "Heslo")) << "nothing lost without a keyring";
 }
 
+// A form reading its state at start-up only peeks; the next write moves the old value.
+TEST_F(StoredPassword, APeekLeavesTheOldValueForTheNextWriteToMove) {
+  TMemorySecretStore keyring(true);
+  {
+    TRegIniFile store = Store();
+    store.WriteString("FExport", "Password", ScrambleText("stareheslo", ScrambleKey(store)));
+    ASSERT_TRUE(store.Flush());
+  }
+  {
+    const TRegIniFile store = Store();
+    EXPECT_EQ(PeekStoredPassword(store, "FExport", "Password", keyring), "stareheslo");
+  }
+  EXPECT_TRUE(Store().ValueExists("FExport", "Password"));
+  {
+    TRegIniFile store = Store();
+    EXPECT_TRUE(WriteStoredPassword(store, "FExport", "Password", "stareheslo", keyring));
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_FALSE(Store().ValueExists("FExport", "Password"));
+  EXPECT_EQ(PeekStoredPassword(Store(), "FExport", "Password", keyring), "stareheslo");
+}
+
 }  // namespace

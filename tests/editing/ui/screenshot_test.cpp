@@ -20,16 +20,10 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/region.h"
+#include "tests/editing/ui/screenshot.h"
 #include "tools/region_generator.h"
 
 namespace {
-
-void Shot(QWidget& shown, const char* name) {
-  QApplication::processEvents();
-  const QString file = QDir::current().absoluteFilePath(name);
-  EXPECT_TRUE(shown.grab().toImage().save(file, "PNG"));
-  std::cout << "Screenshot: " << file.toStdString() << std::endl;
-}
 
 TEST(Screenshots, TheWayEditorOnBothTabsAndThePointEntryDialogInEachNotation) {
   std::unique_ptr<TOblast> region = GenerateSampleRegion(SampleRegionSeed);
