@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent)
   CreateGpsCommands();
   CreateSettingsCommands();
   CreateEditCommands();
+  CreateElementCommands();
   RegisterStateSteps();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);

@@ -807,6 +807,14 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // A place of a list highlighted while it is on screen; a highlight drawn before goes once
   // the place is off screen. The view never moves.
   void HighlightPlaceOnMap(TUzel* place);
+  QAction* MOznacitPruchozi = nullptr;
+  QAction* MOznacitVMape1 = nullptr;
+  // The place zoomed to with the far ends of its ways and highlighted; nothing for none.
+  void ShowListPlace(TUzel* place);
+  void BMapaClick();
+  void MOznacitPruchoziClick();
+  // The itinerary pop-up's row items, and the row's place scrolled into view and highlighted.
+  void LVItinerarSelectItem(TListItem* item, bool selected);
   // The route panel's page of the tab; another index leaves all three pages hidden.
   void TSTrasaChange(int index);
 
@@ -824,6 +832,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The delete commands' refusal and warning texts (language section "FAdmin").
   TMessageTexts* AdminTexts = nullptr;
   void CreateElementCommands();
+  // A pop-up item with the icon list's image (none for -1) and the tag.
+  static QAction* ElementItem(QMenu* menu, const AnsiString& caption, const TImageList* icons, int image, int tag);
   // The edit items of the places, ways and (withObjects) objects under the cursor.
   void AddEditItems(bool withObjects);
   // The last right click's results emptied, after an element they may hold was freed.
@@ -839,6 +849,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void PopUpMapaRozdelHranuClick(int index);
   void MOdstranitClick();
   void MVlozitClick();
+  // The element's dialog: editing it, followed by its refresh, while editing is enabled; else
+  // showing it.
+  void EditOrShowPlace(TUzel* place);
+  void EditOrShowWay(THrana* way);
+  void EditOrShowObject(TEntita* object);
   // The one place under the cursor that may split the way directly, or null.
   TUzel* DirectSplitPlace(const THrana& way) const;
   // The tool window in mode 4: the next click on the map places the dividing place.

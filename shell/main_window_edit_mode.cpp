@@ -13,6 +13,7 @@
 #include "editing/ui/media_window.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/settings_dialog.h"
+#include "routing/place_rows.h"
 #include "regions/catalogue.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
@@ -70,6 +71,13 @@ void TForm1::CreateEditCommands() {
   connect(BAdministrace, &QToolButton::clicked, this, &TForm1::MPanelUpravClick);
 
   connect(TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
+
+  // "Označit v mapě" of the via list's and the places list's pop-ups.
+  MOznacitPruchozi = Named(new QAction(QString::fromUtf8("Označit v mapě"), PopUpPruchozi), "MOznacitPruchozi");
+  PopUpPruchozi->insertAction(MStartOkruhu, MOznacitPruchozi);
+  connect(MOznacitPruchozi, &QAction::triggered, this, &TForm1::MOznacitPruchoziClick);
+  MOznacitVMape1 = Named(PopUpMista->addAction(QString::fromUtf8("Označit v mapě")), "MOznacitVMape1");
+  connect(MOznacitVMape1, &QAction::triggered, this, &TForm1::BMapaClick);
   ConnectKeys();
 }
 
@@ -116,14 +124,7 @@ void TForm1::MPanelUpravClick() {
   if (!EditingEnabled() || WorkingMap == nullptr) return;
   if (!RunWorkbench()) return;
   MarkMapEdited();
-  CancelRuler();
-  RefreshPlaceCaptions(LVPruchoziMista->List());
-  RefreshPlaceCaptions(LVZakazanaMista->List());
-  AttachMapView();
-  MapView->UpdateScrollBars();
-  SearchOrRedraw();
-  BuildJoinMenu();
-  Progress.SetPosition(0);
+  RefreshAll();
 }
 
 bool TForm1::RunWorkbench() {
@@ -137,7 +138,7 @@ void TForm1::MMediaClick() {
   // length alone may stay the same.
   const uint64_t appended = WorkingMap->JournalAppends;
   FMedia->Execute(WorkingMap.get(), true, false);
-  if (WorkingMap->JournalAppends == appended) return;
+  if (WorkingMap->JournalAppends <= appended) return;
   MarkMapEdited();
   SearchOrRedraw();
 }
@@ -156,6 +157,32 @@ void TForm1::HighlightPlaceOnMap(TUzel* place) {
   }
   IMapa->update();
   Progress.SetPosition(0);
+}
+
+void TForm1::ShowListPlace(TUzel* place) {
+  if (place == nullptr || MapView == nullptr) return;
+  MapView->ZoomToPlace(place);
+  HighlightOnMap(place);
+}
+
+void TForm1::BMapaClick() {
+  const TListItem* row = LVMista->List().Selected();
+  ShowListPlace(row != nullptr ? PlaceOfRow(*row) : nullptr);
+}
+
+void TForm1::MOznacitPruchoziClick() {
+  const TListItem* row = LVPruchoziMista->List().Selected();
+  ShowListPlace(row != nullptr ? PlaceOfRow(*row) : nullptr);
+}
+
+void TForm1::LVItinerarSelectItem(TListItem* item, bool selected) {
+  UpdateItineraryItems();
+  if (!selected || item == nullptr || MapView == nullptr) return;
+  TUzel* place = PlaceOfRow(*item);
+  if (place == nullptr) return;
+  // Moved only when off screen, the scale kept.
+  MapView->ScrollToPlace(place);
+  HighlightOnMap(place);
 }
 
 void TForm1::TSTrasaChange(int index) {

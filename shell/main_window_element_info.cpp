@@ -45,19 +45,19 @@ void TForm1::ShowObject(TEntita* object) {
 void TForm1::PopUpMapaInfoUzelClick(int index) {
   ContextMenuOpen = false;
   if (PlacesUnderCursor != nullptr && index >= 0 && index < PlacesUnderCursor->Count())
-    ShowPlace(PlacesUnderCursor->Item(index));
+    EditOrShowPlace(PlacesUnderCursor->Item(index));
 }
 
 void TForm1::PopUpMapaInfoHranaClick(int index) {
   ContextMenuOpen = false;
   if (WaysUnderCursor != nullptr && index >= 0 && index < WaysUnderCursor->Count())
-    ShowWay(WaysUnderCursor->Item(index));
+    EditOrShowWay(WaysUnderCursor->Item(index));
 }
 
 void TForm1::PopUpMapaInfoEntitaClick(int index) {
   ContextMenuOpen = false;
   if (ObjectsUnderCursor != nullptr && index >= 0 && index < ObjectsUnderCursor->Count())
-    ShowObject(ObjectsUnderCursor->Item(index));
+    EditOrShowObject(ObjectsUnderCursor->Item(index));
 }
 
 void TForm1::AddInformationItems(bool withObjects) {
@@ -108,7 +108,7 @@ void TForm1::ConnectElementInfo() {
   connect(LVPruchoziMista, &QAbstractItemView::doubleClicked, this, &TForm1::LVPruchoziMistaDblClick);
   connect(MInformaceZakazane, &QAction::triggered, this, &TForm1::LVZakazanaMistaDblClick);
   connect(LVZakazanaMista, &QAbstractItemView::doubleClicked, this, &TForm1::LVZakazanaMistaDblClick);
-  LVItinerar->List().OnSelectItem = [this](TListItem*, bool) { UpdateItineraryItems(); };
+  LVItinerar->List().OnSelectItem = [this](TListItem* item, bool selected) { LVItinerarSelectItem(item, selected); };
   // A refill empties the itinerary without a selection change: the menu checks again as it opens.
   connect(PopUpItinerar, &QMenu::aboutToShow, this, &TForm1::UpdateItineraryItems);
   UpdateItineraryItems();

@@ -36,14 +36,6 @@ QAction* Item(QMenu* menu, const char* name, const char* caption) {
   return Named(menu->addAction(Text(caption)), name);
 }
 
-QAction* ElementItem(QMenu* menu, const AnsiString& caption, const TImageList* icons, int image, int tag) {
-  QAction* item = menu->addAction(ToQString(caption));
-  if (icons != nullptr && image >= 0 && image < icons->Count())
-    item->setIcon(QIcon(QPixmap::fromImage(BitmapImage(icons->Image(image)))));
-  item->setProperty("Tag", tag);
-  return item;
-}
-
 // Submenus' items go as the menu closes: the item clicked may still be delivering its signal.
 void ClearItems(QMenu* menu) {
   for (QAction* item : menu->actions()) {
@@ -53,6 +45,14 @@ void ClearItems(QMenu* menu) {
 }
 
 }  // namespace
+
+QAction* TForm1::ElementItem(QMenu* menu, const AnsiString& caption, const TImageList* icons, int image, int tag) {
+  QAction* item = menu->addAction(ToQString(caption));
+  if (icons != nullptr && image >= 0 && image < icons->Count())
+    item->setIcon(QIcon(QPixmap::fromImage(BitmapImage(icons->Image(image)))));
+  item->setProperty("Tag", tag);
+  return item;
+}
 
 void TForm1::CreatePopUpMenus() {
   PopUpMapa = Named(new QMenu(this), "PopUpMapa");
@@ -147,6 +147,7 @@ void TForm1::ShowMapPopUp(int x, int y) {
 
   // The catalogue's headers stay the catalogue's.
   AddInformationItems(true);
+  AddEditItems(true);
 
   MapsUnderCursor->Clear();
   MapsUnderCursor = MapView->RegionsAt(x, y);
@@ -183,6 +184,7 @@ void TForm1::ShowProfilePopUp(int x, int y) {
   // The ways' items are those of the element dialogs and map editing, which come later.
   WaysUnderCursor = Profile->WaysNear(x, ProfilePopUpRadius, PopUpLimit);
   AddInformationItems(false);
+  AddEditItems(false);
 
   SetVisible(MMnozstviCest, false);
   MLocalNastaveni->setProperty("Tag", 1);

@@ -52,7 +52,7 @@ void TForm1::UpdateViaCommands() {
   SetEnabledAll(commands.Later, BPruchoziZa, MPruchoziZa);
   SetEnabledAll(commands.Remove, BPruchoziSmaz, MOdstranitPruchozi, MZakazanyUzel3);
   SetEnabled(MStartOkruhu, commands.StartCircuitHere);
-  SetEnabled(MInformacePruchozi, commands.Information);
+  SetEnabledAll(commands.Information, MInformacePruchozi, MOznacitPruchozi);
   SetEnabled(PopUpPruchozi, commands.PopUp);
 }
 

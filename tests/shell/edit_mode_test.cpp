@@ -189,6 +189,37 @@ TEST_F(EditMode, TheRoutePanelShowsThePageOfTheTabAndNoneForAnotherIndex) {
   EXPECT_FALSE(form.LVStatistika->isHidden()) << "the tab set runs it";
 }
 
+TEST_F(EditMode, TheViaAndItineraryListsShowTheirPlaceOnTheMap) {
+  TForm1& form = Shown();
+  const std::vector<TUzel*> places = DrawnPlaces(2);
+  DoubleClick(form.PBMapa, PixelOf(places[0]));
+  DoubleClick(form.PBMapa, PixelOf(places[1]));
+  ASSERT_NE(form.Route, nullptr);
+  // The view far from the first stop.
+  form.MapView->ZoomToPlace(places[1]);
+  form.MapView->SetScale(5000);
+  form.RedrawMap(true);
+  ASSERT_FALSE(form.MapView->IsPlaceOnScreen(places[0]));
+  TListView& via = form.LVPruchoziMista->List();
+  via.ClearSelection();
+  via.Item(0)->SetSelected(true);
+  ASSERT_TRUE(form.MOznacitPruchozi->isEnabled());
+  form.MOznacitPruchozi->trigger();
+  EXPECT_TRUE(form.MapView->IsPlaceOnScreen(places[0]));
+
+  form.MapView->ZoomToPlace(places[1]);
+  form.MapView->SetScale(5000);
+  form.RedrawMap(true);
+  ASSERT_FALSE(form.MapView->IsPlaceOnScreen(places[0]));
+  const double scale = form.MapView->ScaleX;
+  TListView& itinerary = form.LVItinerar->List();
+  ASSERT_GT(itinerary.Count(), 0);
+  itinerary.Item(0)->SetSelected(true);
+  EXPECT_TRUE(form.MapView->IsPlaceOnScreen(places[0])) << "scrolled to the row's place";
+  EXPECT_EQ(form.MapView->ScaleX, scale);
+  EXPECT_TRUE(form.MOznacitVMape2->isVisible());
+}
+
 TEST_F(EditMode, TheRouteWaysCommandChangesEveryWayOfTheRouteInOneUndoableGroup) {
   TForm1& form = Shown();
   const std::vector<TUzel*> places = DrawnPlaces(2);

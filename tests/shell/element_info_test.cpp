@@ -103,6 +103,9 @@ TEST_F(ElementInfo, TheProfileItineraryAndPopUpShowAPlaceOfTheRoute) {
   form.MInformace2->trigger();
   EXPECT_TRUE(shown);
 
+  // Selecting the row scrolled its place into view: the whole map again.
+  form.MapView->ZoomToRegion();
+  form.RedrawMap(true);
   const QPoint at = PixelOf(places[1]);
   Press(form.PBMapa, at, Qt::RightButton);
   Release(form.PBMapa, at, Qt::RightButton);
