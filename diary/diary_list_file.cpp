@@ -86,21 +86,29 @@ void TDenik::ReadListBytes(std::string_view bytes) {
     for (TVylet* t : Trips)
       if (t->ID == -1) t->ID = ++n;
   };
+  // A last record cut off before its end byte is completed like the others, so that the
+  // list reads the same once it has been written again.
+  bool ended = true;
   try {
     ReadTaggedRecords(
         bytes,
         [&] {
           pending = std::make_unique<TVylet>();
           trip = pending.get();
+          ended = false;
         },
         [&](uint8_t tag, std::string_view text) {
           trip->ReadField(tag, text);
           if (pending) Add(pending.release());
         },
-        [&] { DeriveMissingFigure(*trip); });
+        [&] {
+          DeriveMissingFigure(*trip);
+          ended = true;
+        });
   } catch (const EConvertError&) {
     number();
     throw;
   }
+  if (!ended && !pending) DeriveMissingFigure(*trip);
   number();
 }

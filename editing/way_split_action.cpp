@@ -16,8 +16,8 @@ THrana* SplitWayJournalled(TOblast& region, THrana& way, TUzel& place, const TWa
 }
 
 TWaySplit SplitWayAtNewPlace(TOblast& region, THrana& way, const TWaySplitValues& values,
-                             const std::function<bool(TUzel& place)>& editPlace) {
-  auto made = std::make_unique<TUzel>();
+                             const std::function<bool(TUzel& place)>& editPlace, std::unique_ptr<TUzel> made) {
+  if (made == nullptr) made = std::make_unique<TUzel>();
   TUzel* place = made.get();
   region.Places->Add(made.release());
   region.AddJournalEntry(AnsiString(JournalGroupStart));

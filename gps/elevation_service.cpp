@@ -1,4 +1,5 @@
 #include "gps/elevation_service.h"
+#include "gps/elevation_reply.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,39 +29,6 @@ std::string PlainNumber(double value, int decimals) {
 std::string UnroundedNumber(double value) {
   const std::string text = FloatToStr(value);
   return text.find('E') == std::string::npos ? text : PlainNumber(value, 15);
-}
-
-// The texts of the reply's elevation elements, whole metres, in order; nothing for a value
-// that is not a number.
-std::vector<std::optional<double>> Elevations(const std::string& reply) {
-  std::vector<std::optional<double>> values;
-  bool inTag = false, inElevation = false;
-  std::string tag, value;
-  for (const char c : reply) {
-    if (c == '<') {
-      if (inElevation) {
-        double height = 0;
-        if (TryStrToFloat(value, height))
-          values.emplace_back(static_cast<double>(RoundHalfAway(height)));
-        else
-          values.emplace_back();
-      }
-      inTag = true;
-      inElevation = false;
-      tag.clear();
-    } else if (c == '>') {
-      inTag = false;
-      if (tag == "elevation") {
-        inElevation = true;
-        value.clear();
-      }
-    } else if (inTag) {
-      tag += c;
-    } else if (inElevation) {
-      value += c;
-    }
-  }
-  return values;
 }
 
 }  // namespace
@@ -105,7 +73,7 @@ double TElevationService::QueryElevation(double longitude, double latitude, bool
   if (received) *received = false;
   std::string reply;
   if (!HasKey() || !Request(UnroundedNumber(latitude) + "," + UnroundedNumber(longitude), reply)) return 0;
-  const std::vector<std::optional<double>> values = Elevations(reply);
+  const std::vector<std::optional<double>> values = ElevationsInReply(reply);
   if (values.empty() || !values.front()) return 0;
   if (received) *received = true;
   return *values.front();
@@ -126,7 +94,7 @@ void TElevationService::QueryElevations(TVyskySrtm& points, TProgressBar* progre
     }
     std::string reply;
     if (!Request(locations, reply)) return;
-    replies.push_back(Elevations(reply));
+    replies.push_back(ElevationsInReply(reply));
     if (progress) progress->SetPosition(static_cast<int>(static_cast<long long>(end) * 100 / count));
     if (settings_.PauseMilliseconds > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(settings_.PauseMilliseconds));

@@ -59,6 +59,11 @@ class TOwningList {
   void Delete(int i);
   // Frees the items at the given indices, ascending and without repeats, in one pass.
   void DeleteIndices(const std::vector<int>& ascending);
+  // Frees every item for which remove(item) is true; the others keep their order.
+  template <class Remove>
+  void DeleteIf(Remove remove) {
+    std::erase_if(items_, [&remove](const std::unique_ptr<T>& item) { return remove(item.get()); });
+  }
 
  private:
   std::vector<std::unique_ptr<T>> items_;
@@ -87,6 +92,8 @@ class TTrack {
   // in km/h; any other mode an elevation route. The highest speed between two points (km/h)
   // goes to highestSpeed when it is given.
   std::unique_ptr<TTrackRoute> MakeRoute(int mode, double* highestSpeed) const;
+  // The same walk built again in route, reusing its places and ways.
+  void RebuildRoute(TTrackRoute& route, int mode, double* highestSpeed) const;
 
  private:
   TOwningList<TPlt> points_;

@@ -4,11 +4,15 @@
 #include "gps/track_route.h"
 
 bool LoadNavigationFile(const AnsiString& path, const AnsiString& extension, TGpx& gpx) {
+  return ReadNavigationFile(path, extension, gpx, DefaultElevationLookup());
+}
+
+bool ReadNavigationFile(const AnsiString& path, const AnsiString& extension, TGpx& gpx, TElevationLookup* lookup) {
   const AnsiString lower = LowerCase(extension);
-  if (lower == ".gpx") return gpx.LoadGpx(path);
-  if (lower == ".kml") return gpx.LoadKml(path);
-  if (lower == ".kmz") return gpx.LoadKmz(path);
-  if (lower == ".plt") return gpx.LoadPlt(path);
+  if (lower == ".gpx") return gpx.LoadGpx(path, lookup);
+  if (lower == ".kml") return gpx.LoadKml(path, lookup);
+  if (lower == ".kmz") return gpx.LoadKmz(path, lookup);
+  if (lower == ".plt") return gpx.LoadPlt(path, lookup);
   return false;
 }
 

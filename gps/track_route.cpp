@@ -16,16 +16,55 @@ void TTrackRoute::AppendOwnedLeg(std::unique_ptr<THrana> way, std::unique_ptr<TU
   ownedPlaces_.push_back(std::move(place));
 }
 
+void TTrackRoute::BeginRebuild() {
+  Clear();
+  Length = 0;
+  Climb = 0;
+  Descent = 0;
+  placesUsed_ = 0;
+  waysUsed_ = 0;
+}
+
+TUzel* TTrackRoute::NextPlace() {
+  if (placesUsed_ < ownedPlaces_.size()) {
+    TUzel* place = ownedPlaces_[placesUsed_++].get();
+    place->Ways.clear();
+    place->Altitude = 0;
+    return place;
+  }
+  ownedPlaces_.push_back(std::make_unique<TUzel>());
+  ++placesUsed_;
+  return ownedPlaces_.back().get();
+}
+
+THrana* TTrackRoute::NextWay() {
+  if (waysUsed_ < ownedWays_.size()) return ownedWays_[waysUsed_++].get();
+  ownedWays_.push_back(std::make_unique<THrana>());
+  ++waysUsed_;
+  return ownedWays_.back().get();
+}
+
+void TTrackRoute::EndRebuild() {
+  ownedPlaces_.resize(placesUsed_);
+  ownedWays_.resize(waysUsed_);
+}
+
 std::unique_ptr<TTrackRoute> TTrack::MakeRoute(int mode, double* highestSpeed) const {
   auto route = std::make_unique<TTrackRoute>();
-  route->Name = Name;
+  RebuildRoute(*route, mode, highestSpeed);
+  return route;
+}
+
+void TTrack::RebuildRoute(TTrackRoute& route, int mode, double* highestSpeed) const {
+  route.BeginRebuild();
+  route.Name = Name;
   double highest = 0;
   double speed = 0;  // of the last pair of points with time between them
   const TPlt* previousPoint = nullptr;
   TUzel* previousPlace = nullptr;
   for (int i = 1; i <= Count(); ++i) {
     const TPlt& point = *Point(i - 1);
-    auto place = std::make_unique<TUzel>();
+    TUzel* place = route.NextPlace();
     place->ID = i;
     place->Name = point.Name;
     place->Note = point.Comment;
@@ -38,9 +77,8 @@ std::unique_ptr<TTrackRoute> TTrack::MakeRoute(int mode, double* highestSpeed) c
     } else if (previousPlace != nullptr) {
       place->Altitude = previousPlace->Altitude;  // an unknown altitude keeps the last one
     }
-    TUzel* current = place.get();
     if (previousPlace == nullptr) {
-      route->StartAt(std::move(place));
+      route.Start(place);
     } else {
       const double hours = ((point.Date + point.Time) - (previousPoint->Date + previousPoint->Time)) * 24;
       const double km = DistanceKm(previousPoint->Longitude, previousPoint->Latitude, point.Longitude, point.Latitude);
@@ -52,20 +90,20 @@ std::unique_ptr<TTrackRoute> TTrack::MakeRoute(int mode, double* highestSpeed) c
       // A step to or from a point of unknown height counts flat, not as a climb from 0 m.
       const bool heightsKnown = !previousPoint->AltitudeUnknown && !point.AltitudeUnknown;
       const double climbKm = heightsKnown ? (previousPoint->Altitude - point.Altitude) / 1000 : 0;
-      auto way = std::make_unique<THrana>();
+      THrana* way = route.NextWay();
       way->ID = i;
       way->Length = std::sqrt(km * km + climbKm * climbKm);
       way->Place1Id = previousPlace->ID;
-      way->Place2Id = current->ID;
-      previousPlace->AddWay(way.get());
-      current->AddWay(way.get());
+      way->Place2Id = place->ID;
+      previousPlace->AddWay(way);
+      place->AddWay(way);
       way->SetPlace(1, previousPlace);
-      way->SetPlace(2, current);
-      route->AppendOwnedLeg(std::move(way), std::move(place));
+      way->SetPlace(2, place);
+      route.AppendLeg(way, place);
     }
     previousPoint = &point;
-    previousPlace = current;
+    previousPlace = place;
   }
+  route.EndRebuild();
   if (highestSpeed != nullptr) *highestSpeed = highest;
-  return route;
 }

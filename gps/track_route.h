@@ -19,8 +19,19 @@ class TTrackRoute : public TTrasa {
   // A leg to a new place; the caller has tied the way to its two places.
   void AppendOwnedLeg(std::unique_ptr<THrana> way, std::unique_ptr<TUzel> place);
 
+  // A rebuild of the walk that reuses the places and ways of the walk before, so that a long
+  // track is not freed and allocated again object by object: BeginRebuild empties the walk,
+  // NextPlace and NextWay hand out owned objects (a reused place without ways and at height
+  // 0; the caller sets every other field a track's route has), EndRebuild frees the rest.
+  void BeginRebuild();
+  TUzel* NextPlace();
+  THrana* NextWay();
+  void EndRebuild();
+
  private:
   // What the route's lists point at.
   std::vector<std::unique_ptr<TUzel>> ownedPlaces_;
   std::vector<std::unique_ptr<THrana>> ownedWays_;
+  size_t placesUsed_ = 0;
+  size_t waysUsed_ = 0;
 };

@@ -53,6 +53,8 @@ AnsiString CommonMapsFolder() { return MakerFolder(CommonDataFolder(), "Mapy/");
 
 AnsiString ProgramRegionsFolder() { return ProgramFolder() + "Oblasti/"; }
 
+AnsiString MediaExportFolder() { return MakerFolder(UserDataFolder(), "Media/"); }
+
 AnsiString DiaryFolder() {
   const AnsiString folder = MakerFolder(UserDataFolder(), "Deniky/");
   return folder.empty() ? ProgramFolder() + "Deniky/" : folder;

@@ -21,6 +21,9 @@ AnsiString ProgramRegionsFolder();
 AnsiString DiaryFolder();
 // The per-user data folder + the maker's fragment + "Motivy/": profile colour themes.
 AnsiString ThemesFolder();
+// The per-user data folder + the maker's fragment + "Media/": media items written out by the
+// workbench; empty when there is no per-user folder.
+AnsiString MediaExportFolder();
 // ProgramFolder() + "Jazyky/": the language files.
 AnsiString LanguagesFolder();
 

@@ -11,6 +11,10 @@ TSev* TSvy::Add(int32_t regionId, int32_t placeId) {
   return seams_.back().get();
 }
 
+void TSvy::Delete(const TSev* seam) {
+  std::erase_if(seams_, [seam](const std::unique_ptr<TSev>& held) { return held.get() == seam; });
+}
+
 AnsiString TSvy::ToText() const {
   AnsiString text;
   for (const auto& seam : seams_) text += IntToStr(seam->RegionId) + "-" + IntToStr(seam->PlaceId) + ";";

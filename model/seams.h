@@ -24,6 +24,8 @@ class TSvy {
   // The 0-based seam; null outside the list.
   TSev* Item(int32_t index) const;
   TSev* Add(int32_t regionId, int32_t placeId);
+  // Takes the seam out and frees it; nothing when the list does not hold it.
+  void Delete(const TSev* seam);
   void DeleteAll() { seams_.clear(); }
 
   AnsiString ToText() const;

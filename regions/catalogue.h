@@ -34,6 +34,12 @@ inline constexpr const char* WorldOutlineFileName = "svet.map";
 // the list and its end close, so "5;6" gives "5" and "6", and the empty list one empty text.
 std::vector<AnsiString> SplitMapList(std::string_view mapList);
 
+// A route file of the current form: its name ends ".t" (any case).
+bool IsCurrentRouteFile(const AnsiString& fileName);
+// The map list of a route file: stored in a current one, the last three characters of the
+// name of an older one (".t" and the three-digit map number).
+AnsiString MapListOf(const AnsiString& fileName);
+
 class TStat : public TRozsireneInfo {
  public:
   TStat();

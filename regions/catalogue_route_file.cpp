@@ -4,20 +4,14 @@
 #include "platform/text/numbers.h"
 #include "regions/catalogue.h"
 
-namespace {
-
 bool IsCurrentRouteFile(const AnsiString& fileName) {
   return fileName.size() >= 2 && LowerCase(fileName.substr(fileName.size() - 2)) == ".t";
 }
 
-// The map list of a route file: stored in a current one, the last three characters of the
-// name of an older one.
 AnsiString MapListOf(const AnsiString& fileName) {
   if (IsCurrentRouteFile(fileName)) return TStat::ReadRouteFileMapList(fileName);
   return fileName.size() >= 3 ? fileName.substr(fileName.size() - 3) : fileName;
 }
-
-}  // namespace
 
 std::unique_ptr<TTrasa> TStat::OpenRouteFile(const AnsiString& folder, const AnsiString& fileName,
                                              std::unique_ptr<TOblast>& workingMap, TProgressBar* progress) {

@@ -60,7 +60,8 @@ void FillByName(TListView& view, List& elements, const AnsiString& filter, bool 
   const AnsiString start = AnsiLowerCase(filter);
   if (fullLists || !start.empty()) {
     FillWithProgress(elements, progress, share, [&](auto& element) {
-      if (StartsWith(AnsiLowerCase(element.DisplayName()), start)) fillRow(element, *view.Add());
+      // An empty filter lists everything: no name need be lower-cased for it.
+      if (start.empty() || StartsWith(AnsiLowerCase(element.DisplayName()), start)) fillRow(element, *view.Add());
     });
   }
   view.EndUpdate();
@@ -120,6 +121,10 @@ void TOblast::FillWayList(TListView& list, const AnsiString& filter1, const Ansi
   const auto endName = [](const TUzel* place) { return place != nullptr ? AnsiLowerCase(place->DisplayName()) : AnsiString(); };
   if (fullLists || !start1.empty() || !start2.empty()) {
     FillWithProgress(*Ways, progress, share, [&](THrana& way) {
+      if (start1.empty() && start2.empty()) {
+        way.FillListItem(*list.Add());
+        return;
+      }
       const AnsiString name1 = endName(way.Place1);
       const AnsiString name2 = endName(way.Place2);
       if ((StartsWith(name1, start1) && StartsWith(name2, start2)) ||

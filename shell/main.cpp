@@ -15,6 +15,7 @@
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
 #include "editing/ui/height_review_dialogs.h"
+#include "editing/ui/workbench_window.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/region_checker_window.h"
 #include "editing/ui/media_window.h"
@@ -25,6 +26,7 @@
 #include "gps/way_import.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/geocaching_window.h"
+#include "gps/ui/gps_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
@@ -58,10 +60,14 @@
 #include "routing/ui/route_ways_dialog.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/file_problem_texts.h"
 #include "shell/gallery_window.h"
 #include "shell/launcher_window.h"
 #include "shell/presentation_window.h"
 #include "shell/language/message_texts.h"
+#include "output/ui/batch_export_dialog.h"
+#include "output/ui/email_dialog.h"
+#include "output/ui/login_dialog.h"
 #include "shell/main_window.h"
 #include "shell/message_box_texts.h"
 #include "preferences/service_addresses.h"
@@ -89,6 +95,12 @@ int main(int argc, char* argv[]) {
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
     FAbout = new TFAbout(Form1);
+    FAdmin = new TFAdmin(Form1);
+    FAdmin->ListImages = &Form1->ILItinerar;
+    FAdmin->RegisterStateSteps(Form1->StateSteps);
+    FAdmin->FileProblem = [](const AnsiString& file, TRegionFileState state) {
+      return FileProblemText(*Form1->Messages, file, state, "");
+    };
     FDetailTrasy = new TFDetailTrasy(Form1);
     FExportObr = new TFExportObr(Form1);
     FExportObr->RegisterStateSteps(Form1->StateSteps);
@@ -146,6 +158,8 @@ int main(int argc, char* argv[]) {
     FServis = new TFServis(Form1);
     FServis->RegisterStateSteps(Form1->StateSteps);
     FZaznam = new TFZaznam(Form1);
+    FGps = new TFGps(Form1);
+    FGps->RegisterStateSteps(Form1->StateSteps);
     FStopa = new TFStopa(Form1);
     FStopa->RegisterStateSteps(Form1->StateSteps);
     FStopa->NotSavedText = &Form1->Messages->Text("SouborNeulozen");
@@ -161,6 +175,10 @@ int main(int argc, char* argv[]) {
     FNastTras->RegisterState(Form1->StateSteps);
     FAktualizace = new TFAktualizace(Form1);
     FAktualizace->RegisterStateSteps(Form1->StateSteps);
+    FEmail = new TFEmail(Form1);
+    FEmail->RegisterStateSteps(Form1->StateSteps);
+    FLogin = new TFLogin(Form1);
+    FLogin->RegisterStateSteps(Form1->StateSteps);
     FTiskItinerare = new TFTiskItinerare(Form1);
     FTiskItinerare->RegisterState(Form1->StateSteps);
     FHtml = new TFHtml(Form1);
@@ -170,6 +188,8 @@ int main(int argc, char* argv[]) {
     FImportMist->RegisterStateSteps(Form1->StateSteps);
     FTisk = new TFTisk(Form1);
     FBublinaEntity = new TFBublinaEntity(Form1);
+    FHromadnyExport = new TFHromadnyExport(Form1);
+    FHromadnyExport->RegisterStateSteps(Form1->StateSteps);
     FZprava = new TFZprava(Form1);
     BindMessageBoxTexts(*FZprava);
     FSrtmHran = new TFSrtmHran(Form1);
@@ -222,6 +242,8 @@ int main(int argc, char* argv[]) {
   FNastTras = nullptr;
   FDetailTrasy = nullptr;
   FAktualizace = nullptr;
+  FEmail = nullptr;
+  FLogin = nullptr;
   FTiskItinerare = nullptr;
   FTisk = nullptr;
   SetDesktopShell(nullptr);
@@ -238,7 +260,9 @@ int main(int argc, char* argv[]) {
   FPravitko = nullptr;
   FServis = nullptr;
   FZaznam = nullptr;
+  FGps = nullptr;
   FBublinaEntity = nullptr;
+  FHromadnyExport = nullptr;
   FVylet = nullptr;
   FOblast = nullptr;
   FSpojenaOblast = nullptr;

@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget* parent)
   CreatePopUpMenus();
   CreateRulerCommands();
   CreateGeocachingCommands();
+  CreateGpsCommands();
   CreateSettingsCommands();
   CreateEditCommands();
   CreateElementCommands();

@@ -83,6 +83,8 @@ class TListItem;
 class TListView;
 class TRouteDriver;
 class TVyskySrtm;
+class TTrack;
+struct TWpt;
 
 class TForm1 : public QMainWindow, public TRouteWindow {
   Q_OBJECT
@@ -321,6 +323,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MVlastnostiTrasy = nullptr;
   QAction* MVlastnostiCest = nullptr;
   QAction* MOdeslatTrasu = nullptr;
+  QAction* MHromadnyExport = nullptr;
   QAction* MTrasaDoDeniku = nullptr;
   QMenu* MTisk = nullptr;
   QAction* MTiskProfilu = nullptr;
@@ -468,6 +471,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MExportHtmlClick();
   void MExportObrazkuClick();
   void MExportXmlClick();
+  // The route by e-mail, and route files into pictures (shell/main_window_exports.cpp).
+  void MOdeslatTrasuClick();
+  void MHromadnyExportClick();
+  // The hidden generator exporting every saved route's XML (shell/main_window_generators.cpp).
+  QAction* VygenerujvechnaXML1 = nullptr;
+  void CreateGeneratorCommands();
+  void VygenerujvechnaXML1Click();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the
@@ -642,6 +652,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void FollowRuler(int x, int y);
   // A click on the map while the ruler window is shown.
   void RulerClick(int x, int y);
+  // The measurement ended and its line taken off the map.
+  void EndRulerLine();
+  // A clicked point of the ruler's line at the pixel (the rubber band's new start) and the
+  // position; the first starts the measurement.
+  void AddRulerPoint(int x, int y, double lon, double lat);
   void PaintRulerBand();
 
   // ---- After an edit of the working map; undo and redo (main_window_edit_refresh.cpp).
@@ -657,6 +672,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void RefreshAfterObjectEdit();
   // The rows and query results of places leaving the working map go (its PlacesLeaving).
   void LetPlacesGo(std::span<const TUzel* const> places);
+  // Undo and redo of one journal line or group and the replay of the saved journal file
+  // (main_window_undo.cpp), in the edit menu, which is made when missing.
+  void CreateUndoCommands();
+  void MZpetClick();
+  void MVpredClick();
+  void MNacistUpravyClick();
+
   // ---- The geocaching window (main_window_geocaching.cpp).
 
   QAction* Geocache1 = nullptr;  // "&Geocaches..." of the import submenu
@@ -673,6 +695,21 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void HandGeocachingTheMap();
   // A cache clicked on the map: its row selected in the window.
   void ShowGeocache(const TWpt* cache);
+
+  // ---- The creation tools of the ruler window, modes 1 to 4 (main_window_creation_tools.cpp).
+
+  // A click of the tool at a pixel of the map picture.
+  void CreationToolClick(int x, int y);
+  // A new place (position, altitude from the elevation lookup, type crossing) for tools 1 and 4.
+  TUzel* NewPlaceAt(double lon, double lat);
+  // Each ends the tool and hands the element to its dialog; OK adds it to the map and
+  // refreshes, cancel leaves the map as it was. The place is the finisher's to keep or free.
+  void FinishNewPlace(TUzel* place);
+  void FinishNewWay();
+  void FinishNewObject();
+  void FinishWaySplit(TUzel* place);
+  // The unfinished way and object of the tools are freed, their end places being the map's.
+  void DropToolElements();
 
   // ---- The hover bubbles (main_window_bubbles.cpp).
 
@@ -817,6 +854,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   TUzel* DirectSplitPlace(const THrana& way) const;
   // The tool window in mode 4: the next click on the map places the dividing place.
   void StartSplitTool();
+  // The tool window of a creation tool (1 to 4) at the top right corner of the map.
+  void ShowCreationTool(int mode);
+  // The texts of the delete commands: the workbench's, or the window's own copy without it.
+  const TMessageTexts& DeleteTexts() const;
 
   // ---- The window's own keys (main_window_keys.cpp).
 
@@ -834,6 +875,27 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // A new empty element of the tool mode (1 place, 2 way, 3 object, 4 splitting place) created
   // through its editor alone, closing the tool window.
   void CreateElementByKey(int mode);
+
+  // ---- The GPS records window (main_window_gps.cpp).
+
+  QAction* GPSsouboru1 = nullptr;  // under MImport
+  QAction* GPSsoubory1 = nullptr;  // under MOtevritTrasu
+  void CreateGpsCommands();
+  void MGpsClick();
+  void GPSsouboru1Click();
+  // A geocaching or GPS window at the main window's top left, below the tool bar.
+  void PlaceToolWindow(QWidget& window);
+  // The GPS records window placed and shown with the main window's documents.
+  void OpenGpsWindow();
+  // The file loaded into the GPS records window, opened first when hidden; with
+  // closeWhenMissing the window closes again when the file does not exist.
+  void OpenGpsFile(const AnsiString& file, bool closeWhenMissing);
+  // The map view, working map, catalogue and route handed to the GPS records window; it
+  // closes without a map view.
+  void HandGpsWindowTheMap();
+  // A click on a GPS waypoint or track of the map: its row selected in the window.
+  void ShowGpsWaypoint(TWpt* waypoint);
+  void ShowGpsTrack(TTrack* track);
 
   // ---- The language file (main_window_language.cpp).
 
@@ -955,6 +1017,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   int sPravyTag_ = 0;
   void LoadSavedRoutes();
   void RouteSaved();
+  // The measurement ended and the ruler window closed before a creation tool's dialog.
+  void EndCreationTool();
   // The shared steps of the refreshes after an edit.
   void ReattachMapView();
   // The measurement ended, the view re-attached and its scroll bars set, then the route
@@ -963,6 +1027,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MarkMapEdited();
   void RefreshJoins();
   void RefreshAll();
+  // The refresh a step of the journal asks for by its change kind.
+  void RefreshAfterStep(int32_t kind, TUzel* place);
+  // The bubbles and the query results, before a step frees what they show.
+  void ForgetShownElements();
 };
 
 extern TForm1* Form1;

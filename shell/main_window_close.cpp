@@ -68,6 +68,7 @@ void TForm1::FormClose() {
 void TForm1::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  DropToolElements();
   PlacesUnderCursor.reset();
   WaysUnderCursor.reset();
   ObjectsUnderCursor.reset();

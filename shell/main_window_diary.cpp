@@ -1,6 +1,7 @@
 // The main window's diary commands: the diary window, and the current route put into it.
 
 #include "diary/ui/diary_window.h"
+#include "gps/gps_file_loading.h"
 #include "model/program_folders.h"
 #include "platform/files/path_names.h"
 #include "platform/ui/qt_list_view.h"
@@ -27,8 +28,11 @@ void TForm1::OpenDiary(const AnsiString& routeFile) {
   if (!FDenik->Execute(WorkingMap.get(), Route.get(), Catalogue.get(), routeFile, &ILItinerar, &Names)) return;
   const AnsiString& file = FDenik->TripRouteFile;
   // A trip's ".t" route opens as a route of no file of its own, so that saving it does not
-  // write over the diary's copy. Its GPS files belong to the GPS records window.
-  if (AnsiLowerCase(ExtractFileExt(file)) == ".t" && ConfirmSaveRoute()) OpenRouteFile(file, true);
+  // write over the diary's copy. Its GPS files go to the GPS records window, which stays
+  // open even when the file is gone.
+  const AnsiString extension = AnsiLowerCase(ExtractFileExt(file));
+  if (extension == ".t" && ConfirmSaveRoute()) OpenRouteFile(file, true);
+  else if (IsGpsFileExtension(extension)) OpenGpsFile(file, false);
 }
 
 void TForm1::ApplyDiaryItineraryColumns() {

@@ -16,6 +16,10 @@
 #include "model/name_tables.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
+#include "model/ui/message_box.h"
+#include "output/ui/batch_export_dialog.h"
+#include "output/ui/email_dialog.h"
+#include "shell/language/message_texts.h"
 #include "output/ui/export_xml_dialog.h"
 #include "model/text_functions.h"
 #include "platform/files/atomic_file.h"
@@ -118,6 +122,7 @@ void TForm1::CreateAdministratorExports() {
     MUpravy->setEnabled(false);
     MUpravy->menuAction()->setVisible(false);
   }
+  CreateUndoCommands();
   const auto item = [this](const char* name, const char* caption) {
     return Named(MUpravy->addAction(QString::fromUtf8(caption)), name);
   };
@@ -176,6 +181,17 @@ void TForm1::MExportObrazkuClick() {
                       nullptr, &LVStatistika->List(), &Names);
   // The dialog may have changed the map's or the profile's appearance.
   if (FExportObr->SettingsChanged) ApplySettings();
+}
+
+void TForm1::MOdeslatTrasuClick() {
+  if (Route == nullptr || FEmail == nullptr) return;
+  FEmail->Execute(Route->DisplayName(RouteFileName), Route.get(), WorkingMap.get(), Catalogue.get(),
+                  &LVItinerar->List(), &ILItinerar, &LVStatistika->List(), nullptr, &Names);
+}
+
+void TForm1::MHromadnyExportClick() {
+  if (FHromadnyExport == nullptr || !FHromadnyExport->Execute(&ILItinerar)) return;
+  if (FZprava != nullptr && FExportObr != nullptr) FZprava->Execute(FExportObr->Messages->Text("ExportUspesny"), 3, 0);
 }
 
 void TForm1::MExportXmlClick() {

@@ -18,19 +18,24 @@
 #include "editing/ui/way_split_dialog.h"
 #include "editing/ui/height_review_dialogs.h"
 #include "editing/ui/region_checker_window.h"
+#include "editing/ui/workbench_window.h"
 #include "editing/ui/media_detail_dialog.h"
 #include "editing/ui/media_window.h"
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/geocaching_window.h"
+#include "gps/ui/gps_window.h"
 #include "gps/ui/import_objects_dialog.h"
 #include "gps/ui/import_places_dialog.h"
 #include "gps/ui/import_ways_dialog.h"
 #include "gps/ui/track_window.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
+#include "output/ui/batch_export_dialog.h"
+#include "output/ui/email_dialog.h"
 #include "output/ui/export_xml_dialog.h"
+#include "output/ui/login_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "mapview/ui/legend_window.h"
 #include "mapview/ui/object_bubble_window.h"
@@ -67,7 +72,7 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FExportObr),
+  for (QWidget* form : {static_cast<QWidget*>(FAdmin), static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FExportObr),
                         static_cast<QWidget*>(FNast),
                         static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
@@ -85,14 +90,17 @@ std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
                         static_cast<QWidget*>(FGeocaching),
                         static_cast<QWidget*>(FImportCest),
                         static_cast<QWidget*>(FPravitko),
-                        static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam),
+                        static_cast<QWidget*>(FServis), static_cast<QWidget*>(FZaznam), static_cast<QWidget*>(FGps),
                         static_cast<QWidget*>(FStopa),
                         static_cast<QWidget*>(FExportGPX), static_cast<QWidget*>(FExport),
                         static_cast<QWidget*>(FBublinaHrany),
                         static_cast<QWidget*>(FImportVyletu), static_cast<QWidget*>(FNastTras),
-                        static_cast<QWidget*>(FAktualizace), static_cast<QWidget*>(FTiskItinerare),
+                        static_cast<QWidget*>(FAktualizace),
+                        static_cast<QWidget*>(FEmail), static_cast<QWidget*>(FLogin),
+                        static_cast<QWidget*>(FTiskItinerare),
                         static_cast<QWidget*>(FHtml), static_cast<QWidget*>(FImportMist),
                         static_cast<QWidget*>(FTisk), static_cast<QWidget*>(FBublinaEntity),
+                        static_cast<QWidget*>(FHromadnyExport),
                         static_cast<QWidget*>(FZprava),
                         static_cast<QWidget*>(FSrtmHran), static_cast<QWidget*>(FSrtm),
                         static_cast<QWidget*>(FSouhrnDeniku),

@@ -138,16 +138,19 @@ void TForm1::TMapaClickTimer() {
   // Map editing comes later; a click shows the place, way or line object in its dialog.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
   if (place == nullptr) {
-    // GPS objects are looked for where the mouse last rested.
-    const TWpt* waypoint = MapView->WaypointAt(MouseX, MouseY, GpsClickRadius);
-    if (waypoint != nullptr && waypoint->CacheKind != 0) {
-      ShowGeocache(waypoint);
-      return;
-    }
-    if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr)
+    // GPS records are hit where the mouse last came to rest, within a wider reach; a cache
+    // shows in the geocaching window.
+    if (TWpt* waypoint = MapView->WaypointAt(MouseX, MouseY, GpsClickRadius); waypoint != nullptr) {
+      if (waypoint->CacheKind != 0)
+        ShowGeocache(waypoint);
+      else
+        ShowGpsWaypoint(waypoint);
+    } else if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr)
       ShowWay(way);
     else if (TEntita* object = MapView->ObjectAt(MouseDownX, MouseDownY, ClickRadius); object != nullptr)
       ShowObject(object);
+    else if (TTrack* track = MapView->TrackAt(MouseX, MouseY, GpsClickRadius); track != nullptr)
+      ShowGpsTrack(track);
     return;
   }
   TListView& via = LVPruchoziMista->List();

@@ -169,6 +169,7 @@ void TForm1::BuildWorkingMap(bool draw) {
 
 void TForm1::CloseMap() {
   HideBubbles();
+  DropToolElements();
   MapView.reset();
   HandRulerTheMap();
   HandGeocachingTheMap();

@@ -70,6 +70,8 @@ void TForm1::CreateMainMenu() {
   connect(MAktualizace, &QAction::triggered, this, &TForm1::MAktualizaceClick);
   MStrankaOblasti = Submenu(MMapa, "MStrankaOblasti", "I&nformace o mapě...");
   MStrankaOblasti->setEnabled(false);
+  MImport = Submenu(MMapa, "MImport", "&Import");
+  MImport->setEnabled(false);
   MMapa->addSeparator();
   MKonec = Item(MMapa, "MKonec", "&Konec");
   connect(MKonec, &QAction::triggered, this, &QWidget::close);
@@ -99,6 +101,11 @@ void TForm1::CreateMainMenu() {
   MExportCSV = Item(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
   MExportXml = Item(MUlozitTrasuJako, "MExportXml", "XML...");
   MExportXml->setVisible(false);
+  MOdeslatTrasu = Item(rasa1, "MOdeslatTrasu", "Odeslat e-mailem...");
+  MOdeslatTrasu->setEnabled(false);
+  connect(MOdeslatTrasu, &QAction::triggered, this, &TForm1::MOdeslatTrasuClick);
+  MHromadnyExport = Item(rasa1, "MHromadnyExport", "Převod tras do obrázků...");
+  connect(MHromadnyExport, &QAction::triggered, this, &TForm1::MHromadnyExportClick);
   MVlastnostiTrasy = Item(rasa1, "MVlastnostiTrasy", "&Vlastnosti...");
   MVlastnostiTrasy->setEnabled(false);
   connect(MVlastnostiTrasy, &QAction::triggered, this, &TForm1::MVlastnostiTrasyClick);
@@ -119,6 +126,7 @@ void TForm1::CreateMainMenu() {
   MJazyk->setVisible(false);
   MFotogalerie = Item(MFunkce, "MFotogalerie", "&Fotogalerie...");
   MFotogalerie->setVisible(false);
+  CreateGeneratorCommands();
 
   CreateAdministratorExports();
 

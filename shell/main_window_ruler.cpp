@@ -65,6 +65,8 @@ void TForm1::SyncRulerAnchor() {
 }
 
 void TForm1::HandRulerTheMap() {
+  // The GPS records window follows the same changes of the map view and the route.
+  HandGpsWindowTheMap();
   if (FPravitko == nullptr) return;
   // First, so that closing touches no map that is gone.
   FPravitko->Map = MapView.get();
@@ -90,20 +92,32 @@ void TForm1::FollowRuler(int x, int y) {
 
 void TForm1::RulerClick(int x, int y) {
   if (MapView == nullptr) return;
-  TFPravitko& ruler = *FPravitko;
-  TListView& rows = ruler.Rows();
-  if (ruler.Active && x == ruler.LastX && y == ruler.LastY) {
-    // The same pixel again ends the measurement.
-    CancelRuler();
-    MapView->Antialiasing = FNast->MapaAntialiasing;
-    RedrawMap(false);
+  if (FPravitko->Mode != 0) {
+    CreationToolClick(x, y);
     return;
   }
-  if (ruler.Mode != 0) return;  // the editing tools come with map editing
-  FollowRuler(x, y);
-  if (rows.Count() == 0) rows.Add();
+  TFPravitko& ruler = *FPravitko;
+  if (ruler.Active && x == ruler.LastX && y == ruler.LastY) {
+    // The same pixel again ends the measurement.
+    EndRulerLine();
+    return;
+  }
   double lon = 0, lat = 0;
   MapView->PixelToGeo(x, y, lon, lat);
+  AddRulerPoint(x, y, lon, lat);
+}
+
+void TForm1::EndRulerLine() {
+  CancelRuler();
+  MapView->Antialiasing = FNast->MapaAntialiasing;
+  RedrawMap(false);
+}
+
+void TForm1::AddRulerPoint(int x, int y, double lon, double lat) {
+  TFPravitko& ruler = *FPravitko;
+  TListView& rows = ruler.Rows();
+  FollowRuler(x, y);
+  if (rows.Count() == 0) rows.Add();
   if (ruler.Active) {
     // The running length adds the legs as the rows show them.
     ruler.Length = StrToFloat(rows.Item(rows.Count() - 1)->Caption);

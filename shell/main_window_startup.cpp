@@ -18,6 +18,7 @@
 #include "shell/about_box.h"
 #include "regions/ui/open_map_dialog.h"
 #include "shell/command_line.h"
+#include "gps/gps_file_loading.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 #include "shell/temporary_files.h"
@@ -66,6 +67,8 @@ void TForm1::TUvodTimer() {
   if (startupFilesOpened_) return;
   startupFilesOpened_ = true;
   const AnsiString extension = CommandLineExtension();
+  // A navigation file opens in the GPS records window, then the start goes on as usual.
+  if (IsGpsFileExtension(extension)) OpenGpsFile(ParamStr(1), true);
   // Route files were opened with the saved state.
   if (extension == ".t") return;
   // Geocaches open in their own window, and nothing else follows.

@@ -47,24 +47,6 @@ QString FolderText(const AnsiString& folder) { return QString::fromStdString(Nat
 
 }  // namespace
 
-// The buttons follow the rows: LVKeseInsert and LVKeseDeletion after every change of the list.
-class TFGeocaching::TRowObserver : public TListViewObserver {
- public:
-  explicit TRowObserver(TFGeocaching& form) : form_(form) {}
-  void BeforeInsert(int, int) override {}
-  void AfterInsert() override { form_.LVKeseInsert(); }
-  void BeforeRemove(int, int) override {}
-  void AfterRemove() override { form_.LVKeseDeletion(); }
-  void BeforeReset() override {}
-  void AfterReset() override { form_.LVKeseDeletion(); }
-  void ItemChanged(int) override {}
-  void SelectionChanged() override {}
-  void ColumnWidthChanged(int) override {}
-
- private:
-  TFGeocaching& form_;
-};
-
 TFGeocaching::TFGeocaching(QWidget* parent)
     : QWidget(parent, Qt::Tool),
       LVKese(Named(new TQtListView(this), "LVKese")),
@@ -77,7 +59,7 @@ TFGeocaching::TFGeocaching(QWidget* parent)
       SD(Named(new QFileDialog(this), "SD")),
       SaveQuestion(Utf8ToAnsi("Seznam keší byl změněn, přejete si jej uložit?")),
       Messages(new TMessageTexts(Section, this)),
-      observer_(std::make_unique<TRowObserver>(*this)) {
+      observer_(std::make_unique<TRowChangeObserver>([this] { LVKeseInsert(); }, [this] { LVKeseDeletion(); })) {
   setObjectName("FGeocaching");
   setProperty("Tag", 0);
   setWindowTitle(QStringLiteral("Geocaching"));

@@ -11,6 +11,7 @@
 
 #include "gps/geocache_files.h"
 #include "platform/text/ansi_string.h"
+#include "platform/ui/list_view.h"
 
 class QAbstractButton;
 class QAction;
@@ -18,7 +19,6 @@ class QFileDialog;
 class QPushButton;
 class TFormStateSteps;
 class TImageList;
-class TListView;
 class TMapa;
 class TMessageTexts;
 class TOblast;
@@ -106,7 +106,6 @@ class TFGeocaching : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class TRowObserver;
   // The cache leaves the catalogue and is freed.
   void FreeCache(TWpt* cache);
   void RedrawMap();
@@ -115,7 +114,8 @@ class TFGeocaching : public QWidget {
   // The files chosen in the open dialog; false when cancelled.
   bool ChooseFiles(std::vector<AnsiString>& paths);
   void ReportDamaged(const std::vector<AnsiString>& paths);
-  std::unique_ptr<TRowObserver> observer_;
+  // The buttons follow the rows.
+  std::unique_ptr<TRowChangeObserver> observer_;
   bool quiet_ = false;  // rows go in bulk: the selection handler waits
   AnsiString openFolder_;
   AnsiString saveFolder_;

@@ -204,6 +204,15 @@ void TFStopa::RegisterStateSteps(TFormStateSteps& steps) {
 void TFStopa::Execute(TTrack* track, TOblast* region, TStat* catalogue, TImageList* iconList,
                       const TNazvyKonstant* names, bool editMode, const TSpeedModel* speedModel, bool& trackChanged,
                       bool& mapChanged) {
+  Prepare(track, region, catalogue, iconList, names, editMode, speedModel);
+  ExecuteModal(*this);
+  FormClose();
+  trackChanged = TrackChanged;
+  mapChanged = MapChanged;
+}
+
+void TFStopa::Prepare(TTrack* track, TOblast* region, TStat* catalogue, TImageList* iconList,
+                      const TNazvyKonstant* names, bool editMode, const TSpeedModel* speedModel) {
   TrackChanged = false;
   MapChanged = false;
   Track = track;
@@ -226,17 +235,18 @@ void TFStopa::Execute(TTrack* track, TOblast* region, TStat* catalogue, TImageLi
   const bool waypoints = Catalogue != nullptr && Catalogue->Waypoints->Count() > 0;
   MWptsPodleCasu->setEnabled(waypoints);
   MWptsPodlePolohy->setEnabled(waypoints);
-  ExecuteModal(*this);
-  FormClose();
-  trackChanged = TrackChanged;
-  mapChanged = MapChanged;
 }
 
 void TFStopa::BuildRoutes() {
-  FreeRoutes();
-  if (Track == nullptr) return;
-  ElevationRoute = Track->MakeRoute(0, nullptr);
-  SpeedRoute = Track->MakeRoute(1, nullptr);
+  if (Track == nullptr) {
+    FreeRoutes();
+    return;
+  }
+  // After a deletion the routes are built again over their own places and ways.
+  if (ElevationRoute == nullptr) ElevationRoute = std::make_unique<TTrackRoute>();
+  if (SpeedRoute == nullptr) SpeedRoute = std::make_unique<TTrackRoute>();
+  Track->RebuildRoute(*ElevationRoute, 0, nullptr);
+  Track->RebuildRoute(*SpeedRoute, 1, nullptr);
 }
 
 void TFStopa::FreeRoutes() {

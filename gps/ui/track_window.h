@@ -48,6 +48,10 @@ class TFStopa : public QDialog {
   // the track became places and ways of the region.
   void Execute(TTrack* track, TOblast* region, TStat* catalogue, TImageList* iconList, const TNazvyKonstant* names,
                bool editMode, const TSpeedModel* speedModel, bool& trackChanged, bool& mapChanged);
+  // What Execute does before it shows the window: the routes, the rows, the profile and the
+  // statistics.
+  void Prepare(TTrack* track, TOblast* region, TStat* catalogue, TImageList* iconList, const TNazvyKonstant* names,
+               bool editMode, const TSpeedModel* speedModel);
   // "AdresarUlozeni" of "FStopa".
   void RegisterStateSteps(TFormStateSteps& steps);
 

@@ -29,24 +29,6 @@ constexpr int EscapeKey = 27;
 
 }  // namespace
 
-// The buttons follow the rows: LVInsert and LVDeletion after every change of the list.
-class TFPravitko::TRowObserver : public TListViewObserver {
- public:
-  explicit TRowObserver(TFPravitko& form) : form_(form) {}
-  void BeforeInsert(int, int) override {}
-  void AfterInsert() override { form_.LVInsert(); }
-  void BeforeRemove(int, int) override {}
-  void AfterRemove() override { form_.LVDeletion(); }
-  void BeforeReset() override {}
-  void AfterReset() override { form_.LVDeletion(); }
-  void ItemChanged(int) override {}
-  void SelectionChanged() override {}
-  void ColumnWidthChanged(int) override {}
-
- private:
-  TFPravitko& form_;
-};
-
 TFPravitko::TFPravitko(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
       Panel(new QWidget(this)),
@@ -54,7 +36,7 @@ TFPravitko::TFPravitko(QWidget* parent)
       BKopirovat(new QPushButton(QString::fromUtf8("Kopírovat"), Panel)),
       Memo(new QPlainTextEdit(Panel)),
       LV(new TQtListView(this)),
-      observer_(std::make_unique<TRowObserver>(*this)) {
+      observer_(std::make_unique<TRowChangeObserver>([this] { LVInsert(); }, [this] { LVDeletion(); })) {
   setObjectName("FPravitko");
   setWindowTitle(QString::fromUtf8("Pravítko"));
   QFont font(QStringLiteral("Tahoma"));

@@ -63,10 +63,10 @@ class TFPravitko : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class TRowObserver;
   void UpdateButtons();
   void ClearMeasurement();
-  std::unique_ptr<TRowObserver> observer_;
+  // The buttons follow the rows.
+  std::unique_ptr<TRowChangeObserver> observer_;
 };
 
 extern TFPravitko* FPravitko;

@@ -147,9 +147,10 @@ class TFExportHtml : public QDialog {
   // The dragged item takes the target's place, before it upward and after it downward; a
   // drop beside every item (target -1) changes nothing.
   void LVPoradiDragDrop(int dragged, int target);
+  // What the last write could not write, as one error message.
+  void ReportFailures();
 
  private:
-  void ReportFailures();
   TRoutePageContext Context();
   std::unique_ptr<TQtProgressBinding> progressBinding_;
   // The states FormShow changes and FormClose puts back.

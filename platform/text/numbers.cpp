@@ -216,11 +216,24 @@ AnsiString FloatToStrFixed(double value, int decimals, const TFormatSettings& fs
   return out;
 }
 
-int64_t Round(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+namespace {
 
-int64_t RoundHalfAway(double value) { return static_cast<int64_t>(std::round(value)); }
+// A whole double as an integer; values beyond the range saturate and NaN gives 0, where a
+// plain conversion would be undefined (a number read from a file can be anything).
+int64_t SaturatedWhole(double whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+  if (whole < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(whole);
+}
 
-int64_t Trunc(double value) { return static_cast<int64_t>(std::trunc(value)); }
+}  // namespace
+
+int64_t Round(double value) { return SaturatedWhole(std::nearbyint(value)); }
+
+int64_t RoundHalfAway(double value) { return SaturatedWhole(std::round(value)); }
+
+int64_t Trunc(double value) { return SaturatedWhole(std::trunc(value)); }
 
 namespace {
 

@@ -41,7 +41,7 @@ AnsiString FloatToStrFixed(double value, int decimals, const TFormatSettings& fs
 // literals, up to three ';'-separated sections (positive; negative; zero). Halves away from zero.
 AnsiString FormatFloat(std::string_view format, double value, const TFormatSettings& fs = FileFormat);
 
-// RTL Round: to nearest, halves to even.
+// RTL Round: to nearest, halves to even. All three saturate beyond int64 and give 0 for NaN.
 int64_t Round(double value);
 // Halves away from zero, the rounding the program's drawing and display texts use.
 int64_t RoundHalfAway(double value);

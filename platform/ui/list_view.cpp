@@ -198,6 +198,16 @@ void TListView::CustomSort(const std::function<int(const TListItem& a, const TLi
   Notify([](TListViewObserver& o) { o.SelectionChanged(); });
 }
 
+void TListView::Reorder(const std::vector<int>& order) {
+  Reset([&] {
+    std::vector<std::unique_ptr<TListItem>> reordered;
+    reordered.reserve(items_.size());
+    for (int from : order) reordered.push_back(std::move(items_.at(static_cast<size_t>(from))));
+    items_ = std::move(reordered);
+  });
+  Notify([](TListViewObserver& o) { o.SelectionChanged(); });
+}
+
 void TListView::AddObserver(TListViewObserver* observer) { observers_.push_back(observer); }
 
 void TListView::RemoveObserver(TListViewObserver* observer) { std::erase(observers_, observer); }

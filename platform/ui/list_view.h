@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/text/ansi_string.h"
@@ -66,6 +67,27 @@ class TListViewObserver {
   virtual void ItemChanged(int index) = 0;
   virtual void SelectionChanged() = 0;
   virtual void ColumnWidthChanged(int column) = 0;
+};
+
+// Runs its handlers after rows came, and after rows went or the list was rebuilt: what a
+// window needs to keep its buttons in step with its list.
+class TRowChangeObserver : public TListViewObserver {
+ public:
+  TRowChangeObserver(std::function<void()> inserted, std::function<void()> removed)
+      : inserted_(std::move(inserted)), removed_(std::move(removed)) {}
+  void BeforeInsert(int, int) override {}
+  void AfterInsert() override { inserted_(); }
+  void BeforeRemove(int, int) override {}
+  void AfterRemove() override { removed_(); }
+  void BeforeReset() override {}
+  void AfterReset() override { removed_(); }
+  void ItemChanged(int) override {}
+  void SelectionChanged() override {}
+  void ColumnWidthChanged(int) override {}
+
+ private:
+  std::function<void()> inserted_;
+  std::function<void()> removed_;
 };
 
 class TListView {
@@ -131,6 +153,9 @@ class TListView {
   void Sort();
   // Sorts by any order, ascending.
   void CustomSort(const std::function<int(const TListItem& a, const TListItem& b)>& compare);
+  // Puts the rows in the order given: row i becomes the one that stood at order[i]. order must
+  // hold every index once. For sorts that compute their keys themselves.
+  void Reorder(const std::vector<int>& order);
 
   // Events, fired for changes by the program and by the user alike.
   std::function<void(TListItem* item, bool selected)> OnSelectItem;

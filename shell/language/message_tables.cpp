@@ -263,6 +263,10 @@ constexpr TSourceKey FExportGPXKeys[] = {
     {"RychlostNulova", "Pro export stopy zadejte průměrnou rychlost větší než 0 km/h."},
 };
 
+constexpr TSourceKey FGpsKeys[] = {
+    {"SouboryNenacteny", "Tyto soubory se nepodařilo načíst celé; co bylo načteno před chybou, je v seznamech:"},
+};
+
 constexpr TSourceKey FImportCestKeys[] = {
     {"ChybaSouboru", "Soubor # nebyl načten celý: na řádku # je číslo, které nelze převést. Co bylo "
                      "importováno před chybou, v mapě zůstává."},
@@ -330,6 +334,7 @@ constexpr TSourceSection kSections[] = {
     {"FAktualizace", FAktualizaceKeys},
     {"FGeocaching", FGeocachingKeys},
     {"FExportGPX", FExportGPXKeys},
+    {"FGps", FGpsKeys},
     {"FImportCest", FImportCestKeys},
     {"FImportMist", FImportMistKeys},
     {"FImportObj", FImportObjKeys},

@@ -139,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const TDenik& d) { EXPECT_EQ(d.Item(0)->Name, "a\0b"s); }},
         TReadCase{"trailing line break adds no trip", Record({{0, kDate}}) + "\r\n", 1, nullptr},
         TReadCase{"a field left open at the end is not applied", Record({{0, kDate}}) + "\x01" "abc", 1, nullptr},
+        TReadCase{"a last record cut off before its end still gets its missing figure",
+                  [] {
+                    std::string cut = Record({{0, kDate}, {2, "30"}, {13, "02:00:00"}});
+                    cut.back() = '\x02';
+                    return cut;
+                  }(),
+                  1, [](const TDenik& d) { EXPECT_EQ(d.Item(0)->AverageSpeed, 15); }},
         TReadCase{"a completed field after the last record keeps its trip",
                   Record({{0, kDate}}) + "\x01" "Navic\x02\x04" "5", 2,
                   [](const TDenik& d) {

@@ -133,3 +133,37 @@ TEST(TrackRoute, AStepToOrFromAPointOfUnknownHeightCountsFlat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every record of a route's walk, as the route files and the journal write them.
+std::vector<std::string> Records(TTrasa& route) {
+  std::vector<std::string> records;
+  for (const TUzel* place : *route.Places) records.push_back(place->ToText());
+  for (const THrana* way : *route.Ways) records.push_back(way->ToText());
+  records.push_back(std::to_string(route.Length) + " " + std::to_string(route.GetClimb()) + " " +
+                    std::to_string(route.GetDescent()) + " " + std::to_string(route.ProfilePoints->Count()));
+  return records;
+}
+
+TEST(TrackRouteRebuild, ReusingTheWalkBeforeGivesWhatANewRouteGives) {
+  auto track = TrackOf({{14.5, 50.0, 300, 0}, {14.51, 50.0, 0, 0.1}, {14.52, 50.01, 420, 0.2}, {14.53, 50.0, 380, 0.3}});
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    auto route = track->MakeRoute(mode, nullptr);
+    // Fewer points, then more, then none, each time over the route built before.
+    for (int keep : {2, 4, 0, 3}) {
+      auto shorter = TrackOf({});
+      track->CopyTo(shorter.get());
+      std::vector<int> gone;
+      for (int i = keep; i < shorter->Count(); ++i) gone.push_back(i);
+      shorter->DeletePoints(gone);
+      shorter->RebuildRoute(*route, mode, nullptr);
+      auto fresh = shorter->MakeRoute(mode, nullptr);
+      EXPECT_EQ(Records(*route), Records(*fresh)) << keep << " points";
+      for (const TUzel* place : *route->Places) EXPECT_LE(place->Ways.size(), 2u) << "no ways of the walk before";
+    }
+  }
+}
+
+}  // namespace

@@ -4,7 +4,6 @@
 #include "gps/way_import.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <functional>
@@ -12,15 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "gps/elevation_service.h"
 #include "gps/import_error.h"
 #include "gps/reader_support.h"
 #include "model/coordinates.h"
 #include "model/way_list.h"
 #include "platform/text/numbers.h"
 #include "tests/gps/gps_test_files.h"
+#include "tests/gps/local_elevation_service.h"
 #include "tests/platform/files/scratch_folder.h"
-#include "tests/support/https_test_server.h"
 
 namespace {
 
@@ -235,29 +233,13 @@ TEST_F(WayReaders, FilesWrittenByGpsbabel) {
 
 // The elevation batch through the real client, against a local HTTPS server.
 TEST(GpxWayHeights, OneBatchFromTheElevationService) {
-  setenv("no_proxy", "127.0.0.1", 1);
-  TScratchFolder scratch;
-  TTestCertificates certificates;
-  ASSERT_TRUE(MakeTestCertificates(scratch.Path(), "", certificates));
-  THttpsTestServer server(certificates);
-  ASSERT_TRUE(server.Start());
-  server.Serve("/maps/api/elevation/xml",
-               {200, "",
-                "<ElevationResponse><status>OK</status><result><elevation>612.6</elevation></result>"
-                "<result><elevation>0</elevation></result></ElevationResponse>",
-                true, false});
-  TElevationServiceSettings settings;
-  settings.Key = "AIzaTestKey-0123456789_abcdefghijklmnop";
-  settings.CaFile = certificates.CaFile;
-  settings.Host = "127.0.0.1:" + std::to_string(server.Port());
-  settings.PauseMilliseconds = 0;
-  TElevationService service(settings);
+  TLocalElevationService local({"612.6", "0"});
   const AnsiString file =
       WriteTestFile("t.gpx", "<gpx><rte><rtept lat=\"49\" lon=\"16\"/><rtept lat=\"49.01\" lon=\"16\"/></rte></gpx>");
   TUkazateleNaHrany ways;
-  ImportWaysFromGpx(ways, file, 1, 1, false, &service);
+  ImportWaysFromGpx(ways, file, 1, 1, false, &local.Service());
   EXPECT_EQ(Summary(ways), "1: 2 [0/613 " + Km(Steps(1)) + "/0] " + Km(Steps(1)) + "\n");
-  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(local.RequestCount(), 1u);
   ways.DeleteAll();
 }
 

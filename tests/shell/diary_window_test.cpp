@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "gps/ui/gps_window.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
 #include "output/ui/export_html_dialog.h"
@@ -474,6 +476,27 @@ TEST_F(DiaryWindowTest, TripRouteOpensAsTheMainWindowsRouteAlsoWithACapitalExten
     EXPECT_TRUE(Window().RouteFileName.empty()) << "the diary's copy is not the route's own file";
     diary.Diary = std::make_unique<TDenik>(DiaryWorkingCopyPath());
   }
+}
+
+TEST_F(DiaryWindowTest, ATripsGpsFileOpensInTheGpsRecordsWindow) {
+  TFGps gps;
+  FGps = &gps;
+  diary.DiaryFileName = WriteDiary("vylety.dnz");
+  const bool asked = Show([&](TFDenik& w) {
+    Select(w, "Stopa");
+    ASSERT_TRUE(w.MOtevritTrasu->isEnabled());
+    w.MOtevritTrasuClick();
+  });
+  EXPECT_TRUE(asked);
+  QElapsedTimer timer;
+  timer.start();
+  while (gps.Loading && timer.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_TRUE(gps.isVisible());
+  EXPECT_TRUE(Window().MGps->isChecked());
+  EXPECT_EQ(gps.LVTracks->List().Count(), 1);
+  EXPECT_EQ(Window().Route, nullptr);
+  gps.close();
+  FGps = nullptr;
 }
 
 TEST_F(DiaryWindowTest, TableExportWritesTheListAndReportsAFailure) {

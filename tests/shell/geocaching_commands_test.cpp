@@ -20,6 +20,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/folders.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/file_io.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/qt_list_view.h"
@@ -233,6 +234,23 @@ TEST_F(GeocachingCommands, AClickOnACacheOnTheMapSelectsItsRow) {
   EXPECT_EQ(Rows().SelCount(), 1);
   ASSERT_NE(Rows().Selected(), nullptr);
   EXPECT_EQ(Rows().Selected()->Data, second);
+}
+
+TEST_F(GeocachingCommands, TheWindowIsInTheLanguageFileAtItsPlaceInTheCreationOrder) {
+  TForm1& form = Window();
+  const AnsiString file = PrivateTempFolder() + "jazyk_geocaching.ini";
+  AnswerFile(file);
+  form.MJazykClick();
+  const AnsiString text = ReadFileBytes(file).value_or(std::string());
+  const std::size_t section = text.find("[FGeocaching]");
+  ASSERT_NE(section, AnsiString::npos);
+  // Before the ruler window, made after it.
+  const std::size_t ruler = text.find("[FPravitko]");
+  ASSERT_NE(ruler, AnsiString::npos);
+  EXPECT_LT(section, ruler);
+  for (const char* line : {"UlozitKese=Seznam ke\x9A\xED byl zm\xECn\xECn, p\xF8" "ejete si jej ulo\x9Eit?", "BNovy=&Nov\xFD",
+                           "BWeb=&Info na webu", "KeseNeulozeny="})
+    EXPECT_NE(text.find(line, section), AnsiString::npos) << line;
 }
 
 TEST_F(GeocachingCommands, ScreenshotsOfTheWindowAndOfTheMapWithCaches) {

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "tests/support/loopback_listener.h"
+
 namespace {
 
 constexpr int ClientTimeoutSeconds = 5;
@@ -88,25 +90,10 @@ THttpsTestServer::THttpsTestServer(const TTestCertificates& certificates) : cert
 THttpsTestServer::~THttpsTestServer() { Stop(); }
 
 bool THttpsTestServer::Start() {
-  // A client that leaves mid-reply must not end the test program.
-  signal(SIGPIPE, SIG_IGN);
-  context_ = SSL_CTX_new(TLS_server_method());
+  context_ = NewServerTlsContext(certificates_);
   if (context_ == nullptr) return false;
-  SSL_CTX_set_min_proto_version(context_, TLS1_2_VERSION);
-  if (SSL_CTX_use_certificate_file(context_, certificates_.CertFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
-      SSL_CTX_use_PrivateKey_file(context_, certificates_.KeyFile.c_str(), SSL_FILETYPE_PEM) != 1)
-    return false;
-  listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  listener_ = ListenOnLoopback(port_);
   if (listener_ < 0) return false;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  socklen_t size = sizeof address;
-  if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listener_, 8) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-    return false;
-  port_ = ntohs(address.sin_port);
   stop_ = false;
   thread_ = std::thread([this] { Loop(); });
   return true;

@@ -193,7 +193,15 @@ TEST_F(GeocachingWindow, OneLocIntoAnEmptyListSelectsItsCacheAndLeavesTheListUnc
 TEST_F(GeocachingWindow, TwoFilesAtOnceMarkTheListAndNewAsksWhereCancelKeepsIt) {
   const AnsiString folder = Folder({{"mlyn.loc", OneLoc}, {"brod.gpx", TwoGpx}});
   AnswerFiles(folder, {"mlyn.loc", "brod.gpx"});
+  std::vector<int> positions;
+  progress.OnChange = [&positions](const TProgressBar& bar) { positions.push_back(bar.Position()); };
   ASSERT_TRUE(form.LoadFiles(""));
+  // Half the bar after each of the two files, then back to its start.
+  ASSERT_GE(positions.size(), 3u);
+  EXPECT_EQ(positions[0], 50);
+  EXPECT_EQ(positions[1], 100);
+  EXPECT_EQ(progress.Position(), 0);
+  progress.OnChange = nullptr;
   // The plain waypoint is not listed.
   EXPECT_EQ(Captions(), (std::vector<AnsiString>{"GC12AB", "GC3", "GC4"}));
   EXPECT_EQ(catalogue.Waypoints->Count(), 3);

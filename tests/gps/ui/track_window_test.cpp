@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +33,7 @@
 #include "gps/gps_data.h"
 #include "gps/place_import.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "model/constants.h"
 #include "model/coordinates.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/export_image_dialog.h"
@@ -42,6 +44,9 @@
 #include "platform/graphics/image_list.h"
 #include "platform/printer/qt_printer.h"
 #include "platform/text/encoding.h"
+#include "platform/settings/reg_ini_file.h"
+#include "preferences/form_state_steps.h"
+#include "preferences/ui/form_geometry.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/catalogue.h"
@@ -113,6 +118,7 @@ class TrackWindow : public SettingsDialogTest {
     Printer().SetOrientation(poLandscape);
   }
   void TearDown() override {
+    Printer().SetResolution(600);
     Printer().SetPrinterName("");
     Printer().SetOrientation(poPortrait);
     FStopa = nullptr;
@@ -286,6 +292,21 @@ TEST_F(TrackWindow, DeletingTheLastRowThenEveryRow) {
   });
   EXPECT_TRUE(trackChanged);
   EXPECT_EQ(track.Count(), 0);
+}
+
+TEST_F(TrackWindow, DeleteOnItsShortcutAndEscapeInTheListCloses) {
+  Fill(track, Walk(4));
+  Execute([](TFStopa& w) {
+    w.LVTrack->List().SetItemIndex(1);
+    EXPECT_EQ(w.MOdstranitBod->shortcut(), QKeySequence(Qt::Key_Delete));
+    w.MOdstranitBod->trigger();
+    EXPECT_EQ(w.LVTrack->List().Count(), 3);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.LVTrack, &escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(trackChanged);
+  EXPECT_EQ(window.ElevationRoute, nullptr);
 }
 
 TEST_F(TrackWindow, DeletingAMiddleRowSelectsTheRowThatTookItsPlace) {
@@ -509,6 +530,21 @@ TEST_F(TrackWindow, TheFourPrintsArePdfPages) {
   });
 }
 
+TEST_F(TrackWindow, AMapPageNarrowerThan2000PixelsStillShowsTheTrack) {
+  Fill(track, Walk(10));
+  Printer().SetOrientation(poPortrait);
+  Printer().SetResolution(150);  // A4 is about 1240 pixels wide
+  ASSERT_LT(Printer().PageWidth(), 2000);
+  Execute([&](TFStopa& w) {
+    AnswerPrint("Mapa");
+    w.MTiskMapy->trigger();
+  });
+  Printer().SetResolution(600);
+  const QImage page = Page();
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GT(Ink(page, 0.05, 0.1, 0.95, 0.9), 0.0005) << "the track's line has a width";
+}
+
 TEST_F(TrackWindow, ACancelledPrintPrintsNothing) {
   Fill(track, Walk(5));
   Execute([&](TFStopa& w) {
@@ -534,6 +570,40 @@ TEST_F(TrackWindow, ScreenshotsOfTheProfileTheSpeedGraphAndTheStatistics) {
     EXPECT_GT(w.LVStatistika->List().Count(), 3);
     SaveShot(w, "track_window_statistics.png");
   });
+}
+
+TEST_F(TrackWindow, SaveFolderAndGeometryKeptInItsSection) {
+  Fill(track, Walk(3));
+  const AnsiString path = dir_ / "ulozena.plt";
+  Execute([&](TFStopa& w) {
+    AnswerSave(path, 3);
+    w.MUlozitJakoClick();
+  });
+  window.LVTrack->List().SetColumnWidth(2, 123);
+  window.LVStatistika->List().SetColumnWidth(1, 77);
+  window.resize(640, 480);
+  TFormStateSteps steps;
+  window.RegisterStateSteps(steps);
+  {
+    TRegIniFile store(RegistryKeyPath);
+    steps.WriteAll(store);
+    SaveFormGeometry(store, window);
+  }
+  const TRegIniFile stored(RegistryKeyPath);
+  EXPECT_EQ(stored.ReadString("FStopa", "AdresarUlozeni", ""), dir_.Path());
+  EXPECT_EQ(stored.ReadString("FStopa", "LVTrack2", ""), "123");
+  EXPECT_EQ(stored.ReadString("FStopa", "LVStatistika1", ""), "77");
+  EXPECT_TRUE(stored.ValueExists("FStopa", "LVTrack6"));
+  EXPECT_EQ(stored.ReadString("FStopa", "Sirka", ""), "640");
+
+  TFStopa again;
+  TFormStateSteps againSteps;
+  again.RegisterStateSteps(againSteps);
+  againSteps.ReadAll(stored);
+  LoadFormGeometry(stored, again);
+  EXPECT_EQ(again.SaveFolder, dir_.Path());
+  EXPECT_EQ(again.LVTrack->List().Column(2).Width, 123);
+  EXPECT_EQ(again.size(), QSize(640, 480));
 }
 
 }  // namespace

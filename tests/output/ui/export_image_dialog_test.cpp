@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -25,6 +26,7 @@
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
+#include "preferences/ui/form_geometry.h"
 #include "shell/language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
@@ -264,6 +266,34 @@ TEST_F(ExportImageDialog, ScreenshotsOfEveryPage) {
         d.BStorno->click();
       },
       &track);
+}
+
+// The settings alone for the batch: no picture, and the window's own size and its stored
+// geometry back afterwards.
+TEST_F(ExportImageDialog, TheSettingsModeRendersNothingAndTheSizeIsKept) {
+  dialog.resize(1000, 750);
+  const QSize chosen = dialog.size();  // at least the layout's minimum
+  const int before = dialog.RenderCount;
+  TDialogAnswers answers;
+  answers.Then([&](QDialog& shown) {
+    auto& d = static_cast<TFExportObr&>(shown);
+    EXPECT_FALSE(d.BExport->isVisible());
+    EXPECT_FALSE(d.ProgressWidget->isVisible());
+  });
+  dialog.ExecuteSettings();
+  EXPECT_EQ(dialog.RenderCount, before) << "nothing is rendered";
+  EXPECT_EQ(dialog.size(), chosen);
+  EXPECT_TRUE(dialog.BExport->isVisibleTo(&dialog));
+
+  const AnsiString file = dir / "geometry.ini";
+  {
+    TRegIniFile store("Software\\Test", file);
+    SaveFormGeometry(store, dialog);
+    ASSERT_TRUE(store.Flush());
+  }
+  TFExportObr again;
+  LoadFormGeometry(TRegIniFile("Software\\Test", file), again);
+  EXPECT_EQ(again.size(), chosen);
 }
 
 }  // namespace

@@ -115,4 +115,21 @@ TEST(Numbers, Rounding) {
   EXPECT_EQ(Trunc(-2.7), -2);
 }
 
+// Numbers read from files and replies can be anything; converting them must stay defined.
+TEST(Numbers, RoundingBeyondTheIntegerRange) {
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  constexpr int64_t least = std::numeric_limits<int64_t>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int64_t (*round)(double) : {Round, RoundHalfAway, Trunc}) {
+    EXPECT_EQ(round(1e300), most);
+    EXPECT_EQ(round(inf), most);
+    EXPECT_EQ(round(-1e300), least);
+    EXPECT_EQ(round(-inf), least);
+    EXPECT_EQ(round(nan), 0);
+    EXPECT_EQ(round(-9223372036854775808.0), least);
+    EXPECT_EQ(round(4611686018427387904.0), int64_t{1} << 62);
+  }
+}
+
 }  // namespace

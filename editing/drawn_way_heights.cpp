@@ -1,0 +1,31 @@
+#include "editing/drawn_way_heights.h"
+
+#include <utility>
+#include <vector>
+
+#include "gps/elevation_lookup.h"
+#include "model/point_list.h"
+
+void FillDrawnWayHeights(TBody& profile, TVyskySrtm& requests, TElevationLookup* lookup) {
+  if (lookup != nullptr && !requests.Empty()) lookup->QueryElevations(requests, nullptr);
+  std::vector<std::pair<double, double>> kept;
+  for (int i = 0; i < profile.Count(); ++i) {
+    const TBod* point = profile.Item(i);
+    bool answered = true;
+    for (int r = 0; r < requests.Count(); ++r) {
+      if (requests.Item(r).Height == &point->y) answered = requests.Item(r).Received;
+    }
+    if (answered) kept.emplace_back(point->x, point->y);
+  }
+  if (static_cast<int>(kept.size()) == profile.Count()) return;
+  profile.DeleteAll();
+  for (const auto& [x, y] : kept) profile.Add(x, y);
+}
+
+double PointHeight(double longitude, double latitude, TElevationLookup* lookup) {
+  double height = 0;
+  TVyskySrtm request;
+  request.Add(&longitude, &latitude, &height);
+  if (lookup != nullptr) lookup->QueryElevations(request, nullptr);
+  return request.Item(0).Received ? height : 0;
+}
