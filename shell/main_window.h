@@ -858,6 +858,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   TUzel* DirectSplitPlace(const THrana& way) const;
   // The tool window in mode 4: the next click on the map places the dividing place.
   void StartSplitTool();
+  // The tool window of a creation tool (1 to 4) at the top right corner of the map.
+  void ShowCreationTool(int mode);
+  // The texts of the delete commands: the workbench's, or the window's own copy without it.
+  const TMessageTexts& DeleteTexts() const;
 
   // ---- The window's own keys (main_window_keys.cpp).
 

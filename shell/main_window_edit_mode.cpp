@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "editing/ui/media_window.h"
+#include "editing/ui/workbench_window.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/settings_dialog.h"
 #include "routing/place_rows.h"
@@ -128,8 +129,9 @@ void TForm1::MPanelUpravClick() {
 }
 
 bool TForm1::RunWorkbench() {
-  // The workbench window is not part of the program yet: nothing can change.
-  return false;
+  if (FAdmin == nullptr) return false;
+  FAdmin->Clipboard = ElementClipboard.get();
+  return FAdmin->Open(Route.get(), WorkingMap.get(), Catalogue.get(), &Names, &Progress);
 }
 
 void TForm1::MMediaClick() {
@@ -138,7 +140,7 @@ void TForm1::MMediaClick() {
   // length alone may stay the same.
   const uint64_t appended = WorkingMap->JournalAppends;
   FMedia->Execute(WorkingMap.get(), true, false);
-  if (WorkingMap->JournalAppends <= appended) return;
+  if (WorkingMap->JournalAppends == appended) return;
   MarkMapEdited();
   SearchOrRedraw();
 }

@@ -5,14 +5,17 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 #include "editing/clipboard_records.h"
 #include "editing/ui/clipboard_edit.h"
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
 #include "editing/ui/way_dialog.h"
+#include "editing/ui/workbench_window.h"
 #include "editing/ui/way_split_dialog.h"
 #include "editing/way_split_action.h"
+#include "mapview/ui/ruler_window.h"
 #include "model/map_object.h"
 #include "model/one_line_record.h"
 #include "model/place.h"
@@ -110,8 +113,8 @@ void TForm1::ForgetCursorResults() {
 bool TForm1::DeletePlaceOfMap(TUzel* place) {
   if (!EditingEnabled() || WorkingMap == nullptr || place == nullptr) return false;
   const bool deleted = WorkingMap->DeletePlace(
-      place, Route.get(), FNast->ProstrediSlozkaMap, &Progress, AdminTexts->Text("OdstranMistoVNoveTrase"),
-      AdminTexts->Text("OdstranMistoVarovani"), [this](const AnsiString& text, int kind, int buttons) {
+      place, Route.get(), FNast->ProstrediSlozkaMap, &Progress, DeleteTexts().Text("OdstranMistoVNoveTrase"),
+      DeleteTexts().Text("OdstranMistoVarovani"), [this](const AnsiString& text, int kind, int buttons) {
         return Ask(text, kind, buttons);
       });
   if (!deleted) return false;
@@ -136,7 +139,7 @@ void TForm1::PopUpMapaSmazHranuClick(int index) {
   if (!EditingEnabled() || At(WaysUnderCursor, index) == nullptr) return;
   const bool deleted = WorkingMap->DeleteWay(
       WaysUnderCursor->Item(index), Route.get(), FNast->ProstrediSlozkaMap, &Progress,
-      AdminTexts->Text("OdstranCestuVNoveTrase"), AdminTexts->Text("OdstranCestuVarovani"),
+      DeleteTexts().Text("OdstranCestuVNoveTrase"), DeleteTexts().Text("OdstranCestuVarovani"),
       [this](const AnsiString& text, int kind, int buttons) { return Ask(text, kind, buttons); });
   if (!deleted) return;
   ForgetCursorResults();
@@ -249,6 +252,14 @@ void TForm1::PopUpMapaRozdelHranuClick(int index) {
   RefreshAfterWayEdit();
 }
 
-void TForm1::StartSplitTool() {
-  // The creation tools are not part of the program yet.
+void TForm1::StartSplitTool() { ShowCreationTool(4); }
+
+void TForm1::ShowCreationTool(int mode) {
+  if (FPravitko == nullptr || MapView == nullptr) return;
+  // The top right corner of the map.
+  FPravitko->move(PBMapa->mapToGlobal(QPoint(PBMapa->width() - FPravitko->frameGeometry().width(), 0)));
+  FPravitko->ShowTool(mode, MPravitko, BPravitko, MapView.get(), Route.get(), &Progress);
+  activateWindow();
 }
+
+const TMessageTexts& TForm1::DeleteTexts() const { return FAdmin != nullptr ? *FAdmin->Messages : *AdminTexts; }

@@ -14,6 +14,9 @@
 #include <QToolButton>
 
 #include "mapview/ui/ruler_window.h"
+#include "model/map_object.h"
+#include "model/place.h"
+#include "model/way.h"
 #include "platform/ui/qt_list_view.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
@@ -113,6 +116,20 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TForm1::CreateElementByKey(int mode) {
-  // The creation tools' finishers are not part of the program yet.
-  (void)mode;
+  // The points clicked so far are dropped: the element comes from its editor alone.
+  switch (mode) {
+    case 1: FinishNewPlace(new TUzel); break;
+    case 2:
+      DropToolElements();
+      NewWay = new THrana;
+      FinishNewWay();
+      break;
+    case 3:
+      DropToolElements();
+      NewObject = new TEntita;
+      FinishNewObject();
+      break;
+    case 4: FinishWaySplit(new TUzel); break;
+    default: break;
+  }
 }

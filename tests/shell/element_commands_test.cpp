@@ -14,6 +14,7 @@
 #include "editing/ui/place_dialog.h"
 #include "editing/ui/way_dialog.h"
 #include "editing/ui/way_split_dialog.h"
+#include "mapview/ui/ruler_window.h"
 #include "model/map_object.h"
 #include "model/place.h"
 #include "model/way.h"
@@ -242,6 +243,12 @@ TEST_F(ElementCommands, ADirectSplitIsOneGroupOfFourLinesThatOneUndoTakesBack) {
     form.PlacesUnderCursor->Add(end);
     EXPECT_EQ(form.DirectSplitPlace(*way), nullptr);
   }
+  // Then the split tool starts: the next click places the dividing place.
+  form.WaysUnderCursor->Add(way);
+  form.PopUpMapaRozdelHranuClick(form.WaysUnderCursor->Count() - 1);
+  ASSERT_TRUE(form.RulerShown());
+  EXPECT_EQ(FPravitko->Mode, 4);
+  EXPECT_EQ(form.WayToSplit, way);
 }
 
 TEST_F(ElementCommands, InformationEditsTheElementInEditModeAndRefreshes) {

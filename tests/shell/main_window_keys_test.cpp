@@ -16,7 +16,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "editing/ui/object_dialog.h"
+#include "editing/ui/place_dialog.h"
+#include "editing/ui/way_dialog.h"
 #include "mapview/map_view.h"
+#include "model/way.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/ui/qt_list_view.h"
 #include "shell/bitmap_view.h"
@@ -45,7 +49,10 @@ class WindowKeys : public PlanningTest {
   static void Key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     control->setFocus();
     QApplication::processEvents();
-    QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : control;
+    // The focus as the control hands it on (a combo box to its line edit); the control itself
+    // where the offscreen platform left the focus elsewhere.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || (focused != control && !control->isAncestorOf(focused))) focused = control;
     QTest::keyClick(focused, key, modifiers);
   }
 };
@@ -172,6 +179,71 @@ TEST_F(WindowKeys, ATextFieldCopiesPastesAndSelectsWhereTheEditMenuHasItsShortcu
   form.MRezimUpravClick();
   Key(form.BNastaveni2, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(wayTool.count(), 1);
+}
+
+TEST_F(WindowKeys, EscapeAndCtrlDigitsOpenTheEditorsOnEmptyElements) {
+  TForm1& form = Ready();
+  FMisto = new TFMisto;
+  FObjekt = new TFObjekt;
+  form.MRezimUpravClick();
+  TOblast& map = *form.WorkingMap;
+  const int places = map.Places->Count();
+  const int ways = map.Ways->Count();
+  const int objects = map.Objects->Count();
+  // Each editor shows a new, empty element and is cancelled.
+  std::vector<int> shown;
+  const auto expectNew = [&] {
+    AnswerDialog([&shown](QDialog& dialog) {
+      if (auto* place = qobject_cast<TFMisto*>(&dialog)) {
+        EXPECT_EQ(place->Mode, 0);
+        EXPECT_TRUE(place->Place->Name.empty());
+        shown.push_back(1);
+        place->BStorno->click();
+      } else if (auto* way = qobject_cast<TFCesta*>(&dialog)) {
+        EXPECT_EQ(way->Mode, 0);
+        EXPECT_EQ(way->Way->Shape->Count(), 0) << "the points drawn so far are dropped";
+        shown.push_back(2);
+        way->BStorno->click();
+      } else if (auto* object = qobject_cast<TFObjekt*>(&dialog)) {
+        EXPECT_EQ(object->Mode, 0);
+        shown.push_back(3);
+        object->BStorno->click();
+      } else {
+        ADD_FAILURE() << dialog.objectName().toStdString();
+      }
+    });
+  };
+  for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
+    expectNew();
+    Key(form.LVMista, key, Qt::ControlModifier);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+
+  // Escape while the way tool has two points: the drawn way is discarded.
+  form.ShowCreationTool(2);
+  ASSERT_TRUE(form.RulerShown());
+  const std::vector<TUzel*> ends = DrawnPlaces(1);
+  Press(form.PBMapa, PixelOf(ends[0]));
+  Release(form.PBMapa, PixelOf(ends[0]));
+  Move(form.PBMapa, PixelOf(ends[0]) + QPoint(30, 30));
+  Press(form.PBMapa, PixelOf(ends[0]) + QPoint(30, 30));
+  Release(form.PBMapa, PixelOf(ends[0]) + QPoint(30, 30));
+  expectNew();
+  Key(form.LVMista, Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_EQ(shown.back(), 2);
+  EXPECT_FALSE(form.RulerShown());
+  EXPECT_EQ(map.Places->Count(), places);
+  EXPECT_EQ(map.Ways->Count(), ways);
+  EXPECT_EQ(map.Objects->Count(), objects);
+
+  // Outside edit mode Ctrl+1 opens nothing.
+  form.MRezimUpravClick();
+  Key(form.LVMista, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(shown.size(), 4u);
+  delete FObjekt;
+  FObjekt = nullptr;
+  delete FMisto;
+  FMisto = nullptr;
 }
 
 }  // namespace
