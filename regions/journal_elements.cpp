@@ -100,7 +100,12 @@ std::unique_ptr<THrana> ParseWayRecord(std::string_view record, TUkazateleNaUzly
   const auto ends = WayEndPositions(record);
   for (int n = 1; n <= 2; ++n) {
     const std::optional<TPosition>& end = ends[static_cast<size_t>(n - 1)];
-    TUzel* place = end ? PlaceAtPosition(places, end->Longitude, end->Latitude, maxKm) : nullptr;
+    // A changed way whose end still stands there keeps it: no walk over all the places.
+    TUzel* kept = base != nullptr ? base->Place(n) : nullptr;
+    const bool stays = kept != nullptr && end && kept->PlaceType != TouristStampPlaceType &&
+                       WeightedDegreeDistance(end->Longitude, end->Latitude, kept->Longitude, kept->Latitude) <=
+                           kSamePositionDegrees;
+    TUzel* place = stays ? kept : end ? PlaceAtPosition(places, end->Longitude, end->Latitude, maxKm) : nullptr;
     way->SetPlace(n, place);
     (n == 1 ? way->Place1Id : way->Place2Id) = place != nullptr ? place->ID : -1;
   }

@@ -33,7 +33,8 @@ std::unique_ptr<TEntita> ParseObjectRecord(std::string_view record);
 std::unique_ptr<TData> ParseMediaRecord(std::string_view record);
 // The way of the record with its end places found by PlaceAtPosition in places (an end not
 // found stays null), but not attached to them; fields the record does not reach come from
-// base when one is given.
+// base when one is given, and so does an end place of base that stands, not as a tourist
+// stamp, exactly where the record's end lies.
 std::unique_ptr<THrana> ParseWayRecord(std::string_view record, TUkazateleNaUzly& places, double maxKm,
                                        const THrana* base = nullptr);
 // Both end places known and different.

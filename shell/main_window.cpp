@@ -87,6 +87,8 @@ void TForm1::FormCreate() {
   for (QAction* item : {MZobrazovatOznaceni, MExportMistDoWPT, MExportCestDoGPX, MExportCestDoPLT})
     SetVisible(item, administrator);
   SetVisible(MExportObjektuDoPLT, administrator);
+  // Left open which command shows the generators: the same value does.
+  ShowGeneratorCommands(administrator);
   SetCaption(BaseCaption());
 }
 

@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -474,10 +475,6 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The route by e-mail, and route files into pictures (shell/main_window_exports.cpp).
   void MOdeslatTrasuClick();
   void MHromadnyExportClick();
-  // The hidden generator exporting every saved route's XML (shell/main_window_generators.cpp).
-  QAction* VygenerujvechnaXML1 = nullptr;
-  void CreateGeneratorCommands();
-  void VygenerujvechnaXML1Click();
   void OpenRouteFile(const AnsiString& fileName, bool temporary);
   void ShowLoadedRoute();
   // A route file read in part: the places read become the stops, without a route, and the
@@ -696,6 +693,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // A cache clicked on the map: its row selected in the window.
   void ShowGeocache(const TWpt* cache);
 
+  // ---- The element dialogs to edit in edit mode, else to view (main_window_edit_dialogs.cpp):
+  // an edit confirmed is followed by its refresh.
+
+  void OpenPlace(TUzel* place);
+  void OpenWay(THrana* way);
+  void OpenObject(TEntita* object);
+
   // ---- The creation tools of the ruler window, modes 1 to 4 (main_window_creation_tools.cpp).
 
   // A click of the tool at a pixel of the map picture.
@@ -845,11 +849,6 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void PopUpMapaRozdelHranuClick(int index);
   void MOdstranitClick();
   void MVlozitClick();
-  // The element's dialog: editing it, followed by its refresh, while editing is enabled; else
-  // showing it.
-  void EditOrShowPlace(TUzel* place);
-  void EditOrShowWay(THrana* way);
-  void EditOrShowObject(TEntita* object);
   // The one place under the cursor that may split the way directly, or null.
   TUzel* DirectSplitPlace(const THrana& way) const;
   // The tool window in mode 4: the next click on the map places the dividing place.
@@ -901,6 +900,48 @@ class TForm1 : public QMainWindow, public TRouteWindow {
 
   void LoadLanguage();
   void MJazykClick();
+
+  // ---- The generator commands of "&Funkce" (main_window_generators.cpp): outputs for the
+  // maker's pages, written below the output folder of section "Generatory". All are hidden
+  // but "Vygeneruj všechna XML" until the "Administrator" value shows them. Those that
+  // replace the map or the route ask the save prompts first.
+
+  QAction* Vygenerujmapy1 = nullptr;
+  QAction* VygenerujCSV1 = nullptr;
+  QAction* Vygenerujinfoooblastech1 = nullptr;
+  QAction* Vygenerujseznammst1 = nullptr;
+  QAction* Vygenerujcelkovoumapu1 = nullptr;
+  QAction* Vygenerujvechnytrasy1 = nullptr;
+  QAction* VygenerujvechnaXML1 = nullptr;
+  QAction* Vygenerujmapyaprofily1 = nullptr;
+  QAction* Vygenerujmdiavechmap1 = nullptr;
+  QAction* Vygenerujvechnyfotky1 = nullptr;
+  QAction* NatidovechoblastTZ1 = nullptr;
+  void CreateGeneratorCommands();
+  void ShowGeneratorCommands(bool administrator);
+  void Vygenerujmapy1Click();
+  void VygenerujCSV1Click();
+  void Vygenerujinfoooblastech1Click();
+  void Vygenerujseznammst1Click();
+  void Vygenerujcelkovoumapu1Click();
+  void Vygenerujvechnytrasy1Click();
+  void VygenerujvechnaXML1Click();
+  void Vygenerujmapyaprofily1Click();
+  void Vygenerujmdiavechmap1Click();
+  void Vygenerujvechnyfotky1Click();
+  void NatidovechoblastTZ1Click();
+  // Each map of the catalogue but its first opened alone as the working map, in catalogue
+  // order, and step run on it; a step returning false ends the walk. The maps opened.
+  int ForEachMapAlone(const std::function<bool()>& step);
+  // Whether the catalogue has a map after its first: else the runs over all maps do nothing,
+  // and ask nothing.
+  bool HasMapsToWalk() const;
+  // After a run over saved routes: no route, the caption the map's.
+  void FinishGeneratedRoutes();
+  // The map prompt (when the run replaces the map) and the route prompt; false: cancelled.
+  bool ConfirmGeneratorRun(bool replacesMap);
+  // One message naming the files that could not be written, when there are any.
+  void ReportUnwritten(const std::vector<AnsiString>& files);
 
   // ---- The legend (main_window_menus.cpp).
 

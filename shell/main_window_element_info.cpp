@@ -1,6 +1,6 @@
-// The main window's ways into the place and object dialogs, in view mode until map editing
-// comes: the "Informace" items of the map and profile pop-ups, of the itinerary and of the
-// places, via and avoid lists, and the double click on the itinerary, the via and the avoid list.
+// The main window's ways into the place and object dialogs: the "Informace" items of the map
+// and profile pop-ups, of the itinerary and of the places, via and avoid lists, and the double
+// click on the itinerary, the via and the avoid list; to edit in edit mode, else to view.
 
 #include <QAction>
 #include <QMenu>
@@ -44,19 +44,19 @@ void TForm1::ShowObject(TEntita* object) {
 void TForm1::PopUpMapaInfoUzelClick(int index) {
   ContextMenuOpen = false;
   if (PlacesUnderCursor != nullptr && index >= 0 && index < PlacesUnderCursor->Count())
-    EditOrShowPlace(PlacesUnderCursor->Item(index));
+    OpenPlace(PlacesUnderCursor->Item(index));
 }
 
 void TForm1::PopUpMapaInfoHranaClick(int index) {
   ContextMenuOpen = false;
   if (WaysUnderCursor != nullptr && index >= 0 && index < WaysUnderCursor->Count())
-    EditOrShowWay(WaysUnderCursor->Item(index));
+    OpenWay(WaysUnderCursor->Item(index));
 }
 
 void TForm1::PopUpMapaInfoEntitaClick(int index) {
   ContextMenuOpen = false;
   if (ObjectsUnderCursor != nullptr && index >= 0 && index < ObjectsUnderCursor->Count())
-    EditOrShowObject(ObjectsUnderCursor->Item(index));
+    OpenObject(ObjectsUnderCursor->Item(index));
 }
 
 void TForm1::AddInformationItems(bool withObjects) {
@@ -80,19 +80,19 @@ void TForm1::AddInformationItems(bool withObjects) {
 }
 
 void TForm1::LVItinerarDblClick() {
-  if (TUzel* place = RowPlace(LVItinerar)) ShowPlace(place);
+  if (TUzel* place = RowPlace(LVItinerar)) OpenPlace(place);
 }
 
 void TForm1::BZobrazInfoClick() {
-  if (TUzel* place = RowPlace(LVMista)) ShowPlace(place);
+  if (TUzel* place = RowPlace(LVMista)) OpenPlace(place);
 }
 
 void TForm1::LVPruchoziMistaDblClick() {
-  if (TUzel* place = RowPlace(LVPruchoziMista)) ShowPlace(place);
+  if (TUzel* place = RowPlace(LVPruchoziMista)) OpenPlace(place);
 }
 
 void TForm1::LVZakazanaMistaDblClick() {
-  if (TUzel* place = RowPlace(LVZakazanaMista)) ShowPlace(place);
+  if (TUzel* place = RowPlace(LVZakazanaMista)) OpenPlace(place);
 }
 
 void TForm1::UpdateItineraryItems() {

@@ -13,6 +13,7 @@
 #include "editing/ui/way_dialog.h"
 #include "shell/bitmap_view.h"
 #include "mapview/ui/ruler_window.h"
+#include "shell/component_state.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -135,7 +136,8 @@ void TForm1::TMapaClickTimer() {
   TMapaClick->stop();
   HideBubbles();
   if (MapView == nullptr) return;
-  // Map editing comes later; a click shows the place, way or line object in its dialog.
+  // A click opens the place, way or line object in its dialog, to edit in edit mode; outside
+  // it a place of the stops or of the route is selected or made a stop first.
   TUzel* place = MapView->PlaceAt(MouseDownX, MouseDownY, ClickRadius, true, true, false);
   if (place == nullptr) {
     // GPS records are hit where the mouse last came to rest, within a wider reach; a cache
@@ -146,11 +148,15 @@ void TForm1::TMapaClickTimer() {
       else
         ShowGpsWaypoint(waypoint);
     } else if (THrana* way = MapView->WayAt(MouseDownX, MouseDownY, ClickRadius); way != nullptr)
-      ShowWay(way);
+      OpenWay(way);
     else if (TEntita* object = MapView->ObjectAt(MouseDownX, MouseDownY, ClickRadius); object != nullptr)
-      ShowObject(object);
+      OpenObject(object);
     else if (TTrack* track = MapView->TrackAt(MouseX, MouseY, GpsClickRadius); track != nullptr)
       ShowGpsTrack(track);
+    return;
+  }
+  if (IsEnabled(MUpravy)) {
+    OpenPlace(place);
     return;
   }
   TListView& via = LVPruchoziMista->List();

@@ -73,15 +73,15 @@ void TForm1::SBProfilVertChange() {
 void TForm1::IProfilMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
   HideBubbles();
   if (Profile == nullptr) return;
-  // Ctrl or the middle button shows the way under the mouse, else the place.
+  // Ctrl or the middle button opens the way under the mouse, else the place.
   if ((button == Qt::LeftButton && (shift & Qt::ControlModifier)) || button == Qt::MiddleButton) {
     TUzel* place = nullptr;
     THrana* way = nullptr;
     Profile->FindAtPixel(x, ProfileClickRadius, true, place, way);
     if (way != nullptr)
-      ShowWay(way);
+      OpenWay(way);
     else if (place != nullptr)
-      ShowPlace(place);
+      OpenPlace(place);
   } else if (button == Qt::LeftButton) {
     MouseDownX = MouseX = x;
     MouseDownY = MouseY = y;

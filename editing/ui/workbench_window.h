@@ -67,12 +67,6 @@ class TFAdmin : public QDialog {
   // The clipboard of the copy and paste buttons; the one carried by ESchranka when null.
   TClipboardText* Clipboard = nullptr;
 
-  // Where the checker and the two height reviews are opened; each true when the map changed.
-  // Until their windows are built they are unset and the buttons do nothing.
-  std::function<bool(TOblast* region, TStat* catalogue, TNazvyKonstant* names)> OpenChecker;
-  std::function<bool(TListView& rows, TStat* catalogue, TOblast* region, TNazvyKonstant* names)> OpenPlaceHeightReview;
-  std::function<bool(TListView& rows, TStat* catalogue, TOblast* region, TNazvyKonstant* names)> OpenWayProfileReview;
-
   // The message naming a map file read only in part (the file name alone when unset).
   std::function<AnsiString(const AnsiString& fileName, TRegionFileState state)> FileProblem;
 

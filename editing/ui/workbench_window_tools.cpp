@@ -1,16 +1,18 @@
 // The workbench's tools: the stamp and seam imports, the media window, the batch imports, the
 // checker, the height lookups and the hidden maintenance row.
 
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <memory>
 
-#include "editing/height_lookups.h"
+#include "editing/height_review.h"
 #include "editing/map_maintenance.h"
 #include "editing/seam_import.h"
 #include "editing/stamp_import.h"
+#include "editing/ui/height_review_dialogs.h"
+#include "editing/ui/input_box.h"
 #include "editing/ui/media_window.h"
+#include "editing/ui/region_checker_window.h"
 #include "editing/ui/named_control.h"
 #include "editing/ui/open_file_choice.h"
 #include "editing/ui/way_dialog.h"
@@ -118,7 +120,7 @@ void TFAdmin::BImportEntitClick() {
 // ---- The checker and the height reviews.
 
 void TFAdmin::BitBtn2Click() {
-  if (!OpenChecker || !OpenChecker(Region, Catalogue, Names)) return;
+  if (FKontrolor == nullptr || !FKontrolor->Execute(Region, Catalogue, Names)) return;
   Modified = true;
   ProgressBar.SetPosition(0);
   RefillUnfiltered(40, 55, 5);
@@ -126,10 +128,11 @@ void TFAdmin::BitBtn2Click() {
 }
 
 void TFAdmin::Button10Click() {
-  if (!OpenPlaceHeightReview) return;
-  TListView rows;
-  FillPlaceHeightRows(*Region, rows, DefaultElevationLookup(), &ProgressBar);
-  if (!OpenPlaceHeightReview(rows, Catalogue, Region, Names)) return;
+  if (FSrtm == nullptr) return;
+  FillPlaceHeightRows(FSrtm->LVUzly->List(), *Region, DefaultElevationLookup(), &ProgressBar);
+  ProgressBar.SetPosition(0);
+  FSrtm->SortList();
+  if (!FSrtm->Execute(Catalogue, Region, Names)) return;
   Region->FillPlaceList(LVUzly->List(), "", *Names, FullLists(), &ProgressBar, 100);
   SortPlaces();
   ProgressBar.SetPosition(0);
@@ -137,11 +140,12 @@ void TFAdmin::Button10Click() {
 }
 
 void TFAdmin::Button12Click() {
-  if (!OpenWayProfileReview) return;
+  if (FSrtmHran == nullptr) return;
   const double coefficient = FCesta != nullptr ? FCesta->SEKoeficientDelky->value() : 0;
-  TListView rows;
-  FillWayProfileRows(*Region, rows, coefficient, DefaultElevationLookup(), &ProgressBar);
-  if (!OpenWayProfileReview(rows, Catalogue, Region, Names)) return;
+  FillWayProfileRows(FSrtmHran->LVHrany->List(), *Region, coefficient, DefaultElevationLookup(), &ProgressBar);
+  ProgressBar.SetPosition(0);
+  FSrtmHran->SortList();
+  if (!FSrtmHran->Execute(Catalogue, Region, Names)) return;
   Region->FillWayList(LVHrany->List(), "", "", FullLists(), &ProgressBar, 100);
   SortWays();
   ProgressBar.SetPosition(0);
@@ -162,15 +166,11 @@ void TFAdmin::Button3Click() { SetMapMakerContact(*Region); }
 void TFAdmin::Button4Click() { CropAtLongitude(*Region, CropLongitude, &ProgressBar); }
 
 void TFAdmin::Button5Click() {
-  QInputDialog input(this);
-  input.setWindowTitle(Utf8Text("Přihrát ze souboru"));
-  input.setLabelText(Utf8Text("Číslo mapy"));
-  input.setTextValue(QString());
-  if (ExecuteModal(input) != QDialog::Accepted) return;
-  const AnsiString number = FromQString(input.textValue());
-  if (number.empty()) return;
+  const std::optional<AnsiString> number =
+      InputBox("P\xF8ihr\xE1t ze souboru", "\xC8\xEDslo mapy", "", this);
+  if (!number || number->empty()) return;
   Modified = true;
-  Region->MergeRegionFile(&ProgressBar, 30, MapsFolder(), number);
+  Region->MergeRegionFile(&ProgressBar, 30, MapsFolder(), *number);
   RefillUnfiltered(20, 20, 20);
   ProgressBar.SetPosition(0);
 }

@@ -1,5 +1,6 @@
 #include "platform/text/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -34,7 +35,16 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
 constexpr int64_t kEpochShift = 25569;  // days from 30.12.1899 to 1.1.1970
 constexpr double kMsPerDay = 86400000.0;
 
+// The calendar's range, 1.1.0001 to 31.12.9999 as day numbers. A date read from a damaged file
+// can be any double; beyond the range it is taken as the range's end (NaN as day 0), so that
+// taking it apart stays defined.
+double CalendarDays(TDateTime dt) {
+  if (std::isnan(dt)) return 0;
+  return std::clamp(dt, -693593.0, 2958465.0);
+}
+
 int64_t MillisecondsOfDay(TDateTime dt) {
+  if (!std::isfinite(dt)) return 0;
   const double frac = std::abs(dt - std::trunc(dt));
   auto ms = static_cast<int64_t>(std::llround(frac * kMsPerDay));
   return ms >= 86400000 ? 86399999 : ms;
@@ -82,7 +92,7 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec) {
 }
 
 void DecodeDate(TDateTime dt, int& year, int& month, int& day) {
-  CivilFromDays(static_cast<int64_t>(std::trunc(dt)) - kEpochShift, year, month, day);
+  CivilFromDays(static_cast<int64_t>(std::trunc(CalendarDays(dt))) - kEpochShift, year, month, day);
 }
 
 void DecodeTime(TDateTime dt, int& hour, int& minute, int& second, int& msec) {
@@ -97,7 +107,7 @@ void DecodeTime(TDateTime dt, int& hour, int& minute, int& second, int& msec) {
 
 int DayOfWeek(TDateTime dt) {
   // 30.12.1899 was a Saturday.
-  const int64_t days = static_cast<int64_t>(std::floor(dt));
+  const int64_t days = static_cast<int64_t>(std::floor(CalendarDays(dt)));
   return static_cast<int>(((days % 7) + 7 + 6) % 7) + 1;
 }
 

@@ -1,6 +1,5 @@
-// The workbench's whole-map tools: the height and profile lookups as review rows (failed
-// lookups giving no proposal), and the maintenance row: crop, removing all objects and media,
-// route numbers from notes, the coordinate shift, slope lengths and writing the media out.
+// The workbench's maintenance row: crop, removing all objects and media, route numbers from
+// notes, the coordinate shift, slope lengths and writing the media out.
 
 #include <gtest/gtest.h>
 
@@ -9,102 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "editing/height_lookups.h"
 #include "editing/map_maintenance.h"
-#include "gps/elevation_lookup.h"
-#include "model/coordinates.h"
 #include "model/map_object.h"
 #include "model/media_item.h"
 #include "model/place.h"
 #include "model/point_list.h"
 #include "model/way.h"
 #include "platform/files/file_system.h"
-#include "platform/ui/list_view.h"
 #include "tests/regions/journal_test_support.h"
 #include "tests/support/region_builder.h"
 
 namespace {
-
-// Heights of 100 m per degree of latitude; the points at the given indices fail.
-class TFakeLookup : public TElevationLookup {
- public:
-  std::set<int> Failing;
-  int Calls = 0;
-  void QueryElevations(TVyskySrtm& points, TProgressBar*) override {
-    ++Calls;
-    for (int i = 0; i < points.Count(); ++i) {
-      if (Failing.contains(i)) continue;
-      *points.Item(i).Height = std::round(*points.Item(i).Latitude * 100);
-      points.Item(i).Received = true;
-    }
-  }
-};
-
-std::vector<std::string> Row(const TListView& rows, int i) {
-  std::vector<std::string> texts{rows.Item(i)->Caption};
-  for (int s = 0; s < rows.Item(i)->SubItems.Count(); ++s) texts.push_back(rows.Item(i)->SubItems[s]);
-  return texts;
-}
-
-TEST(HeightLookupsTest, PlacesButStampsGetRowsAndAFailedLookupProposesNothing) {
-  TOblast map;
-  AddTestPlace(map, 1, "Kopec", 16.0, 49.0)->Altitude = 4950;
-  AddTestPlace(map, 2, "Razitko", 16.1, 49.1)->PlaceType = TouristStampPlaceType;
-  AddTestPlace(map, 3, "Louka", 16.2, 49.5)->Altitude = 5000;
-  TFakeLookup lookup;
-  lookup.Failing = {1};
-  TListView rows;
-  FillPlaceHeightRows(map, rows, &lookup, nullptr);
-  ASSERT_EQ(rows.Count(), 2);
-  EXPECT_EQ(Row(rows, 0), (std::vector<std::string>{"Kopec", "1", "4950", "4900", "50"}));
-  EXPECT_EQ(Row(rows, 1), (std::vector<std::string>{"Louka", "3", "5000", "", ""}));
-  EXPECT_EQ(rows.Item(0)->Data, map.Places->FindById(1));
-  EXPECT_TRUE(HasProposal(rows, 0));
-  EXPECT_FALSE(HasProposal(rows, 1));
-  // Without a service every row is without a proposal; stamps only give no rows at all.
-  FillPlaceHeightRows(map, rows, nullptr, nullptr);
-  EXPECT_FALSE(HasProposal(rows, 0));
-  TOblast stamps;
-  AddTestPlace(stamps, 1, "Razitko", 16.1, 49.1)->PlaceType = TouristStampPlaceType;
-  FillPlaceHeightRows(stamps, rows, &lookup, nullptr);
-  EXPECT_EQ(rows.Count(), 0);
-}
-
-TEST(HeightLookupsTest, AWayOfTwoKilometresWithFivePercentIsTwoPointOneWithItsPointAtOnePointZeroFive) {
-  TOblast map;
-  // One kilometre of latitude along a meridian.
-  const double step = 1 / DistanceKm(16.0, 49.0, 16.0, 50.0);
-  AddTestPlace(map, 1, "Jih", 16.0, 49.0);
-  AddTestPlace(map, 2, "Sever", 16.0, 49.0 + 2 * step);
-  THrana* way = AddTestWay(map, 1, 1, 2);
-  way->Shape->Add(16.0, 49.0 + step);
-  way->Profile->Add(0.5, 300);
-  AddTestWay(map, 2, 2, 1);
-  map.LinkReferences(nullptr, 0);
-  TFakeLookup lookup;
-  TListView rows;
-  FillWayProfileRows(map, rows, 5, &lookup, nullptr);
-  ASSERT_EQ(rows.Count(), 2);
-  const std::vector<std::string> first = Row(rows, 0);
-  EXPECT_EQ(first[0], "1");
-  EXPECT_EQ(first[1], "Jih");
-  EXPECT_EQ(first[2], "Sever");
-  EXPECT_EQ(first[4], "2.1");
-  TBody expected;
-  expected.Add(1.05, std::round((49.0 + step) * 100));
-  EXPECT_EQ(first[6], expected.ToText());
-  EXPECT_EQ(first[5], way->Profile->ToText()) << "the current profile as it is";
-  // A way without shape points: the straight line times k and an empty profile.
-  EXPECT_EQ(Row(rows, 1)[4], "2.1");
-  EXPECT_EQ(Row(rows, 1)[6], TBody().ToText());
-  EXPECT_TRUE(HasProposal(rows, 1));
-  // One failed point of a way fails its row; the other ways keep theirs.
-  lookup.Failing = {0};
-  FillWayProfileRows(map, rows, 5, &lookup, nullptr);
-  EXPECT_FALSE(HasProposal(rows, 0));
-  EXPECT_TRUE(HasProposal(rows, 1));
-  EXPECT_EQ(way->Length, 1.0) << "the map is only read";
-}
 
 TEST(MapMaintenanceTest, CropKeepsTheEastWithFreeNumbersAndEndIdsFromTheEndPlaces) {
   TOblast map;

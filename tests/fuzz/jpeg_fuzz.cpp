@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EJPEGError&) {
     return 0;
   }
+  // A large picture the decoder accepts is not encoded again: the memory limit is for one.
+  if (static_cast<long long>(picture.Width()) * picture.Height() > 4'000'000) return 0;
   TBitmap again;
   DecodeJpeg(EncodeJpeg(picture), again);
   if (again.Width() != picture.Width() || again.Height() != picture.Height()) PropertyFailed();

@@ -6,11 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -38,33 +44,17 @@ class CreationTools : public EditingTest {
  protected:
   void SetUp() override {
     EditingTest::SetUp();
-    FMisto = new TFMisto;
-    FObjekt = new TFObjekt;
-    FRozdeleni = new TFRozdeleni;
     elevation.Start();
     SetDefaultElevationLookup(elevation.service.get());
   }
   void TearDown() override {
     SetDefaultElevationLookup(nullptr);
     EditingTest::TearDown();
-    delete FRozdeleni;
-    FRozdeleni = nullptr;
-    delete FObjekt;
-    FObjekt = nullptr;
-    delete FMisto;
-    FMisto = nullptr;
   }
 
   void StartTool(int mode) {
     TForm1& form = Editing();
     FPravitko->ShowTool(mode, form.MPravitko, form.BPravitko, form.MapView.get(), form.Route.get(), &form.Progress);
-  }
-  // A click without movement at a pixel of the map, after the mouse came there.
-  void ClickAt(QPoint at) {
-    TForm1& form = Shown();
-    form.Image3MouseMove(at.x(), at.y());
-    form.Image3MouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
-    form.Image3MouseUp(Qt::LeftButton, at.x(), at.y());
   }
   // A pixel near at that no tool takes for a place.
   QPoint FreePixel(QPoint at) {
@@ -76,16 +66,6 @@ class CreationTools : public EditingTest {
     }
     ADD_FAILURE() << "no free pixel near " << at.x() << "," << at.y();
     return at;
-  }
-  // The next dialog is an editor of this class: filled, then confirmed or cancelled.
-  template <class Editor>
-  void Answer(bool ok, std::function<void(Editor&)> fill = nullptr) {
-    AnswerDialog([ok, fill](QDialog& dialog) {
-      auto* editor = qobject_cast<Editor*>(&dialog);
-      ASSERT_NE(editor, nullptr) << "another dialog: " << dialog.metaObject()->className();
-      if (fill) fill(*editor);
-      (ok ? editor->BOK : editor->BStorno)->click();
-    });
   }
   void Heights(const std::vector<std::string>& values) {
     elevation.server->Serve(kElevationPath, {200, "", TElevationTestService::Reply(values), true, false});
@@ -123,7 +103,7 @@ TEST_F(CreationTools, APlaceByTheFirstToolGetsItsHeightAndOneJournalLine) {
       shownAltitude = d.Place->Altitude;
       d.ENazev->setText("Nov\xC3\xA9 m\xC3\xADsto");
     });
-    ClickAt(at);
+    ClickMap(at);
     EXPECT_EQ(shownAltitude, c.altitude);
     EXPECT_FALSE(FPravitko->isVisible()) << "the tool window closes";
     if (!c.ok) {
@@ -167,7 +147,7 @@ TEST_F(CreationTools, AWayFromPlaceToPlaceAsksTheHeightsOfItsShapePointsInOneReq
     const int lines = map.Journal.Count();
     const int waysAtStart = ends[0]->WayCount();
     StartTool(2);
-    ClickAt(FreePixel(from + QPoint(60, -60)));  // no place there: nothing starts
+    ClickMap(FreePixel(from + QPoint(60, -60)));  // no place there: nothing starts
     EXPECT_FALSE(FPravitko->Active);
     THrana* drawn = nullptr;
     Answer<TFCesta>(c.ok, [&](TFCesta& d) {
@@ -175,7 +155,7 @@ TEST_F(CreationTools, AWayFromPlaceToPlaceAsksTheHeightsOfItsShapePointsInOneReq
       drawn = d.Way;
       d.ENazev->setText("Nakreslen\xC3\xA1");
     });
-    for (QPoint p : {from, bend1, bend2, to}) ClickAt(p);
+    for (QPoint p : {from, bend1, bend2, to}) ClickMap(p);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(HeightRequests(), requests + 1) << "one batched request";
     if (!c.ok) {
@@ -210,7 +190,7 @@ TEST_F(CreationTools, AnObjectEndsWithTheSamePixelTwice) {
       drawn = d.Object;
       d.ENazev->setText("Pasek");
     });
-    for (QPoint p : {QPoint(300, 300), QPoint(360, 310), QPoint(350, 380), QPoint(350, 380)}) ClickAt(p);
+    for (QPoint p : {QPoint(300, 300), QPoint(360, 310), QPoint(350, 380), QPoint(350, 380)}) ClickMap(p);
     ASSERT_NE(drawn, nullptr);
     if (!ok) {
       EXPECT_EQ(map.Objects->Count(), objects);
@@ -248,7 +228,7 @@ TEST_F(CreationTools, TheSplitToolCutsTheWayAtANewPlaceAsOneGroup) {
         dividing = d.Place;
         d.ENazev->setText("D\xC4\x9Bl\xC3\xAD" "c\xC3\xAD");
       });
-    ClickAt(FreePixel((a + b) / 2));
+    ClickMap(FreePixel((a + b) / 2));
     if (!c.splitOk || !c.placeOk) {
       EXPECT_EQ(map.Ways->Count(), ways);
       EXPECT_EQ(way->ToText(), before);
@@ -269,6 +249,48 @@ TEST_F(CreationTools, TheSplitToolCutsTheWayAtANewPlaceAsOneGroup) {
     EXPECT_EQ(map.Ways->Count(), ways);
     EXPECT_EQ(way->ToText(), before);
   }
+}
+
+TEST_F(CreationTools, ScreenshotOfAWayHalfDrawnInEditMode) {
+  TForm1& form = Editing();
+  // Edit mode as the user sees it: the map's save, undo and redo buttons too.
+  for (QToolButton* button : {form.BUlozitOblast, form.BZpet, form.BVpred}) button->show();
+  Heights({"455", "470"});
+  const std::vector<TUzel*> ends = DrawnPlaces(2);
+  const QPoint from = PixelOf(ends[0]), to = PixelOf(ends[1]);
+  StartTool(2);
+  const QPoint corner = form.PBMapa->mapToGlobal(QPoint(form.PBMapa->width(), 0));
+  FPravitko->move(corner.x() - FPravitko->frameGeometry().width(), corner.y());
+  // Bends well off the straight line, to either side.
+  const QPoint across(-(to - from).y() / 6, (to - from).x() / 6);
+  ClickMap(from);
+  ClickMap(FreePixel(from + (to - from) / 3 + across));
+  ClickMap(FreePixel(from + (to - from) * 2 / 3 - across));
+  form.Image3MouseMove(to.x() - 30, to.y() + 10);
+  QApplication::processEvents();
+  ASSERT_NE(form.NewWay, nullptr);
+  EXPECT_EQ(form.NewWay->Shape->Count(), 2);
+  EXPECT_EQ(FPravitko->Rows().Count(), 4);
+  EXPECT_EQ(form.MapView->RulerPoints->Count(), 3);
+  EXPECT_EQ(FPravitko->windowTitle(), QString::fromUtf8("Zvolte tvar cesty (esc = přeskočit)"));
+
+  // The tool window floats above the main window: painted where it lies, under a strip with
+  // its caption, as the window frame would show it.
+  QImage shot = form.grab().toImage();
+  {
+    QPainter painter(&shot);
+    const QPoint at = FPravitko->mapToGlobal(QPoint(0, 0)) - form.mapToGlobal(QPoint(0, 0));
+    const QRect caption(at.x(), at.y() - 18, FPravitko->width(), 18);
+    painter.fillRect(caption, QColor(0x2B, 0x57, 0x9A));
+    painter.setPen(Qt::white);
+    painter.drawText(caption.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, FPravitko->windowTitle());
+    painter.drawImage(at, FPravitko->grab().toImage());
+  }
+  const QString file = QDir::current().absoluteFilePath("main_window_way_half_drawn.png");
+  EXPECT_TRUE(shot.save(file, "PNG"));
+  std::cout << "Screenshot: " << file.toStdString() << std::endl;
+  EXPECT_EQ(shot.size(), QSize(1280, 800));
+  EXPECT_EQ(HeightRequests(), 0u) << "the heights are asked when the way ends";
 }
 
 }  // namespace

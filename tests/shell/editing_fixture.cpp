@@ -3,10 +3,37 @@
 #include <QMenu>
 #include <memory>
 
+#include "editing/ui/object_dialog.h"
+#include "editing/ui/place_dialog.h"
+#include "editing/ui/way_split_dialog.h"
 #include "model/place.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/journal_lines.h"
 #include "routing/place_rows.h"
+
+void EditingTest::SetUp() {
+  PlanningTest::SetUp();
+  FMisto = new TFMisto;
+  FObjekt = new TFObjekt;
+  FRozdeleni = new TFRozdeleni;
+}
+
+void EditingTest::TearDown() {
+  PlanningTest::TearDown();
+  delete FRozdeleni;
+  FRozdeleni = nullptr;
+  delete FObjekt;
+  FObjekt = nullptr;
+  delete FMisto;
+  FMisto = nullptr;
+}
+
+void EditingTest::ClickMap(QPoint at) {
+  TForm1& form = Shown();
+  form.Image3MouseMove(at.x(), at.y());
+  form.Image3MouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+  form.Image3MouseUp(Qt::LeftButton, at.x(), at.y());
+}
 
 TForm1& EditingTest::Editing() {
   TForm1& form = Shown();

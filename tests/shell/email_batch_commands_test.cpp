@@ -112,7 +112,7 @@ TEST_F(XmlGenerator, EverySavedRouteOfEveryMapButTheFirstIsOfferedForExport) {
   form.Catalogue->ScanMapFolder(maps);
   ASSERT_EQ(form.Catalogue->Headers->Count(), 2);
   const int32_t second = form.Catalogue->Headers->Item(1)->ID;
-  EXPECT_FALSE(form.VygenerujvechnaXML1->isVisible());
+  EXPECT_TRUE(form.VygenerujvechnaXML1->isVisible());
   std::vector<AnsiString> offered;
   for (int i = 0; i < 2; ++i)
     AnswerDialog([&](QDialog& dialog) {

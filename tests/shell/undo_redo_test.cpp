@@ -241,7 +241,7 @@ TEST_F(UndoRedo, SavedEditsSurviveReopeningAndAreReplayedOntoAFreshCopy) {
   // The map file as it was before the edit; the journal file holds the edit.
   WriteNative(region, original);
   OpenMaps({static_cast<int>(SampleRegionNumber)});
-  form.MUpravy->setEnabled(true);
+  Editing();
   ASSERT_EQ(form.WorkingMap->Places->FindById(id), nullptr);
   EXPECT_TRUE(form.MNacistUpravy->isEnabled());
   AnswerButton(1);  // No: nothing happens

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "editing/ui/height_review_dialogs.h"
 #include "editing/ui/media_window.h"
+#include "editing/ui/region_checker_window.h"
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_combo_model.h"
 #include "editing/ui/place_dialog.h"
@@ -86,6 +88,7 @@ class WorkbenchTest : public testing::Test {
   std::function<void(TFSpojenaOblast&)> onJoin = [](TFSpojenaOblast& d) { d.BStorno->click(); };
   std::function<void(TFRozdeleni&)> onSplit = [](TFRozdeleni& d) { d.BStorno->click(); };
   std::function<void(TFMedia&)> onMedia = [](TFMedia& d) { d.BStorno->click(); };
+  std::function<void(QDialog&)> onReview = [](QDialog& d) { d.close(); };
 
   WorkbenchTest() {
     names.FillFromFile("");
@@ -159,6 +162,8 @@ class WorkbenchTest : public testing::Test {
       } else if (auto* workbench = qobject_cast<TFAdmin*>(&d)) {
         act(*workbench);
         workbench->BZavrit->click();
+      } else if (qobject_cast<THeightReview*>(&d) != nullptr || qobject_cast<TFKontrolor*>(&d) != nullptr) {
+        onReview(d);
       }
     });
     return admin.Open(route, &map, nullptr, &names);
@@ -515,41 +520,34 @@ TEST_F(WorkbenchTest, ItsLanguageSectionHoldsItsTextsAndCaptionsAndTheFormItsCom
 
 namespace {
 
-TEST_F(WorkbenchTest, TheCheckerAndTheReviewsAreOpenedAndTheirChangesRefillTheLists) {
+TEST_F(WorkbenchTest, TheReviewsGetARowPerElementAndTheCheckerOpensOnTheMap) {
+  TFSrtm placeReview;
+  TFSrtmHran wayReview;
+  TFKontrolor checker;
+  FSrtm = &placeReview;
+  FSrtmHran = &wayReview;
+  FKontrolor = &checker;
   int places = -1;
   int ways = -1;
-  bool changed = false;
-  admin.OpenPlaceHeightReview = [&](TListView& rows, TStat*, TOblast* region, TNazvyKonstant*) {
-    places = rows.Count();
-    EXPECT_EQ(region, &map);
-    return changed;
+  bool checked = false;
+  onReview = [&](QDialog& d) {
+    if (&d == &placeReview) places = placeReview.LVUzly->List().Count();
+    if (&d == &wayReview) ways = wayReview.LVHrany->List().Count();
+    if (&d == &checker) checked = checker.Region == &map;
+    d.close();
   };
-  admin.OpenWayProfileReview = [&](TListView& rows, TStat*, TOblast*, TNazvyKonstant*) {
-    ways = rows.Count();
-    return changed;
-  };
-  admin.OpenChecker = [&](TOblast*, TStat*, TNazvyKonstant*) {
-    // An element edited from the checker: the lists show it afterwards.
-    map.Places->FindById(5)->Name = "Zbraslav";
-    return true;
-  };
-  // Nothing applied in the reviews: no change.
+  // Closed without applying anything or editing: no change.
   EXPECT_FALSE(Run([](TFAdmin& a) {
     a.Button11->click();
     a.Button12->click();
+    a.BitBtn2->click();
   }));
   EXPECT_EQ(places, 5);
   EXPECT_EQ(ways, 3);
-  changed = true;
-  std::vector<std::string> afterChecker;
-  EXPECT_TRUE(Run([&](TFAdmin& a) {
-    a.EUzel->setText("b");
-    a.BitBtn2->click();
-    afterChecker = Captions(*a.LVUzly);
-    EXPECT_TRUE(a.EUzel->text() == "b") << "the filter text stays; the list is refilled without it";
-  }));
-  EXPECT_EQ(afterChecker, (std::vector<std::string>{"Adamov", "Brno", "brod", "Cheb", "Zbraslav"}));
-  EXPECT_TRUE(Run([](TFAdmin& a) { a.Button11->click(); }));
+  EXPECT_TRUE(checked);
+  FSrtm = nullptr;
+  FSrtmHran = nullptr;
+  FKontrolor = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/text/numbers.h"
 
 namespace {
@@ -17,6 +19,29 @@ TEST(DateTime, EpochAndKnownDays) {
   EXPECT_EQ(DayOfWeek(EncodeDate(2024, 5, 15)), 4);  // Wednesday
   EXPECT_THROW(EncodeDate(2023, 2, 29), EConvertError);
   EXPECT_NO_THROW(EncodeDate(2024, 2, 29));
+}
+
+// A date read from a damaged file can be any number: taking it apart stays defined, beyond the
+// calendar's range at the range's ends.
+TEST(DateTime, DatesBeyondTheCalendarTakeItsEnds) {
+  struct {
+    double value;
+    int year, month, day;
+  } cases[] = {{1e300, 9999, 12, 31}, {3.24e57, 9999, 12, 31}, {-1e300, 1, 1, 1},
+               {std::numeric_limits<double>::infinity(), 9999, 12, 31},
+               {std::numeric_limits<double>::quiet_NaN(), 1899, 12, 30}};
+  for (const auto& c : cases) {
+    int y = 0, m = 0, d = 0;
+    DecodeDate(c.value, y, m, d);
+    EXPECT_EQ(y, c.year) << c.value;
+    EXPECT_EQ(m, c.month) << c.value;
+    EXPECT_EQ(d, c.day) << c.value;
+    int h = -1, n = -1, s = -1, ms = -1;
+    DecodeTime(c.value, h, n, s, ms);
+    EXPECT_EQ(h + n + s + ms, 0) << c.value;
+    EXPECT_GE(DayOfWeek(c.value), 1);
+    EXPECT_EQ(FormatDateTime("hh:nn:ss", c.value), "00:00:00") << c.value;
+  }
 }
 
 TEST(DateTime, TimeOfDay) {
