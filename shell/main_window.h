@@ -849,11 +849,6 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void PopUpMapaRozdelHranuClick(int index);
   void MOdstranitClick();
   void MVlozitClick();
-  // The element's dialog: editing it, followed by its refresh, while editing is enabled; else
-  // showing it.
-  void EditOrShowPlace(TUzel* place);
-  void EditOrShowWay(THrana* way);
-  void EditOrShowObject(TEntita* object);
   // The one place under the cursor that may split the way directly, or null.
   TUzel* DirectSplitPlace(const THrana& way) const;
   // The tool window in mode 4: the next click on the map places the dividing place.

@@ -140,7 +140,7 @@ void TForm1::MMediaClick() {
   // length alone may stay the same.
   const uint64_t appended = WorkingMap->JournalAppends;
   FMedia->Execute(WorkingMap.get(), true, false);
-  if (WorkingMap->JournalAppends == appended) return;
+  if (WorkingMap->JournalAppends <= appended) return;
   MarkMapEdited();
   SearchOrRedraw();
 }

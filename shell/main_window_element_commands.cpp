@@ -34,8 +34,6 @@ namespace {
 
 // The first way-type pictogram of the icon list.
 constexpr int WayTypeIcons = 133;
-// The element dialogs' mode that edits an element of the map.
-constexpr int kEditMode = 1;
 
 template <class T>
 T* At(const std::unique_ptr<T>& list, int index) {
@@ -192,30 +190,6 @@ void TForm1::MVlozitClick() {
         }) != nullptr)
       RefreshAfterObjectEdit();
   }
-}
-
-// "Informace" of the pop-ups: with editing enabled the element's dialog edits it.
-void TForm1::EditOrShowPlace(TUzel* place) {
-  if (!EditingEnabled()) return ShowPlace(place);
-  HideBubbles();
-  if (FMisto != nullptr && place != nullptr &&
-      FMisto->Execute(kEditMode, WorkingMap.get(), place, Catalogue.get(), &Names))
-    RefreshAfterPlaceEdit(place);
-}
-
-void TForm1::EditOrShowWay(THrana* way) {
-  if (!EditingEnabled()) return ShowWay(way);
-  HideBubbles();
-  if (FCesta != nullptr && way != nullptr && FCesta->Execute(kEditMode, WorkingMap.get(), Catalogue.get(), way, &Names))
-    RefreshAfterWayEdit();
-}
-
-void TForm1::EditOrShowObject(TEntita* object) {
-  if (!EditingEnabled()) return ShowObject(object);
-  HideBubbles();
-  if (FObjekt != nullptr && object != nullptr &&
-      FObjekt->Execute(kEditMode, WorkingMap.get(), Catalogue.get(), object, &Names, &ILItinerar))
-    RefreshAfterObjectEdit();
 }
 
 TUzel* TForm1::DirectSplitPlace(const THrana& way) const {

@@ -1,7 +1,6 @@
 // The main window's ways into the place and object dialogs: the "Informace" items of the map
-// and profile pop-ups in view mode; those of the itinerary and of the places, via and avoid
-// lists, and the double click on the itinerary, the via and the avoid list, to edit in edit
-// mode.
+// and profile pop-ups, of the itinerary and of the places, via and avoid lists, and the double
+// click on the itinerary, the via and the avoid list; to edit in edit mode, else to view.
 
 #include <QAction>
 #include <QMenu>
@@ -45,19 +44,19 @@ void TForm1::ShowObject(TEntita* object) {
 void TForm1::PopUpMapaInfoUzelClick(int index) {
   ContextMenuOpen = false;
   if (PlacesUnderCursor != nullptr && index >= 0 && index < PlacesUnderCursor->Count())
-    EditOrShowPlace(PlacesUnderCursor->Item(index));
+    OpenPlace(PlacesUnderCursor->Item(index));
 }
 
 void TForm1::PopUpMapaInfoHranaClick(int index) {
   ContextMenuOpen = false;
   if (WaysUnderCursor != nullptr && index >= 0 && index < WaysUnderCursor->Count())
-    EditOrShowWay(WaysUnderCursor->Item(index));
+    OpenWay(WaysUnderCursor->Item(index));
 }
 
 void TForm1::PopUpMapaInfoEntitaClick(int index) {
   ContextMenuOpen = false;
   if (ObjectsUnderCursor != nullptr && index >= 0 && index < ObjectsUnderCursor->Count())
-    EditOrShowObject(ObjectsUnderCursor->Item(index));
+    OpenObject(ObjectsUnderCursor->Item(index));
 }
 
 void TForm1::AddInformationItems(bool withObjects) {
