@@ -59,19 +59,22 @@ BENCHMARK(BM_WorkbenchOpensWithItsFourListsSorted)->Unit(benchmark::kMillisecond
 void BM_PlaceFilterKeystrokeWithFullLists(benchmark::State& state) {
   TLargeWorkbench bench;
   TFAdmin& admin = bench.admin;
-  TModalHookScope hook([&](QDialog&) { admin.BZavrit->click(); });
-  admin.Open(nullptr, bench.map.get(), nullptr, &bench.names);
   const bool everyPlace = state.range(0) == 1;
   const QString first = everyPlace ? QString("m") : QString::fromUtf8("místo 001");
   const QString other = everyPlace ? QString() : QString::fromUtf8("místo 002");
-  admin.EUzel->setText(other);
-  bool typed = false;
   int listed = 0;
-  for (auto _ : state) {
-    typed = !typed;
-    admin.EUzel->setText(typed ? first : other);
-    listed = std::max(listed, admin.LVUzly->List().Count());
-  }
+  // The keys are typed while the workbench is open, as the user types them.
+  TModalHookScope hook([&](QDialog&) {
+    admin.EUzel->setText(other);
+    bool typed = false;
+    for (auto _ : state) {
+      typed = !typed;
+      admin.EUzel->setText(typed ? first : other);
+      listed = std::max(listed, admin.LVUzly->List().Count());
+    }
+    admin.BZavrit->click();
+  });
+  admin.Open(nullptr, bench.map.get(), nullptr, &bench.names);
   const int expected = everyPlace ? kPlaces : kPlaces / 10;
   if (listed != expected) state.SkipWithError("the filter listed the wrong places");
 }

@@ -240,6 +240,10 @@ class TOblast : public THlavickaOblasti {
   // nothing.
   void FillPlaceList(TListView& list, const AnsiString& filter, const TNazvyKonstant& names, bool fullLists,
                      TProgressBar* progress, int share);
+  // The same for a changed filter over rows FillPlaceList made from the map as it is: rows of
+  // places the filter no longer lists are removed, the others stay as they are and where they
+  // are. False, and the list unchanged, when the filter lists a place that has no row.
+  bool NarrowPlaceList(TListView& list, const AnsiString& filter, bool fullLists);
   void FillObjectList(TListView& list, const AnsiString& filter, const TNazvyKonstant& names, bool fullLists,
                       TProgressBar* progress, int share);
   void FillWayList(TListView& list, const AnsiString& filter1, const AnsiString& filter2, bool fullLists,

@@ -1,6 +1,8 @@
 // The main window's place search and the filled lists of the workbench and the media dialog.
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "model/constants.h"
 #include "model/name_tables.h"
@@ -104,6 +106,27 @@ void TOblast::FindPlacesByText(TListView& list, const AnsiString& text, bool edi
 void TOblast::FillPlaceList(TListView& list, const AnsiString& filter, const TNazvyKonstant& names, bool fullLists,
                             TProgressBar* progress, int share) {
   FillByName(list, *Places, filter, fullLists, progress, share, [&](TUzel& place, TListItem& row) { place.FillListItem(row, names); });
+}
+
+bool TOblast::NarrowPlaceList(TListView& list, const AnsiString& filter, bool fullLists) {
+  const AnsiString start = AnsiLowerCase(filter);
+  // Sorted addresses of the places the filter lists, looked up for each row.
+  std::vector<const void*> listed;
+  if (fullLists || !start.empty()) {
+    listed.reserve(static_cast<size_t>(Places->Count()));
+    ForEachElement(*Places, [&](TUzel& place) {
+      // Lower-casing keeps the length, so the name's beginning alone is compared.
+      if (start.empty() || AnsiLowerCase(std::string_view(place.DisplayName()).substr(0, start.size())) == start)
+        listed.push_back(&place);
+    });
+  }
+  std::sort(listed.begin(), listed.end());
+  const auto isListed = [&](const TListItem& row) { return std::binary_search(listed.begin(), listed.end(), row.Data); };
+  size_t kept = 0;
+  for (int i = 0; i < list.Count(); ++i) kept += isListed(*list.Item(i)) ? 1 : 0;
+  if (kept != listed.size()) return false;
+  if (kept != static_cast<size_t>(list.Count())) list.DeleteIf([&](const TListItem& row) { return !isListed(row); });
+  return true;
 }
 
 void TOblast::FillObjectList(TListView& list, const AnsiString& filter, const TNazvyKonstant& names, bool fullLists,

@@ -342,6 +342,7 @@ bool TFAdmin::Open(TTrasa* route, TOblast* region, TStat* catalogue, TNazvyKonst
   bar->SetPosition(0);
   Region->FillPlaceList(LVUzly->List(), "", *Names, FullLists(), bar, 30);
   SortPlaces();
+  NotePlaceRowsFilled();
   Region->FillWayList(LVHrany->List(), "", "", FullLists(), bar, 50);
   SortWays();
   Region->FillObjectList(LVEntity->List(), "", *Names, FullLists(), bar, 20);
@@ -365,6 +366,7 @@ bool TFAdmin::Execute() {
   setWindowTitle(caption + " : " + ToQString(Region->Name));
   ExecuteModal(*this);
   setWindowTitle(caption);
+  placeRowsFilled_ = false;
   return Modified;
 }
 
@@ -405,7 +407,15 @@ void TFAdmin::SortJoins() { SortWorkbenchList(LVOblasti->List(), TWorkbenchList:
 void TFAdmin::RefillPlaces(int share) {
   Region->FillPlaceList(LVUzly->List(), FromQString(EUzel->text()), *Names, FullLists(), &ProgressBar, share);
   SortPlaces();
+  NotePlaceRowsFilled();
 }
+
+void TFAdmin::NotePlaceRowsFilled() {
+  placeRowsFilled_ = true;
+  placeRowsAppends_ = Region->JournalAppends;
+}
+
+bool TFAdmin::PlaceRowsCurrent() const { return placeRowsFilled_ && Region->JournalAppends == placeRowsAppends_; }
 
 void TFAdmin::RefillWays(int share) {
   Region->FillWayList(LVHrany->List(), FromQString(EUzel1->text()), FromQString(EUzel2->text()), FullLists(),
@@ -421,6 +431,7 @@ void TFAdmin::RefillObjects(int share) {
 void TFAdmin::RefillUnfiltered(int placeShare, int wayShare, int objectShare) {
   Region->FillPlaceList(LVUzly->List(), "", *Names, FullLists(), &ProgressBar, placeShare);
   SortPlaces();
+  NotePlaceRowsFilled();
   Region->FillWayList(LVHrany->List(), "", "", FullLists(), &ProgressBar, wayShare);
   SortWays();
   Region->FillObjectList(LVEntity->List(), "", *Names, FullLists(), &ProgressBar, objectShare);
@@ -429,7 +440,10 @@ void TFAdmin::RefillUnfiltered(int placeShare, int wayShare, int objectShare) {
 
 void TFAdmin::EUzelChange() {
   if (Region == nullptr || Names == nullptr) return;
-  RefillPlaces(100);
+  // Typing mostly narrows the list, and a row is costly to make: rows made from the map as it
+  // stands are kept or dropped, and only a filter that lists a place without a row fills anew.
+  if (!PlaceRowsCurrent() || !Region->NarrowPlaceList(LVUzly->List(), FromQString(EUzel->text()), FullLists()))
+    RefillPlaces(100);
   ProgressBar.SetPosition(0);
 }
 

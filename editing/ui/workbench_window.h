@@ -6,6 +6,7 @@
 // workbench journals the map joins, deleted objects and the imports.
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -233,6 +234,12 @@ class TFAdmin : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The places list was last filled from the map as it stands (no journal line since): a
+  // filter keystroke may then keep or drop its rows instead of making them again.
+  void NotePlaceRowsFilled();
+  bool PlaceRowsCurrent() const;
+  bool placeRowsFilled_ = false;
+  uint64_t placeRowsAppends_ = 0;
   void BuildLayout();
   void ConnectHandlers();
   bool FullLists() const;

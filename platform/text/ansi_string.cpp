@@ -1,6 +1,7 @@
 #include "platform/text/ansi_string.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -135,10 +136,37 @@ AnsiString AnsiUpperCase(std::string_view s) {
   return FromUnicode(u);
 }
 
-AnsiString AnsiLowerCase(std::string_view s) {
+namespace {
+
+AnsiString UnicodeLowerCase(std::string_view s) {
   icu::UnicodeString u = ToUnicode(s);
   u.toLower(Czech());
   return FromUnicode(u);
+}
+
+// Windows-1250 is one byte a character and Czech lower-casing looks at no neighbours, so each
+// byte has one lower case, taken once from ICU: lists of a hundred thousand names lower-case
+// them at every keystroke.
+const std::array<char, 256>& LowerCaseBytes() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> bytes{};
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      const AnsiString lower = UnicodeLowerCase(std::string_view(&c, 1));
+      bytes[static_cast<size_t>(b)] = lower.size() == 1 ? lower[0] : c;
+    }
+    return bytes;
+  }();
+  return table;
+}
+
+}  // namespace
+
+AnsiString AnsiLowerCase(std::string_view s) {
+  const std::array<char, 256>& lower = LowerCaseBytes();
+  AnsiString out(s);
+  for (char& c : out) c = lower[static_cast<unsigned char>(c)];
+  return out;
 }
 
 int AnsiCompareText(std::string_view a, std::string_view b) { return Collate(a, b, icu::Collator::SECONDARY); }

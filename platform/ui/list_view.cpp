@@ -58,6 +58,18 @@ void TListView::Delete(int index) {
   if (wasSelected) Notify([](TListViewObserver& o) { o.SelectionChanged(); });
 }
 
+void TListView::DeleteIf(const std::function<bool(const TListItem& row)>& remove) {
+  bool selectionLost = false;
+  Reset([&] {
+    std::erase_if(items_, [&](const std::unique_ptr<TListItem>& row) {
+      if (!remove(*row)) return false;
+      selectionLost = selectionLost || row->selected_;
+      return true;
+    });
+  });
+  if (selectionLost) Notify([](TListViewObserver& o) { o.SelectionChanged(); });
+}
+
 void TListView::Clear() {
   Reset([&] { items_.clear(); });
 }

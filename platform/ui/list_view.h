@@ -114,6 +114,8 @@ class TListView {
   TListItem* Add();
   TListItem* Insert(int index);  // clamped to 0..Count
   void Delete(int index);
+  // Removes every row for which remove is true, in one change; the others keep their order.
+  void DeleteIf(const std::function<bool(const TListItem& row)>& remove);
   void Clear();
   int IndexOf(const TListItem* item) const;
   // The first row whose Data is data; null when none.

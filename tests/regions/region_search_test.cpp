@@ -116,6 +116,29 @@ TEST(WorkbenchLists, FiltersMatchNameStartsAndEmptyFiltersNeedFullLists) {
   EXPECT_EQ(Captions(list), std::vector<std::string>{"1"});
 }
 
+// A changed filter over rows made from the map: rows go or stay, none is made, and a place
+// without a row needs the full fill.
+TEST(WorkbenchLists, ANarrowedFilterKeepsOrDropsTheRowsAndAWiderOneRefuses) {
+  TNazvyKonstant names;
+  std::unique_ptr<TOblast> map = SearchMap(names);
+  TListView list;
+  map->FillPlaceList(list, "", names, true, nullptr, 0);
+  list.Item(0)->Caption = "kept as it was";
+  const TListItem* first = list.Item(0);
+  ASSERT_TRUE(map->NarrowPlaceList(list, "", true));
+  EXPECT_EQ(list.Count(), 5);
+  EXPECT_EQ(list.Item(0), first) << "the rows stay";
+  EXPECT_EQ(list.Item(0)->Caption, "kept as it was");
+  ASSERT_TRUE(map->NarrowPlaceList(list, "ROZ", true));
+  std::vector<const void*> kept;
+  for (int i = 0; i < list.Count(); ++i) kept.push_back(list.Item(i)->Data);
+  EXPECT_EQ(kept, (std::vector<const void*>{map->Places->FindById(2), map->Places->FindById(4)}));
+  EXPECT_FALSE(map->NarrowPlaceList(list, "", true));
+  EXPECT_EQ(list.Count(), 2) << "refused: unchanged";
+  ASSERT_TRUE(map->NarrowPlaceList(list, "", false));
+  EXPECT_EQ(list.Count(), 0) << "an empty filter lists nothing with full lists off";
+}
+
 TEST(WorkbenchLists, TheBarMovesEveryHundredElements) {
   TSyntheticRegionSize size;
   size.Places = 250;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -224,6 +225,44 @@ TEST_F(WorkbenchTest, FiltersListByTheBeginningOfNamesInEitherCaseAndWaysEitherW
     EXPECT_TRUE(a.EUzel->text().isEmpty());
     EXPECT_EQ(a.LVUzly->List().Count(), 5);
   });
+}
+
+// Typing keeps or drops the rows it can; what it shows is what a full fill of the same filter
+// shows, also after the map changed between two keys.
+TEST_F(WorkbenchTest, TypingInThePlaceFilterShowsWhatAFullFillShows) {
+  settings.ProstrediUplneSeznamy = true;
+  std::vector<std::vector<std::string>> typed, filled;
+  Run([&](TFAdmin& a) {
+    for (const char* text : {"b", "br", "b", "", "c", "x", ""}) {
+      a.EUzel->setText(QString::fromLatin1(text));  // each a key typed or taken back
+      typed.push_back(Captions(*a.LVUzly));
+    }
+    // A journalled rename between two keys: the rows are made again, with the new name.
+    TUzel* brod = map.Places->FindById(3);
+    const AnsiString before = brod->ToText();
+    brod->Name = "Bystrc";
+    map.AddJournalEntry("UPRAVA " + before + "@@@" + brod->ToText());
+    a.EUzel->setText("b");
+    typed.push_back(Captions(*a.LVUzly));
+  });
+  map.Places->FindById(3)->Name = "brod";
+  for (const char* text : {"b", "br", "b", "", "c", "x", ""}) {
+    TListView fresh;
+    map.FillPlaceList(fresh, text, names, true, nullptr, 0);
+    std::vector<std::string> rows;
+    for (int i = 0; i < fresh.Count(); ++i) rows.push_back(fresh.Item(i)->Caption);
+    std::sort(rows.begin(), rows.end());
+    filled.push_back(rows);
+  }
+  ASSERT_EQ(typed.size(), 8u);
+  for (size_t i = 0; i < filled.size(); ++i) {
+    std::vector<std::string> shown = typed[i];
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, filled[i]) << i;
+  }
+  std::vector<std::string> renamed = typed.back();
+  std::sort(renamed.begin(), renamed.end());
+  EXPECT_EQ(renamed, (std::vector<std::string>{"Blansko", "Brno", "Bystrc"}));
 }
 
 TEST_F(WorkbenchTest, HeaderClicksToggleEachListsOrderAndJoinsStartDescending) {

@@ -47,6 +47,10 @@ TEST(AnsiString, AsciiCaseLeavesCzechLettersAlone) {
 TEST(AnsiString, CzechCaseMappingAndCollation) {
   EXPECT_EQ(AnsiUpperCase(A("žluťoučký kůň")), A("ŽLUŤOUČKÝ KŮŇ"));
   EXPECT_EQ(AnsiLowerCase(A("ŘÍČANY")), A("říčany"));
+  // Every capital letter Windows-1250 has; NUL stays where it stands.
+  EXPECT_EQ(AnsiLowerCase(A("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽĹĽŔŐŰÄÖÜŁĄĘŚŹŻĆŃÂĂÇËÎŞŢ ABC-9")),
+            A("áčďéěíňóřšťúůýžĺľŕőűäöüłąęśźżćńâăçëîşţ abc-9"));
+  EXPECT_EQ(AnsiLowerCase(std::string("A\0Z", 3)), std::string("a\0z", 3));
   // Czech order: c < č < d, h < ch < i, and case does not count in the text comparison.
   EXPECT_LT(AnsiCompareText(A("cesta"), A("česta")), 0);
   EXPECT_LT(AnsiCompareText(A("česta"), A("dub")), 0);

@@ -68,6 +68,24 @@ TEST(ListView, RowsHoldTextsImagesAndData) {
   EXPECT_EQ(list.Count(), 1);
 }
 
+TEST(ListView, DeleteIfRemovesRowsInOneChangeAndKeepsTheOthersInOrder) {
+  TListView list;
+  Fill(list, {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}});
+  TRecorder recorder;
+  list.AddObserver(&recorder);
+  list.DeleteIf([](const TListItem& row) { return row.Caption == "b" || row.Caption == "d"; });
+  EXPECT_EQ(Captions(list), "ac");
+  EXPECT_EQ(recorder.Seen, (std::vector<std::string>{"r", "r."}));
+  // Losing the selected row is a change of the selection too.
+  list.SetItemIndex(1);
+  recorder.Seen.clear();
+  list.DeleteIf([](const TListItem& row) { return row.Caption == "c"; });
+  EXPECT_EQ(Captions(list), "a");
+  EXPECT_EQ(recorder.Seen, (std::vector<std::string>{"r", "r.", "s"}));
+  EXPECT_EQ(list.Selected(), nullptr);
+  list.RemoveObserver(&recorder);
+}
+
 TEST(ListView, SingleSelectionKeepsOneRowAndReportsEachChange) {
   TListView list;
   Fill(list, {{"a", 1}, {"b", 2}, {"c", 3}});
