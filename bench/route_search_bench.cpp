@@ -1,7 +1,9 @@
 // The route search on the generator's synthetic maps of 1,000, 10,000 and 100,000 places in
 // every cost mode, between 100 random pairs of places a map, with the map's search graph made
-// once beforehand (its making is measured on its own): each leg timed alone, reported as the
-// mean, the 95th and 99th percentiles and the slowest. Against the reference that scans the
+// once beforehand (its making, and that of its landmarks for a mode, are measured on their
+// own): each leg timed alone, reported as the mean, the 95th and 99th percentiles and the
+// slowest, for the map's own pass (heading for the start) and for the pass in cost order that
+// it replaced, whose legs it must give on every pair. Against the reference that scans the
 // place list for every place it expands (bench/route_search_reference.h), on the same pairs,
 // where the legs must be the same: all 100 pairs on the smallest map, 20 a mode on 10,000
 // places, where the ratio is measured; one a mode on the largest (a leg there takes the
@@ -25,6 +27,7 @@
 #include "routing/route_list.h"
 #include "routing/route_search.h"
 #include "routing/route_search_graph.h"
+#include "routing/route_search_landmarks.h"
 #include "tools/region_generator.h"
 
 namespace {
@@ -64,7 +67,7 @@ TBenchRegion& Region(int places) {
       TUzel* target = all[random() % all.size()];
       if (start != target) region.pairs.emplace_back(start, target);
     }
-    SearchLeg(SearchPassOnGraph, *region.map, region.pairs.front(), 0, false);  // makes the search graph
+    SearchLeg(SearchPassTowardStart, *region.map, region.pairs.front(), 0, false);  // makes the search graph
   }
   return region;
 }
@@ -135,24 +138,31 @@ struct TLegTimes {
   double p99 = 0;
   double slowest = 0;
 };
-std::map<std::pair<int, int>, TLegTimes> legTimes;
+// By places, mode and pass (0: the map's own, 1: in cost order).
+std::map<std::array<int, 3>, TLegTimes> legTimes;
+// By places and mode: whether the two passes gave the same legs on every pair.
+std::map<std::pair<int, int>, bool> samePasses;
+
+constexpr std::array<TRouteSearchPass, 2> kPasses = {SearchPassTowardStart, SearchPassOnGraph};
 
 void BM_RouteSearch(benchmark::State& state) {
   const int places = static_cast<int>(state.range(0));
   const int mode = static_cast<int>(state.range(1));
+  const int passNumber = static_cast<int>(state.range(2));
+  const TRouteSearchPass pass = kPasses[static_cast<size_t>(passNumber)];
   TBenchRegion& region = Region(places);
   int64_t legs = 0;
   for (auto _ : state) {
-    for (const auto& pair : region.pairs) SearchLeg(SearchPassOnGraph, *region.map, pair, mode, false);
+    for (const auto& pair : region.pairs) SearchLeg(pass, *region.map, pair, mode, false);
     legs += kPairs;
   }
   // The legs one by one: the pairs that span the map cost the most.
   std::vector<double> each;
-  for (int i = 0; i < kPairs; ++i) each.push_back(MsPerLeg(SearchPassOnGraph, region, mode, i, 1, 0.002, nullptr));
+  for (int i = 0; i < kPairs; ++i) each.push_back(MsPerLeg(pass, region, mode, i, 1, 0.002, nullptr));
   std::sort(each.begin(), each.end());
   const auto percentile = [&](int p) { return each[static_cast<size_t>((kPairs * p + 99) / 100 - 1)]; };
-  TLegTimes& times = legTimes[{places, mode}];
-  times.mean = MsPerLeg(SearchPassOnGraph, region, mode, 0, kPairs, 0.2, nullptr);
+  TLegTimes& times = legTimes[{places, mode, passNumber}];
+  times.mean = MsPerLeg(pass, region, mode, 0, kPairs, 0.2, nullptr);
   times.p95 = percentile(95);
   times.p99 = percentile(99);
   times.slowest = each.back();
@@ -161,6 +171,22 @@ void BM_RouteSearch(benchmark::State& state) {
   state.counters["p99_ms"] = times.p99;
   state.counters["slowest_ms"] = times.slowest;
   state.counters["legs"] = static_cast<double>(legs);
+}
+
+// The two passes' legs on all the map's pairs.
+void BM_SameAsCostOrder(benchmark::State& state) {
+  const int places = static_cast<int>(state.range(0));
+  const int mode = static_cast<int>(state.range(1));
+  TBenchRegion& region = Region(places);
+  std::vector<TWalk> ours, costOrder;
+  for (auto _ : state) {
+    ours.clear();
+    costOrder.clear();
+    MsPerLeg(SearchPassTowardStart, region, mode, 0, kPairs, 0, &ours);
+    MsPerLeg(SearchPassOnGraph, region, mode, 0, kPairs, 0, &costOrder);
+  }
+  samePasses[{places, mode}] = ours == costOrder;
+  if (ours != costOrder) state.SkipWithError("the legs differ from those of the pass in cost order");
 }
 
 void BM_AgainstListScan(benchmark::State& state) {
@@ -176,7 +202,7 @@ void BM_AgainstListScan(benchmark::State& state) {
     referenceMs = MsPerLeg(SearchPassByListScan, region, mode, first, pairs, 0, &reference);
   }
   std::vector<TWalk> ours;
-  const double oursMs = MsPerLeg(SearchPassOnGraph, region, mode, first, pairs, 0.2, &ours);
+  const double oursMs = MsPerLeg(SearchPassTowardStart, region, mode, first, pairs, 0.2, &ours);
   const bool identical = ours == reference;
   comparisons[{places, mode}] = {oursMs, referenceMs, pairs, identical};
   state.counters["ours_ms"] = oursMs;
@@ -197,18 +223,41 @@ void BM_BuildSearchGraph(benchmark::State& state) {
   }
 }
 
+// The landmarks' costs for a mode, made at the first search after the graph or the
+// preferences changed (on top of the pricing).
+void BM_MakeLandmarks(benchmark::State& state) {
+  TBenchRegion& region = Region(static_cast<int>(state.range(0)));
+  static const TPreferences preferences;
+  const TArcFilter filter(TRouteWayFilter{preferences.wayTypes, preferences.markings, false, true});
+  TRouteSearchGraph graph(*region.map);
+  const auto arcs = graph.PricedArcs(filter, static_cast<int>(state.range(1)), kStrength);
+  for (auto _ : state) {
+    const TRouteSearchLandmarks landmarks(graph, arcs);
+    benchmark::DoNotOptimize(landmarks.Slack());
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int places : {1000, 10000, 100000}) {
     for (int mode = 0; mode < kModes; ++mode) b->Args({places, mode});
   }
 }
+void SizesAndPasses(benchmark::internal::Benchmark* b) {
+  for (int places : {1000, 10000, 100000}) {
+    for (int mode = 0; mode < kModes; ++mode) {
+      for (int pass = 0; pass < 2; ++pass) b->Args({places, mode, pass});
+    }
+  }
+}
 
 BENCHMARK(BM_BuildSearchGraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RouteSearch)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeLandmarks)->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteSearch)->Apply(SizesAndPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameAsCostOrder)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgainstListScan)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintSummary() {
-  if (comparisons.empty() && legTimes.empty()) return;
+  if (comparisons.empty() && legTimes.empty() && samePasses.empty()) return;
   std::printf("\nplaces mode  pairs  ours ms/leg  reference ms/leg     ratio  same legs\n");
   bool allSame = true;
   for (const auto& [key, c] : comparisons) {
@@ -218,13 +267,20 @@ void PrintSummary() {
   }
   if (!comparisons.empty()) std::printf("legs the same as the reference's: %s\n", allSame ? "all" : "NOT ALL");
 
-  std::printf("\nplaces mode  legs   mean ms    p95 ms    p99 ms    max ms\n");
+  if (!samePasses.empty()) {
+    bool same = true;
+    for (const auto& [key, identical] : samePasses) same = same && identical;
+    std::printf("legs the same as the pass in cost order's, %zu maps and modes of %d pairs: %s\n", samePasses.size(),
+                kPairs, same ? "all" : "NOT ALL");
+  }
+
+  std::printf("\nplaces mode pass         legs   mean ms    p95 ms    p99 ms    max ms\n");
   bool targetsMet = true;
   bool largestMeasured = false;
   for (const auto& [key, t] : legTimes) {
-    std::printf("%6d %4d %5d %9.3f %9.3f %9.3f %9.3f\n", key.first, key.second, kPairs, t.mean, t.p95, t.p99,
-                t.slowest);
-    if (key.first == 100000) {
+    std::printf("%6d %4d %-12s %5d %9.3f %9.3f %9.3f %9.3f\n", key[0], key[1],
+                key[2] == 0 ? "own" : "cost order", kPairs, t.mean, t.p95, t.p99, t.slowest);
+    if (key[0] == 100000 && key[2] == 0) {
       largestMeasured = true;
       targetsMet = targetsMet && t.p99 < kMsTarget;
     }

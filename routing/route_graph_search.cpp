@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "routing/route_graph_pass.h"
 #include "routing/route_search.h"
 #include "routing/route_search_graph.h"
 #include "routing/route_search_queues.h"
@@ -15,14 +16,6 @@ namespace {
 
 // No cost yet: the single-precision maximum, as the places' own search fields mark it.
 constexpr double kNoCost = FLT_MAX;
-
-// The map's search graph, made anew when the map has changed since it was made.
-TRouteSearchGraph& SearchGraphOf(TOblast& map) {
-  if (map.SearchGraph == nullptr || !map.SearchGraph->IsCurrentFor(map)) {
-    map.SearchGraph = std::make_shared<TRouteSearchGraph>(map);
-  }
-  return *map.SearchGraph;
-}
 
 template <class TQueue>
 class TGraphPass {
@@ -74,31 +67,11 @@ class TGraphPass {
     return -1;
   }
 
-  // The leg the marks give from start, or null when its next places do not lead to target
-  // (or go round in a circle, which only negative costs can make them do).
   std::unique_ptr<TTrasa> LegFrom(int32_t start, int32_t target) {
-    int32_t steps = 0;
-    int32_t at = NextOf(start);
-    while (at >= 0 && at != target) {
-      if (++steps > graph_.PlaceCount()) return nullptr;
-      at = NextOf(at);
-    }
-    if (at < 0) return nullptr;
-    auto leg = std::make_unique<TTrasa>();
-    leg->Start(graph_.Place(start));
-    for (at = start; at != target; at = NextOf(at)) {
-      leg->AppendLeg(graph_.ArcWay(MarkOf(at).NextArc), graph_.Place(NextOf(at)));
-    }
-    return leg;
+    return LegAlongNextArcs(graph_, start, target, [this](int32_t i) { return MarkOf(i).NextArc; });
   }
 
  private:
-  // The next place toward the target; -1 for none.
-  int32_t NextOf(int32_t i) {
-    const int32_t arc = MarkOf(i).NextArc;
-    return arc < 0 ? -1 : graph_.ArcPlace(arc);
-  }
-
   TRouteSearchGraph& graph_;
   const TRouteSearchBox* box_;
   uint32_t pass_;
@@ -111,12 +84,7 @@ template <class TQueue>
 std::unique_ptr<TTrasa> RunPass(const TRouteSearchRequest& request, const TRouteSearchBox* box,
                                 TRouteSearchGraph& graph, int32_t start, int32_t target, bool stopAtStart) {
   TGraphPass<TQueue> pass(graph, box);
-  if (request.Avoid != nullptr) {
-    for (TUzel* place = request.Avoid->First(); place != nullptr; place = request.Avoid->Next()) {
-      const int32_t i = graph.IndexOf(place);
-      if (i >= 0) pass.SetDone(i);
-    }
-  }
+  ExcludeAvoidedPlaces(request, graph, [&pass](int32_t i) { pass.SetDone(i); });
   pass.MarkOf(target).Cost = 0;
   const auto arcs = graph.PricedArcs(TArcFilter(request.Filter), request.Preference, request.Strength);
   for (int32_t current = target;;) {
@@ -132,9 +100,7 @@ std::unique_ptr<TTrasa> RunPass(const TRouteSearchRequest& request, const TRoute
 }  // namespace
 
 std::unique_ptr<TTrasa> SearchPassOnGraph(const TRouteSearchRequest& request, const TRouteSearchBox* box) {
-  TRouteSearchGraph& graph = SearchGraphOf(request.Map);
-  const int32_t start = graph.IndexOf(&request.Start);
-  const int32_t target = graph.IndexOf(&request.Target);
+  const auto [graph, start, target] = GraphRequestOf(request);
   if (start < 0 || target < 0) return nullptr;
   // Without ways that cost less than nothing, costs never fall below that of the place being
   // expanded: the queue can sort by the bits of the costs, and once the cheapest open place

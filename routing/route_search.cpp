@@ -73,6 +73,6 @@ TTrasa* TOblast::FindRoute(TUzel* start, TUzel* target, TUkazateleNaUzly* avoid,
                            std::span<const bool> markings, bool onlyMarked, int preference, int strength,
                            TUkazateleNaHrany* directWays, bool narrowBox, TProgressBar* progressBar, int progressShare,
                            bool noCycleEntry) {
-  return FindRouteWith(SearchPassOnGraph, *this, start, target, avoid, wayTypes, markings, onlyMarked, preference,
+  return FindRouteWith(SearchPassTowardStart, *this, start, target, avoid, wayTypes, markings, onlyMarked, preference,
                        strength, directWays, narrowBox, progressBar, progressShare, noCycleEntry);
 }

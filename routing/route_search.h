@@ -33,10 +33,14 @@ struct TRouteSearchRequest {
 // the cheapest leg from the start, or null when it finds none.
 using TRouteSearchPass = std::unique_ptr<TTrasa> (*)(const TRouteSearchRequest& request, const TRouteSearchBox* box);
 
-// The map's own pass: over the map's search graph, expanding places in the order of their
+// The pass over the map's search graph, expanding places in the order of their
 // cost and, among equal costs, of the place list, and stopping once the start's leg can no
 // longer change.
 std::unique_ptr<TTrasa> SearchPassOnGraph(const TRouteSearchRequest& request, const TRouteSearchBox* box);
+
+// The same leg as SearchPassOnGraph, from a pass that heads for the start with the bounds of the
+// map's landmarks and so expands far fewer places; the map's own pass.
+std::unique_ptr<TTrasa> SearchPassTowardStart(const TRouteSearchRequest& request, const TRouteSearchBox* box);
 
 // TOblast::FindRoute with pass searching.
 TTrasa* FindRouteWith(TRouteSearchPass pass, TOblast& map, TUzel* start, TUzel* target, TUkazateleNaUzly* avoid,

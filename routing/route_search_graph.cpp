@@ -8,6 +8,7 @@
 #include "model/geo_box.h"
 #include "platform/thread/parallel_parts.h"
 #include "regions/region.h"
+#include "routing/route_search_landmarks.h"
 
 namespace {
 
@@ -173,8 +174,30 @@ std::span<const TRouteSearchGraph::TPricedArc> TRouteSearchGraph::PricedArcs(con
       priced_[n] = {ArcAllowed(arc, filter) ? ArcCost(arc, preference, strength) : INFINITY, arc.Neighbour};
     }
     pricing_ = pricing;
+    landmarks_.reset();
   }
   return priced_;
+}
+
+const TRouteSearchLandmarks& TRouteSearchGraph::Landmarks() {
+  if (landmarks_ == nullptr) landmarks_ = std::make_shared<const TRouteSearchLandmarks>(*this, priced_);
+  return *landmarks_;
+}
+
+uint32_t TRouteSearchGraph::BeginGoalPass() {
+  if (goalMarks_.size() != places_.size()) goalMarks_.assign(places_.size(), {0, -1, 0});
+  if (++goalPass_ >= uint32_t{1} << 29) {
+    for (TMark& mark : goalMarks_) mark.Stamp = 0;
+    goalPass_ = 1;
+  }
+  return goalPass_;
+}
+
+TRouteSearchGraph& SearchGraphOf(TOblast& map) {
+  if (map.SearchGraph == nullptr || !map.SearchGraph->IsCurrentFor(map)) {
+    map.SearchGraph = std::make_shared<TRouteSearchGraph>(map);
+  }
+  return *map.SearchGraph;
 }
 
 TArcFilter::TArcFilter(const TRouteWayFilter& filter) : OnlyMarked(filter.OnlyMarked), NoCycleEntry(filter.NoCycleEntry) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "routing/route_way_rules.h"
 
 class TOblast;
+class TRouteSearchLandmarks;
 
 // A TRouteWayFilter as bit sets, in the form arcs are checked against.
 struct TArcFilter {
@@ -88,12 +90,19 @@ class TRouteSearchGraph {
   // Every arc priced for these preferences (by arc number), priced anew only when they differ
   // from the last ones asked for.
   std::span<const TPricedArc> PricedArcs(const TArcFilter& filter, int preference, int strength);
+  // The landmarks' costs over the arcs as PricedArcs priced them last, made at the first call
+  // after each new pricing. Only for pricings in which no arc costs less than nothing.
+  const TRouteSearchLandmarks& Landmarks();
   // Asks for the priced arcs of place i ahead of their use.
   void PrefetchPricedArcs(int32_t i) const { __builtin_prefetch(priced_.data() + FirstArc(i)); }
 
   // A pass number, below 2^31, that no mark carries yet.
   uint32_t BeginPass();
   TMark& Mark(int32_t i) { return places_[static_cast<size_t>(i)].Mark; }
+  // Marks of a second kind of search, with passes of their own below 2^29 (their stamps keep
+  // three bits besides the pass number).
+  uint32_t BeginGoalPass();
+  TMark& GoalMark(int32_t i) { return goalMarks_[static_cast<size_t>(i)]; }
 
   // Whether a way can cost less than nothing in this mode and strength: a negative length, a
   // negative way type in mode 4, or a strength outside 0 to 9.
@@ -134,10 +143,17 @@ class TRouteSearchGraph {
   TPointerIndex<TUzel> index_;
   std::vector<TPricedArc> priced_;
   std::optional<TPricing> pricing_;  // what priced_ holds
+  std::shared_ptr<const TRouteSearchLandmarks> landmarks_;  // for priced_, once asked for
+  std::vector<TMark> goalMarks_;
+  uint32_t goalPass_ = 0;
   uint32_t pass_ = 0;
   bool negativeLengths_ = false;
   bool negativeWayTypes_ = false;
 };
+
+// The map's search graph (TOblast::SearchGraph), made anew when the map has changed since it was
+// made.
+TRouteSearchGraph& SearchGraphOf(TOblast& map);
 
 // TRouteWayFilter::Allows for the arc's way entered at the neighbour.
 bool ArcAllowed(const TRouteSearchGraph::TArc& arc, const TArcFilter& filter);

@@ -1,0 +1,172 @@
+#include "routing/route_search_landmarks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <queue>
+#include <utility>
+
+#include "platform/thread/parallel_parts.h"
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::infinity();
+constexpr size_t kPlacesForThreads = 20000;
+
+// The arcs in one direction as a compact adjacency: the ways leaving each place, each with the
+// place it leads to and its cost.
+struct TAdjacency {
+  std::vector<int32_t> First;  // one past the last: the end
+  std::vector<int32_t> To;
+  std::vector<double> Cost;
+};
+
+// Walking toward a place: the graph's own arcs, from each place to the neighbours that may walk
+// its way to it.
+TAdjacency Incoming(const TRouteSearchGraph& graph, std::span<const TRouteSearchGraph::TPricedArc> priced) {
+  const auto count = static_cast<size_t>(graph.PlaceCount());
+  TAdjacency in;
+  in.First.resize(count + 1);
+  for (size_t i = 0; i <= count; ++i) in.First[i] = graph.FirstArc(static_cast<int32_t>(i));
+  in.To.reserve(priced.size());
+  in.Cost.reserve(priced.size());
+  for (const TRouteSearchGraph::TPricedArc& arc : priced) {
+    in.To.push_back(arc.Neighbour);
+    in.Cost.push_back(arc.Cost);
+  }
+  return in;
+}
+
+// Walking away from a place: each arc turned round.
+TAdjacency Outgoing(const TRouteSearchGraph& graph, std::span<const TRouteSearchGraph::TPricedArc> priced) {
+  const auto count = static_cast<size_t>(graph.PlaceCount());
+  TAdjacency out;
+  out.First.assign(count + 1, 0);
+  for (const TRouteSearchGraph::TPricedArc& arc : priced) ++out.First[static_cast<size_t>(arc.Neighbour) + 1];
+  for (size_t i = 0; i < count; ++i) out.First[i + 1] += out.First[i];
+  out.To.resize(priced.size());
+  out.Cost.resize(priced.size());
+  std::vector<int32_t> next(out.First.begin(), out.First.end() - 1);
+  for (size_t n = 0; n < priced.size(); ++n) {
+    const auto slot = static_cast<size_t>(next[static_cast<size_t>(priced[n].Neighbour)]++);
+    out.To[slot] = graph.ArcPlace(static_cast<int32_t>(n));
+    out.Cost[slot] = priced[n].Cost;
+  }
+  return out;
+}
+
+// The cheapest costs from source over the adjacency to every place; infinite for none.
+std::vector<float> CheapestCosts(const TAdjacency& adjacency, int32_t source) {
+  std::vector<double> cost(adjacency.First.size() - 1, kNone);
+  using TEntry = std::pair<double, int32_t>;
+  std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> queue;
+  cost[static_cast<size_t>(source)] = 0;
+  queue.emplace(0, source);
+  while (!queue.empty()) {
+    const auto [at, i] = queue.top();
+    queue.pop();
+    if (at != cost[static_cast<size_t>(i)]) continue;
+    for (int32_t n = adjacency.First[static_cast<size_t>(i)]; n < adjacency.First[static_cast<size_t>(i) + 1]; ++n) {
+      const double offer = at + adjacency.Cost[static_cast<size_t>(n)];
+      double& to = cost[static_cast<size_t>(adjacency.To[static_cast<size_t>(n)])];
+      if (offer < to) {
+        to = offer;
+        queue.emplace(offer, adjacency.To[static_cast<size_t>(n)]);
+      }
+    }
+  }
+  return {cost.begin(), cost.end()};
+}
+
+// Places with ways nearest the corners and the middles of the edges of the places' box.
+std::array<int32_t, TRouteSearchLandmarks::kCount> LandmarkPlaces(const TRouteSearchGraph& graph) {
+  double west = kNone, east = -kNone, south = kNone, north = -kNone;
+  const int32_t count = graph.PlaceCount();
+  const auto usable = [&](int32_t i) {
+    return graph.FirstArc(i + 1) > graph.FirstArc(i) && std::isfinite(graph.Longitude(i)) &&
+           std::isfinite(graph.Latitude(i));
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    if (!usable(i)) continue;
+    west = std::min(west, graph.Longitude(i));
+    east = std::max(east, graph.Longitude(i));
+    south = std::min(south, graph.Latitude(i));
+    north = std::max(north, graph.Latitude(i));
+  }
+  std::array<int32_t, TRouteSearchLandmarks::kCount> places{};
+  if (west > east) return places;  // no place has a way: nothing to bound
+  const double scale = std::cos((south + north) / 2 * 3.14159265358979 / 180);
+  const double xs[] = {0, 0.5, 1, 1, 1, 0.5, 0, 0};
+  const double ys[] = {0, 0, 0, 0.5, 1, 1, 1, 0.5};
+  for (int k = 0; k < TRouteSearchLandmarks::kCount; ++k) {
+    const double x = west + (east - west) * xs[k];
+    const double y = south + (north - south) * ys[k];
+    double nearest = kNone;
+    for (int32_t i = 0; i < count; ++i) {
+      if (!usable(i)) continue;
+      const double dx = (graph.Longitude(i) - x) * scale, dy = graph.Latitude(i) - y;
+      if (dx * dx + dy * dy < nearest) {
+        nearest = dx * dx + dy * dy;
+        places[static_cast<size_t>(k)] = i;
+      }
+    }
+  }
+  return places;
+}
+
+}  // namespace
+
+TRouteSearchLandmarks::TRouteSearchLandmarks(const TRouteSearchGraph& graph,
+                                             std::span<const TRouteSearchGraph::TPricedArc> priced)
+    : places_(LandmarkPlaces(graph)) {
+  const auto count = static_cast<size_t>(graph.PlaceCount());
+  const TAdjacency in = Incoming(graph, priced);
+  const TAdjacency out = Outgoing(graph, priced);
+  // Column 2k: from landmark k over the ways leaving each place; 2k + 1: to it, over the arcs.
+  // Side by side on a large map; a small one takes less time than starting threads.
+  const size_t searchesPerThread = count < kPlacesForThreads ? 2 * kCount : 1;
+  const std::vector<std::vector<std::vector<float>>> parts =
+      MakeInParts(2 * kCount, searchesPerThread, [&](size_t first, size_t last) {
+        std::vector<std::vector<float>> columns;
+        for (size_t c = first; c < last; ++c) columns.push_back(CheapestCosts(c % 2 == 0 ? out : in, places_[c / 2]));
+        return columns;
+      });
+  costs_.resize(count * 2 * kCount);
+  size_t column = 0;
+  float largest = 0;
+  for (const auto& part : parts) {
+    for (const std::vector<float>& costs : part) {
+      for (size_t i = 0; i < count; ++i) {
+        costs_[i * 2 * kCount + column] = costs[i];
+        if (std::isfinite(costs[i])) largest = std::max(largest, costs[i]);
+      }
+      ++column;
+    }
+  }
+  // Each bound is a difference of two rounded costs; rounding to single precision errs by at
+  // most 2^-24 of a cost.
+  slack_ = 1e-6 * largest;
+}
+
+TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& landmarks, int32_t from)
+    : landmarks_(landmarks) {
+  const float* row = landmarks.Row(from);
+  for (size_t k = 0; k < kCount; ++k) {
+    fromLandmark_[k] = row[2 * k];
+    toLandmark_[k] = std::isfinite(row[2 * k + 1]) ? row[2 * k + 1] : -kNone;
+  }
+}
+
+double TRouteSearchLandmarks::TBoundsFrom::To(int32_t i) const {
+  const float* row = landmarks_.Row(i);
+  double bound = 0;
+  for (size_t k = 0; k < kCount; ++k) {
+    // A landmark that cannot reach from bounds nothing by its costs from it, and one that from
+    // cannot reach, by its costs to it; an infinite cost from a landmark that reaches from
+    // means from cannot reach i either.
+    if (fromLandmark_[k] != kNone) bound = std::max(bound, row[2 * k] - fromLandmark_[k]);
+    bound = std::max(bound, toLandmark_[k] - row[2 * k + 1]);
+  }
+  return bound;
+}
