@@ -17,6 +17,9 @@ TMapa& TPreviewMap::Create(TOblast* region, TStat* catalogue) {
   region_ = region;
   catalogue_ = catalogue;
   map_ = std::make_unique<TMapa>();
+  map_->KeptMeasures = &measures_;
+  // No preview asks which place lies under a pixel.
+  map_->RecordsScreenPlaces = false;
   map_->Attach(region, catalogue, &Image.Canvas(), Icons, 0, 0, Image.Width(), Image.Height(), Margin, DpiFactor,
                &HorzBar, &VertBar, nullptr, nullptr, nullptr, Progress);
   map_->Antialiasing = false;

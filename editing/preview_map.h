@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "mapview/region_measures.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/scroll_bar.h"
@@ -53,8 +54,9 @@ class TPreviewMap {
 
   // Null until Create.
   TMapa* Map() const { return map_.get(); }
-  // A new map view bound to the picture, anti-aliasing off; what it shows is left to the
-  // caller's zoom call.
+  // A new map view bound to the picture, anti-aliasing off, recording no places for hit
+  // tests; what it shows is left to the caller's zoom call. The region is measured again only
+  // when it has changed since a map of this preview was last bound to it.
   TMapa& Create(TOblast* region, TStat* catalogue);
   // As Create, but while the map made last shows the same region on a picture of the same
   // size, that map is kept with its extent (binding a map measures the whole region): its
@@ -93,6 +95,9 @@ class TPreviewMap {
 
  private:
   void Notify() const;
+  // What binding measured of the region, for the next map bound to it: an editor opened again
+  // on an unchanged region binds its new map without walking the region.
+  TRegionMeasures measures_;
   std::unique_ptr<TMapa> map_;
   TOblast* region_ = nullptr;
   TStat* catalogue_ = nullptr;

@@ -74,7 +74,8 @@ void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t 
   if (ShowTrackStart) DrawTrackStarts(mode);
   if (ShowRouteStart) DrawRouteStart(route);
   if (const TPlaceLabelSizes* row = PlaceLabelSizes(LabelMode, s, r)) DrawPlaceLabels(highlight, *row, route);
-  if (rebuild) CollectVisiblePlaces();
+  if (rebuild && RecordsScreenPlaces) CollectVisiblePlaces();
+  if (rebuild && !RecordsScreenPlaces) ClearScreenPlaces();
   if (ShowScaleBar) DrawScaleBar();
   DrawMarker();
   DrawRulerLine();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mapview/region_measures.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
 
@@ -88,14 +89,28 @@ void TMapa::Attach(TOblast* region, TStat* catalogue, TCanvas* canvas, TImageLis
   ViaList = viaList;
   ListMarker = listMarker;
   Progress = progress;
+  Background = clWhite;
+  if (KeptMeasures != nullptr && Region != nullptr && KeptMeasures->IsCurrentFor(*Region)) {
+    ExtentFromBoxes();
+    LabelMode = KeptMeasures->LabelMode;
+    SeamChains.clear();
+    for (const auto& chain : KeptMeasures->SeamChains) SeamChains.push_back(chain->Clone());
+    seamPlaceList_ = Region->Places.get();
+    seamPlaceStamp_ = Region->Places->Stamp();
+    return;
+  }
   UpdateExtent();
   if (Region != nullptr) LabelMode = LabelModeFor(*Region);
-  Background = clWhite;
   BuildSeamChains();
+  if (KeptMeasures != nullptr && Region != nullptr) KeptMeasures->Take(*Region, LabelMode, SeamChains);
 }
 
 void TMapa::UpdateExtent() {
   if (Region != nullptr) Region->ComputeBoundingBox();
+  ExtentFromBoxes();
+}
+
+void TMapa::ExtentFromBoxes() {
   if (Catalogue != nullptr && IsBox(*Catalogue)) {
     ExtentNorth = Catalogue->North;
     ExtentSouth = Catalogue->South;

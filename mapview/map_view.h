@@ -41,6 +41,7 @@ class TListView;
 class TOblast;
 class TProgressBar;
 class TScrollBar;
+struct TRegionMeasures;
 class TShape;
 class TStat;
 class TTrack;
@@ -168,6 +169,13 @@ class TMapa {
               TProgressBar* progress);
   // Recomputes the map's box and takes the extent from the catalogue, or from the map.
   void UpdateExtent();
+  // Measures that Attach takes over, instead of measuring the map, while they are current for
+  // it, and otherwise renews; kept by the caller across views of one map. Null: Attach
+  // always measures.
+  TRegionMeasures* KeptMeasures = nullptr;
+  // Whether a rebuilding Draw records the places on screen for the place hit tests (PlaceAt,
+  // PlacesAt, IsPlaceOnScreen, ScrollToPlace); a surface that never asks them goes without.
+  bool RecordsScreenPlaces = true;
 
   void ClearScreenPlaces() { ScreenPlaces.clear(); }
   void ClearScreenWaypoints() { ScreenWaypoints.clear(); }
@@ -383,6 +391,8 @@ class TMapa {
   void WriteLabel(int32_t x, int32_t y, const AnsiString& text, double angle);
   // The text colour of an object's name: its pen colour darkened; leaves the brush clear.
   TColor ObjectNameColour(const TEntita& object);
+  // The extent from the catalogue's box, or from the map's as it stands.
+  void ExtentFromBoxes();
   // The place list the seam chains were built from, as it was then: while it is unchanged,
   // every chain place is still in the map.
   const void* seamPlaceList_ = nullptr;

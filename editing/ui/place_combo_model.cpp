@@ -39,7 +39,7 @@ void TPlaceComboModel::SetItem(int row, TUzel* place) {
   if (row >= Count()) {
     beginInsertRows(QModelIndex(), Count(), Count());
     items_.push_back({caption, place->PlaceType, place});
-    if (!lowered_.empty()) lowered_.push_back(ToQString(caption).toLower());
+    if (!lowered_.empty()) AppendLowered(caption);
     endInsertRows();
     return;
   }
@@ -47,7 +47,7 @@ void TPlaceComboModel::SetItem(int row, TUzel* place) {
   if (item.Caption == caption && item.Icon == place->PlaceType && item.Place == place) return;
   if (item.Caption != caption) {
     item.Caption = caption;
-    if (!lowered_.empty()) lowered_[static_cast<size_t>(row)] = ToQString(caption).toLower();
+    if (!lowered_.empty()) SetLowered(static_cast<size_t>(row), caption);
   }
   item.Icon = place->PlaceType;
   item.Place = place;
@@ -58,19 +58,37 @@ void TPlaceComboModel::Truncate(int row) {
   if (row >= Count()) return;
   beginRemoveRows(QModelIndex(), row, Count() - 1);
   items_.resize(static_cast<size_t>(row));
-  if (!lowered_.empty()) lowered_.resize(static_cast<size_t>(row));
+  if (!lowered_.empty()) {
+    lowered_.resize(static_cast<size_t>(row));
+    firstUnits_.resize(static_cast<size_t>(row));
+  }
   endRemoveRows();
 }
 
 int TPlaceComboModel::FirstBeginningWith(const QString& text) const {
   if (lowered_.size() != items_.size()) {
     lowered_.clear();
+    firstUnits_.clear();
     lowered_.reserve(items_.size());
-    for (const TItem& item : items_) lowered_.push_back(ToQString(item.Caption).toLower());
+    firstUnits_.reserve(items_.size());
+    for (const TItem& item : items_) AppendLowered(item.Caption);
   }
   const QString wanted = text.toLower();
+  if (wanted.isEmpty()) return lowered_.empty() ? -1 : 0;
+  const char16_t first = wanted.front().unicode();
   for (size_t i = 0; i < lowered_.size(); ++i) {
-    if (lowered_[i].startsWith(wanted)) return static_cast<int>(i);
+    if (firstUnits_[i] == first && lowered_[i].startsWith(wanted)) return static_cast<int>(i);
   }
   return -1;
+}
+
+void TPlaceComboModel::SetLowered(size_t row, const AnsiString& caption) const {
+  lowered_[row] = ToQString(caption).toLower();
+  firstUnits_[row] = lowered_[row].isEmpty() ? u'\0' : lowered_[row].front().unicode();
+}
+
+void TPlaceComboModel::AppendLowered(const AnsiString& caption) const {
+  lowered_.emplace_back();
+  firstUnits_.emplace_back();
+  SetLowered(lowered_.size() - 1, caption);
 }

@@ -40,5 +40,10 @@ class TPlaceComboModel : public QAbstractListModel {
   };
   std::vector<TItem> items_;
   // Lower-cased captions for the type-ahead, made when first asked for; empty: not made.
+  // Beside them their first UTF-16 units (0 for an empty caption), which a search scans
+  // before it compares a whole caption.
   mutable std::vector<QString> lowered_;
+  mutable std::vector<char16_t> firstUnits_;
+  void SetLowered(size_t row, const AnsiString& caption) const;
+  void AppendLowered(const AnsiString& caption) const;
 };

@@ -1,13 +1,22 @@
 // The editors' preview map: panning by the scroll bars, anti-aliasing only when a pan ends,
-// wheel steps, the redraw at the end of a scroll and the marker-drag rectangle.
+// wheel steps, the redraw at the end of a scroll and the marker-drag rectangle; a map bound
+// again to its region measures the region afresh exactly when it has changed.
 
 #include "editing/preview_map.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include "mapview/map_view.h"
+#include "model/place.h"
+#include "model/point_list.h"
+#include "model/way.h"
 #include "platform/ui/progress_bar.h"
 #include "tests/support/region_builder.h"
+#include "tests/support/seam_regions.h"
 
 namespace {
 
@@ -134,6 +143,123 @@ TEST_F(PreviewMapTest, ARenewedMapIsKeptWhileRegionAndSizeStay) {
   preview.Free();
   EXPECT_EQ(preview.Map(), nullptr);
   EXPECT_NE(&preview.Renew(region.get(), nullptr), nullptr);
+}
+
+// What binding measured of the region: the extent, the place-label table and the seam chains.
+using TMeasures = std::tuple<double, double, double, double, int32_t, std::vector<std::vector<int32_t>>>;
+
+TMeasures MeasuresOf(const TMapa& map) {
+  std::vector<std::vector<int32_t>> chains;
+  for (const auto& chain : map.SeamChains) {
+    chains.emplace_back();
+    for (const TUzel* place : *chain) chains.back().push_back(place->ID);
+  }
+  return {map.ExtentWest, map.ExtentNorth, map.ExtentEast, map.ExtentSouth, map.LabelMode, chains};
+}
+
+// What a map bound without kept measures finds.
+TMeasures FreshMeasures(TOblast& region) {
+  TMapa map;
+  map.Attach(&region, nullptr, nullptr, nullptr, 0, 0, 300, 200, TPreviewMap::Margin, 1, nullptr, nullptr, nullptr,
+             nullptr, nullptr, nullptr);
+  return MeasuresOf(map);
+}
+
+TUzel* PlaceWithId(TOblast& region, int32_t id) {
+  for (TUzel* place : *region.Places) {
+    if (place->ID == id) return place;
+  }
+  return nullptr;
+}
+
+// A place moved as an editor moves it: changed, then journalled with its old record.
+void MovePlaceJournalled(TOblast& region, int32_t id, double east, double north) {
+  TUzel* place = PlaceWithId(region, id);
+  const AnsiString old = place->ToText();
+  place->Longitude += east;
+  place->Latitude += north;
+  region.AddJournalEntry("UPRAVA " + old + "@@@" + place->ToText());
+}
+
+TEST_F(PreviewMapTest, AMapBoundAgainAfterAnEditMeasuresTheEditedRegion) {
+  int32_t kind = 0;
+  struct TCase {
+    const char* edit;
+    std::function<void(TOblast&)> apply;
+  };
+  const TCase cases[] = {
+      {"a place moved far east, journalled", [](TOblast& r) { MovePlaceJournalled(r, 7, 3, 0); }},
+      {"the move undone", [&kind](TOblast& r) { r.Undo(nullptr, kind); }},
+      {"the move redone", [&kind](TOblast& r) { r.Redo(nullptr, kind); }},
+      {"a place added in the north", [](TOblast& r) { AddTestPlace(r, 5000, "Sever", 16.5, 52); }},
+      {"that place taken off the list",
+       [](TOblast& r) {
+         const std::unique_ptr<TUzel> place(PlaceWithId(r, 5000));
+         r.Places->Remove(place.get());
+       }},
+      {"a way's shape point moved south, the change noted",
+       [](TOblast& r) {
+         r.Ways->First()->Shape->Item(0)->y -= 2;
+         r.NoteChange();
+       }},
+      {"every place made most important, journalled",
+       [](TOblast& r) {
+         for (TUzel* place : *r.Places) place->Importance = 1;
+         r.AddJournalEntry("H;10");
+       }},
+  };
+  for (const TCase& c : cases) {
+    const TMeasures before = MeasuresOf(Map());
+    c.apply(*region);
+    preview.Free();
+    preview.Create(region.get(), nullptr);
+    const TMeasures after = MeasuresOf(Map());
+    EXPECT_NE(after, before) << c.edit;
+    EXPECT_EQ(after, FreshMeasures(*region)) << c.edit;
+  }
+}
+
+TEST_F(PreviewMapTest, AMapBoundAgainToTheUnchangedRegionTakesTheKeptMeasures) {
+  const TMeasures first = MeasuresOf(Map());
+  // A box other code gave the region is not the one measured: the region is measured again.
+  region->West -= 1;
+  preview.Free();
+  preview.Create(region.get(), nullptr);
+  EXPECT_EQ(region->West, std::get<0>(first));
+  EXPECT_EQ(MeasuresOf(Map()), first);
+  // A move nobody notes is not seen: the region is not walked again, nor on a resize.
+  region->Places->First()->Longitude += 5;
+  preview.Free();
+  preview.Create(region.get(), nullptr);
+  EXPECT_EQ(MeasuresOf(Map()), first);
+  preview.Resize(320, 210);
+  EXPECT_EQ(MeasuresOf(Map()), first);
+  region->NoteChange();
+  preview.Free();
+  preview.Create(region.get(), nullptr);
+  EXPECT_NE(MeasuresOf(Map()), first);
+  EXPECT_EQ(MeasuresOf(Map()), FreshMeasures(*region));
+
+  // Another region is measured, seam chains and all, and they come back on the next binding.
+  const std::unique_ptr<TOblast> seamed = BuildSeamRegion({}, 0);
+  preview.Create(seamed.get(), nullptr);
+  const TMeasures measured = MeasuresOf(Map());
+  ASSERT_FALSE(std::get<5>(measured).empty());
+  preview.Free();
+  preview.Create(seamed.get(), nullptr);
+  EXPECT_EQ(MeasuresOf(Map()), measured);
+  EXPECT_EQ(measured, FreshMeasures(*seamed));
+}
+
+TEST_F(PreviewMapTest, APreviewRecordsNoPlacesForHitTests) {
+  preview.Redraw();
+  EXPECT_TRUE(Map().ScreenPlaces.empty());
+  TMapa main;
+  main.Attach(region.get(), nullptr, &preview.Image.Canvas(), nullptr, 0, 0, 300, 200, TPreviewMap::Margin, 1,
+              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  main.ZoomToWay(region->Ways->First());
+  main.Draw(nullptr, nullptr, true, 2);
+  EXPECT_FALSE(main.ScreenPlaces.empty()) << "a map of its own records them";
 }
 
 }  // namespace
