@@ -1,10 +1,11 @@
 // Loading, freeing and saving the generator's synthetic region (varied names, shapes and
 // profiles) of 10,000, 100,000 and 1,000,000 places, as opening a map, closing or switching
 // it and saving it do. A load is read, parse, link and box; a free is the map's destruction,
-// timed on its own. The load reports the program's RSS before it and with the region open,
-// its peak RSS over the load, and that peak's bytes per place. Targets at 100,000 places: a load at 150 MB/s or more, a free under
-// 50 ms, at most 1 KB a place, a save no slower than a load; at 1,000,000 places a load under
-// 2.5 s and a free under 0.5 s.
+// timed on its own. The memory is measured in a fresh process of this program that does
+// nothing but open the region: its peak RSS, whole, divided by the places (the bytes of an
+// empty process are reported beside it). Targets at 100,000 places: a load at 150 MB/s or
+// more, a free under 50 ms, at most 1 KB a place, a save no slower than a load; at 1,000,000
+// places a load under 2.5 s, a free under 0.5 s and at most 1 KB a place.
 //
 // The 1,000,000-place region (340 MB on disk, a minute to make) is measured only with
 // SNEHOSTOPY_BENCH_MILLION=1 in the environment. The reverse-ordered load reads the
@@ -14,7 +15,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,40 +95,71 @@ double StatusBytes(const char* field) {
   return 0;
 }
 
-// Starts the peak RSS afresh from the present RSS.
-void ResetPeakRss() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
+constexpr const char* kMemoryOption = "--region-memory";
+
+// The child's part: opens the region (none for an empty stem) and prints its peak RSS and its
+// RSS with the region open, in bytes.
+int MeasureRegionMemory(const char* folder, const char* stem) {
+  std::unique_ptr<TOblast> map;
+  if (*stem != 0) map = LoadSavedRegion(folder, stem);
+  std::printf("%.0f %.0f\n", StatusBytes("VmHWM"), StatusBytes("VmRSS"));
+  return 0;
 }
 
-void LoadRegion(benchmark::State& state, const AnsiString& stem, int64_t bytes, int32_t places) {
-  double rssBefore = 0, rssOpen = 0, peakRss = 0;
+struct TProcessMemory {
+  double Peak = 0;
+  double Open = 0;
+};
+
+// A fresh process of this program opening the region saved under stem: in this process the
+// heap keeps what the making and earlier loads left, which would count as the map's.
+TProcessMemory FreshProcessMemory(const AnsiString& stem) {
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) std::abort();
+  self[length] = 0;
+  const std::string command = "'" + std::string(self) + "' " + kMemoryOption + " '" + Folder().Path() + "' '" + stem + "'";
+  FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) std::abort();
+  TProcessMemory memory;
+  const int read = std::fscanf(child, "%lf %lf", &memory.Peak, &memory.Open);
+  if (pclose(child) != 0 || read != 2) std::abort();
+  return memory;
+}
+
+void LoadRegion(benchmark::State& state, const AnsiString& stem, int64_t bytes) {
   for (auto _ : state) {
     state.PauseTiming();
     WaitForLaterFrees();
-    malloc_trim(0);
-    ResetPeakRss();
-    rssBefore = StatusBytes("VmRSS");
     state.ResumeTiming();
     std::unique_ptr<TOblast> map = LoadSavedRegion(Folder().Path(), stem);
     benchmark::DoNotOptimize(map->Places->Count());
     state.PauseTiming();
-    rssOpen = StatusBytes("VmRSS");
-    peakRss = StatusBytes("VmHWM");
     map.reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * bytes);
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
-  state.counters["RSS_before_MB"] = rssBefore / 1e6;
-  state.counters["RSS_open_MB"] = rssOpen / 1e6;
-  state.counters["peak_RSS_MB"] = peakRss / 1e6;
-  state.counters["RSS_bytes_per_place"] = peakRss / places;
 }
 
 void BM_LoadRegion(benchmark::State& state) {
   const auto places = static_cast<int32_t>(state.range(0));
-  LoadRegion(state, Stem(places), SavedRegionBytes(places), places);
+  LoadRegion(state, Stem(places), SavedRegionBytes(places));
+}
+
+// Peak RSS of a program that opens the region, and the RSS with it open.
+void BM_RegionMemory(benchmark::State& state) {
+  const auto places = static_cast<int32_t>(state.range(0));
+  SavedRegionBytes(places);
+  TProcessMemory open, empty;
+  for (auto _ : state) {
+    open = FreshProcessMemory(Stem(places));
+    empty = FreshProcessMemory("");
+  }
+  state.counters["peak_RSS_MB"] = open.Peak / 1e6;
+  state.counters["open_RSS_MB"] = open.Open / 1e6;
+  state.counters["empty_process_RSS_MB"] = empty.Peak / 1e6;
+  state.counters["peak_RSS_bytes_per_place"] = open.Peak / places;
 }
 
 // The free a user waits for; a large map's elements go on the worker thread, whose time is
@@ -148,7 +183,7 @@ void BM_FreeRegion(benchmark::State& state) {
 }
 
 void BM_LoadReverseOrderedRegion(benchmark::State& state) {
-  LoadRegion(state, kReversedStem, SavedReversedRegionBytes(), kSavedPlaces);
+  LoadRegion(state, kReversedStem, SavedReversedRegionBytes());
 }
 
 void BM_SaveRegion(benchmark::State& state) {
@@ -165,6 +200,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_LoadRegion)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegionMemory)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 // Each iteration loads a map untimed, so a quick free must not ask for hundreds of them.
 BENCHMARK(BM_FreeRegion)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_LoadReverseOrderedRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -172,4 +208,11 @@ BENCHMARK(BM_SaveRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], kMemoryOption) == 0) return MeasureRegionMemory(argv[2], argv[3]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -146,7 +146,9 @@ bool ChangeRouteWays(TOblast& map, TTrasa& route, const TRouteWayChange& change)
     if (!firstTime(way)) continue;
     const AnsiString before = way->ToText();
     EditProperty(*way, change.Property, change.Add);
-    EditWord(way->BriefNote, change.NoteWord, change.Add, false);
+    AnsiString note = way->BriefNote;
+    EditWord(note, change.NoteWord, change.Add, false);
+    way->BriefNote = note;
     EditWord(way->TrailNumbers, change.MarkingName, change.Add, true);
     EditWord(way->Name, change.NameWord, change.Add, false);
     group.Changed(before, *way);

@@ -40,7 +40,7 @@ void TUzel::FillListItem(TListItem& item, const TNazvyKonstant& names) {
   for (const AnsiString& text :
        {IntToStr(ID), NameAt(names.PlaceTypeNames, PlaceType), IntToStr(Importance), FloatToStr(Altitude),
         FloatToStr(Latitude), FloatToStr(Longitude), ShortNote(), IntToStr(Media->PhotoCount()),
-        IntToStr(Media->TextCount()), Seams->ToText(), CertificationId}) {
+        IntToStr(Media->TextCount()), Seams->ToText(), CertificationId.str()}) {
     item.SubItems.Add(text);
   }
 }

@@ -1,14 +1,26 @@
 #include "model/marking_codes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/text/numbers.h"
 
-bool TZnaceni::Contains(int32_t code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
+bool TZnaceni::Contains(int32_t code) const { return std::find(begin(), end(), code) != end(); }
+
+void TZnaceni::Add(int32_t code) {
+  if (count_ == capacity_) {
+    auto* grown = new int32_t[static_cast<size_t>(capacity_) * 2];
+    std::copy(begin(), end(), grown);
+    Release();
+    outside_ = grown;
+    capacity_ = count_ * 2;
+  }
+  Codes()[count_++] = code;
+}
 
 AnsiString TZnaceni::ToText() const {
   AnsiString text;
-  for (int32_t code : codes_) text += IntToStr(code) + ";";
+  for (int32_t code : *this) text += IntToStr(code) + ";";
   return text;
 }
 
@@ -23,11 +35,12 @@ void TZnaceni::FromText(std::string_view text) {
     }
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
-  codes_ = std::move(parsed);
+  Clear();
+  for (int32_t code : parsed) Add(code);
 }
 
 std::unique_ptr<TZnaceni> TZnaceni::Clone() const {
   auto copy = std::make_unique<TZnaceni>();
-  copy->codes_ = codes_;
+  for (int32_t code : *this) copy->Add(code);
   return copy;
 }

@@ -15,6 +15,8 @@ class TUkazateleNaData {
   TUkazateleNaData() = default;
   TUkazateleNaData(const TUkazateleNaData&) = delete;
   TUkazateleNaData& operator=(const TUkazateleNaData&) = delete;
+  TUkazateleNaData(TUkazateleNaData&&) noexcept = default;
+  TUkazateleNaData& operator=(TUkazateleNaData&&) noexcept = default;
 
   int32_t Count() const { return static_cast<int32_t>(items_.size()); }
   // The 0-based item; null outside the list.

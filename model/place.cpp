@@ -27,7 +27,7 @@ AnsiString MarkingChange(const TZnaceni& previous, const TZnaceni& next, const s
 
 }  // namespace
 
-TUzel::TUzel() : Media(std::make_unique<TUkazateleNaData>()), Seams(std::make_unique<TSvy>()) {}
+TUzel::TUzel() = default;
 
 TUzel::~TUzel() = default;
 

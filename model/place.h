@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/held_in_place.h"
 #include "model/media_list.h"
 #include "model/named_entity.h"
+#include "model/rare_text.h"
 #include "model/seams.h"
 #include "platform/text/ansi_string.h"
 
@@ -29,10 +31,10 @@ class TUzel : public TRozsireneInfo {
 
   // Not owned; in the order they were attached.
   std::vector<THrana*> Ways;
-  // The list is owned, the items are the region's. Never null.
-  std::unique_ptr<TUkazateleNaData> Media;
-  AnsiString BriefNote;  // when empty, the note serves as the short note
-  AnsiString Description;
+  // The list is the place's, the items are the region's. Never null.
+  THeldInPlace<TUkazateleNaData> Media;
+  TRareText BriefNote;  // when empty, the note serves as the short note
+  TRareText Description;
   int32_t Importance = 5;  // 1 is the most important
   double Altitude = 0;     // metres; a tourist stamp's number after a stamp import
   int32_t PlaceType = 0;
@@ -40,10 +42,10 @@ class TUzel : public TRozsireneInfo {
   double Latitude = 0;
   bool SpareFlag = false;  // kept, copied and written, not interpreted
   bool ShowHeight = false;
-  AnsiString CertificationId;
-  AnsiString SpareText;  // kept, copied and written, not interpreted
-  // Owned. Never null.
-  std::unique_ptr<TSvy> Seams;
+  TRareText CertificationId;
+  TRareText SpareText;  // kept, copied and written, not interpreted
+  // Never null.
+  THeldInPlace<TSvy> Seams;
 
   // Working fields of the route search; nothing here reads, copies or stores them.
   bool SearchDone = false;

@@ -14,7 +14,6 @@ TBody& TBody::operator=(TBody&& other) noexcept {
   count_ = std::exchange(other.count_, 0);
   firstCapacity_ = std::exchange(other.firstCapacity_, 0);
   cursor_ = std::exchange(other.cursor_, kNoCursor);
-  other.later_.clear();
   return *this;
 }
 
@@ -46,7 +45,10 @@ TBod* TBody::Current() const { return Item(cursor_); }
 
 TBod* TBody::AppendSlot() {
   if (firstCapacity_ == 0) Reserve(kFirstBlock);
-  if (count_ == Capacity()) later_.push_back(std::make_unique<TBod[]>(static_cast<size_t>(count_)));
+  if (count_ == Capacity()) {
+    if (later_ == nullptr) later_ = std::make_unique<std::vector<std::unique_ptr<TBod[]>>>();
+    later_->push_back(std::make_unique<TBod[]>(static_cast<size_t>(count_)));
+  }
   return Item(count_++);
 }
 
@@ -56,14 +58,19 @@ void TBody::Reserve(int32_t count) {
   firstCapacity_ = count;
 }
 
+void TBody::DropLastLaterBlock() {
+  later_->pop_back();
+  if (later_->empty()) later_.reset();
+}
+
 void TBody::ReleaseStorage() {
-  later_.clear();
+  later_.reset();
   first_.reset();
   firstCapacity_ = 0;
 }
 
 void TBody::ShrinkToFit() {
-  if (count_ == firstCapacity_ && later_.empty()) return;
+  if (count_ == firstCapacity_ && later_ == nullptr) return;
   auto points = std::make_unique<TBod[]>(static_cast<size_t>(count_));
   for (int32_t i = 0; i < count_; ++i) points[static_cast<size_t>(i)] = *Item(i);
   const int32_t count = count_;
@@ -72,6 +79,13 @@ void TBody::ShrinkToFit() {
     first_ = std::move(points);
     firstCapacity_ = count;
   }
+}
+
+void TBody::AssignPacked(const TBody& source) {
+  DeleteAll();
+  Reserve(source.count_);
+  for (int32_t i = 0; i < source.count_; ++i) first_[static_cast<size_t>(i)] = *source.Item(i);
+  count_ = source.count_;
 }
 
 void TBody::Add(std::unique_ptr<TBod> point) { *AppendSlot() = *point; }
@@ -87,7 +101,7 @@ void TBody::DeleteLast() {
   if (cursor_ == count_ - 1) cursor_ = kNoCursor;
   --count_;
   // A later block left empty goes, so a list shrunk point by point gives its memory back.
-  if (!later_.empty() && count_ <= Capacity() / 2) later_.pop_back();
+  if (later_ != nullptr && count_ <= Capacity() / 2) DropLastLaterBlock();
 }
 
 void TBody::DeleteAll() {
@@ -101,7 +115,7 @@ void TBody::DeleteCurrent() {
   for (int32_t i = cursor_; i + 1 < count_; ++i) *Item(i) = *Item(i + 1);
   cursor_ = kNoCursor;
   --count_;
-  if (!later_.empty() && count_ <= Capacity() / 2) later_.pop_back();
+  if (later_ != nullptr && count_ <= Capacity() / 2) DropLastLaterBlock();
 }
 
 std::unique_ptr<TBody> TBody::Clone() {

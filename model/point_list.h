@@ -60,6 +60,14 @@ class TBody {
   // Moves the points into one block of just their number, for lists read whole. Unlike every
   // other operation, this moves the point objects: pointers to them no longer hold.
   void ShrinkToFit();
+  // Empties the list but keeps its blocks for the points to come: a reader filling list after
+  // list reuses one.
+  void ClearKeepingBlocks() {
+    count_ = 0;
+    cursor_ = kNoCursor;
+  }
+  // Replaces the points by copies of source's, in one block of just their number.
+  void AssignPacked(const TBody& source);
   // Copies every point; walks with this list's own cursor, which ends cleared.
   std::unique_ptr<TBody> Clone();
 
@@ -83,16 +91,17 @@ class TBody {
   TBod* LaterSlot(int32_t index) const {
     const auto blocks = static_cast<uint32_t>(index / firstCapacity_);  // 1 for the second block
     const int bit = std::bit_width(blocks) - 1;
-    return &later_[static_cast<size_t>(bit)][static_cast<size_t>(index - (firstCapacity_ << bit))];
+    return &(*later_)[static_cast<size_t>(bit)][static_cast<size_t>(index - (firstCapacity_ << bit))];
   }
-  int32_t Capacity() const {
-    return firstCapacity_ << later_.size();
-  }
+  int32_t Capacity() const { return firstCapacity_ << LaterCount(); }
+  size_t LaterCount() const { return later_ != nullptr ? later_->size() : 0; }
+  void DropLastLaterBlock();
   TBod* AppendSlot();
   void ReleaseStorage();
 
   std::unique_ptr<TBod[]> first_;
-  std::vector<std::unique_ptr<TBod[]>> later_;
+  // Null until the first block is full: most lists never grow past it.
+  std::unique_ptr<std::vector<std::unique_ptr<TBod[]>>> later_;
   int32_t count_ = 0;
   int32_t firstCapacity_ = 0;
   int32_t cursor_ = kNoCursor;

@@ -3,21 +3,28 @@
 #include "platform/text/numbers.h"
 
 TSev* TSvy::Item(int32_t index) const {
-  return static_cast<uint32_t>(index) < seams_.size() ? seams_[static_cast<uint32_t>(index)].get() : nullptr;
+  return static_cast<uint32_t>(index) < static_cast<uint32_t>(Count()) ? (*seams_)[static_cast<uint32_t>(index)].get()
+                                                                       : nullptr;
 }
 
 TSev* TSvy::Add(int32_t regionId, int32_t placeId) {
-  seams_.push_back(std::make_unique<TSev>(TSev{regionId, placeId}));
-  return seams_.back().get();
+  if (seams_ == nullptr) seams_ = std::make_unique<std::vector<std::unique_ptr<TSev>>>();
+  seams_->push_back(std::make_unique<TSev>(TSev{regionId, placeId}));
+  return seams_->back().get();
 }
 
 void TSvy::Delete(const TSev* seam) {
-  std::erase_if(seams_, [seam](const std::unique_ptr<TSev>& held) { return held.get() == seam; });
+  if (seams_ == nullptr) return;
+  std::erase_if(*seams_, [seam](const std::unique_ptr<TSev>& held) { return held.get() == seam; });
+  if (seams_->empty()) seams_.reset();
 }
 
 AnsiString TSvy::ToText() const {
   AnsiString text;
-  for (const auto& seam : seams_) text += IntToStr(seam->RegionId) + "-" + IntToStr(seam->PlaceId) + ";";
+  for (int32_t i = 0; i < Count(); ++i) {
+    const TSev* seam = Item(i);
+    text += IntToStr(seam->RegionId) + "-" + IntToStr(seam->PlaceId) + ";";
+  }
   return text;
 }
 
@@ -39,6 +46,6 @@ void TSvy::FromText(std::string_view text) {
 
 std::unique_ptr<TSvy> TSvy::Clone() const {
   auto copy = std::make_unique<TSvy>();
-  for (const auto& seam : seams_) copy->Add(seam->RegionId, seam->PlaceId);
+  for (int32_t i = 0; i < Count(); ++i) copy->Add(Item(i)->RegionId, Item(i)->PlaceId);
   return copy;
 }

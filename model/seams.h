@@ -19,14 +19,16 @@ class TSvy {
   TSvy() = default;
   TSvy(const TSvy&) = delete;
   TSvy& operator=(const TSvy&) = delete;
+  TSvy(TSvy&&) noexcept = default;
+  TSvy& operator=(TSvy&&) noexcept = default;
 
-  int32_t Count() const { return static_cast<int32_t>(seams_.size()); }
+  int32_t Count() const { return seams_ != nullptr ? static_cast<int32_t>(seams_->size()) : 0; }
   // The 0-based seam; null outside the list.
   TSev* Item(int32_t index) const;
   TSev* Add(int32_t regionId, int32_t placeId);
   // Takes the seam out and frees it; nothing when the list does not hold it.
   void Delete(const TSev* seam);
-  void DeleteAll() { seams_.clear(); }
+  void DeleteAll() { seams_.reset(); }
 
   AnsiString ToText() const;
   // Replaces the seams by those of the text. Every item must end with ";"; an item that does
@@ -35,5 +37,6 @@ class TSvy {
   std::unique_ptr<TSvy> Clone() const;
 
  private:
-  std::vector<std::unique_ptr<TSev>> seams_;
+  // Null while there is no seam, as for most places.
+  std::unique_ptr<std::vector<std::unique_ptr<TSev>>> seams_;
 };

@@ -14,12 +14,7 @@ double AltitudeOf(const TUzel* place) { return place == nullptr ? 0.0 : place->A
 
 }  // namespace
 
-THrana::THrana()
-    : Profile(std::make_unique<TBody>()),
-      Shape(std::make_unique<TBody>()),
-      HikingCodes(std::make_unique<TZnaceni>()),
-      CycleCodes(std::make_unique<TZnaceni>()),
-      SkiCodes(std::make_unique<TZnaceni>()) {}
+THrana::THrana() = default;
 
 THrana::~THrana() = default;
 

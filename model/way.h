@@ -8,9 +8,11 @@
 #include <span>
 #include <string_view>
 
+#include "model/held_in_place.h"
 #include "model/marking_codes.h"
 #include "model/named_entity.h"
 #include "model/point_list.h"
+#include "model/rare_text.h"
 #include "platform/graphics/color.h"
 #include "platform/text/ansi_string.h"
 
@@ -40,26 +42,26 @@ class THrana : public TZakladniInfo {
   // End place 1 starts the stored direction, end place 2 ends it; not owned.
   TUzel* Place1 = nullptr;
   TUzel* Place2 = nullptr;
-  AnsiString SpareText1;  // kept, copied and written, not interpreted
+  TRareText SpareText1;  // kept, copied and written, not interpreted
   AnsiString TrailNumbers;  // names or numbers of the marked trails, separated by spaces
-  AnsiString SpareText3;
-  AnsiString BriefNote;
-  AnsiString SpareText2;
+  TRareText SpareText3;
+  TRareText BriefNote;
+  TRareText SpareText2;
   int32_t TimeThere = 0;  // minutes from end place 1 to end place 2
   int32_t TimeBack = 0;
-  // Owned, never null. Profile: x km from end place 1, y height in metres; shape: points
-  // between the end places. Neither holds the end places themselves.
-  std::unique_ptr<TBody> Profile;
-  std::unique_ptr<TBody> Shape;
+  // Never null. Profile: x km from end place 1, y height in metres; shape: points between the
+  // end places. Neither holds the end places themselves.
+  THeldInPlace<TBody> Profile;
+  THeldInPlace<TBody> Shape;
   int32_t Place1Id = -1;
   int32_t Place2Id = -1;
   double Length = 1.0;  // km
   int32_t WayType = 0;
   int32_t Special = 0;  // 0 normal, 1 bridge, 2 tunnel, 3 pole-marked in older files
-  // Owned, never null.
-  std::unique_ptr<TZnaceni> HikingCodes;
-  std::unique_ptr<TZnaceni> CycleCodes;
-  std::unique_ptr<TZnaceni> SkiCodes;
+  // Never null.
+  THeldInPlace<TZnaceni> HikingCodes;
+  THeldInPlace<TZnaceni> CycleCodes;
+  THeldInPlace<TZnaceni> SkiCodes;
 
   // End place 1 or 2; null for any other n.
   TUzel* Place(int n) const;

@@ -89,7 +89,7 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
   const bool regionFile = routeFileName.empty();
   // A save cut short between its renames is finished first, so the pair read is of one save.
   if (regionFile) CompleteInterruptedCommits(MapFilePath(folder, FileStem, RegionFileExtension));
-  const std::optional<std::string> bytes =
+  std::optional<std::string> bytes =
       ReadFileBytes(regionFile ? MapFilePath(folder, FileStem, RegionFileExtension) : routeFileName);
   if (!bytes) {
     found = TRegionFileState::Unreadable;
@@ -125,6 +125,7 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
   // A route file without its route section ended before its route.
   if (!regionFile && found == TRegionFileState::Whole) found = TRegionFileState::CutShort;
   report();
+  bytes.reset();  // the file's bytes are not held while linking adds its own memory
   if (link) LinkReferences(progress, readShare);
   // Only a region file comes with a media file; a route file that ended before its route
   // keeps the map's own media, edited bytes included.

@@ -51,19 +51,47 @@ struct TRegionRecordReader::TParsed {
 
 namespace {
 
+// A way's points are read into lists that one thread reuses from way to way, then copied into
+// blocks of just their number: the way's own lists would grow block by block and be packed
+// again, allocating and freeing twice as often.
+class TWayPointLists {
+ public:
+  void Lend(THrana& way) {
+    *way.Shape = std::move(shape_);
+    *way.Profile = std::move(profile_);
+  }
+  void TakeBack(THrana& way) {
+    shape_ = std::move(*way.Shape);
+    profile_ = std::move(*way.Profile);
+    way.Shape->AssignPacked(shape_);
+    way.Profile->AssignPacked(profile_);
+    shape_.ClearKeepingBlocks();
+    profile_.ClearKeepingBlocks();
+  }
+
+ private:
+  TBody shape_;
+  TBody profile_;
+};
+
 // Builds the elements of records[first, last); stops at the first record that raises.
 template <class Parsed, class Element>
 Parsed ParseRecords(std::string_view bytes, const std::vector<TRecordSpan>& records, size_t first, size_t last,
                     const TRegionReadRules& rules) {
   Parsed parsed;
   parsed.End = records[last - 1].End;
+  parsed.Elements.reserve(last - first);
+  if constexpr (std::is_same_v<Element, TUzel>) parsed.Keys.reserve(last - first);
   std::string scratch;
+  [[maybe_unused]] TWayPointLists pointLists;
   try {
     for (size_t i = first; i < last; ++i) {
       auto element = std::make_unique<Element>();
+      if constexpr (std::is_same_v<Element, THrana>) pointLists.Lend(*element);
       ForEachField(bytes.substr(records[i].Begin, records[i].End - records[i].Begin), [&](int tag, std::string_view value) {
         ReadRecordField(*element, tag, RuleValue(value, rules, scratch), rules.Shift);
       });
+      if constexpr (std::is_same_v<Element, THrana>) pointLists.TakeBack(*element);
       FinishRecordElement(*element, rules);
       if constexpr (std::is_same_v<Element, TUzel>)
         parsed.Keys.push_back(TUkazateleNaUzly::NameKey(element.get()));

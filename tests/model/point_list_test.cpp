@@ -196,6 +196,31 @@ TEST_P(PointListBlocks, ShrinkToFitKeepsTheValuesAndTheirOrder) {
   EXPECT_EQ(list.ToText().substr(0, 8), "0\\0\\1\\10");
 }
 
+// A reader's reused list: emptied with its blocks kept, refilled, and packed into another list.
+TEST_P(PointListBlocks, AReusedListPacksEachFillingIntoOneBlock) {
+  TBody reused;
+  reused.Reserve(GetParam());
+  for (int32_t filling : {30, 0, 5, 70}) {
+    reused.ClearKeepingBlocks();
+    EXPECT_EQ(reused.First(), nullptr);
+    for (int32_t i = 0; i < filling; ++i) reused.Add(filling + i, -i, i % 3);
+    TBody packed;
+    packed.Add(99, 99);
+    packed.AssignPacked(reused);
+    ASSERT_EQ(packed.Count(), filling);
+    for (int32_t i = 0; i < filling; ++i) {
+      EXPECT_DOUBLE_EQ(packed.Item(i)->x, filling + i);
+      EXPECT_DOUBLE_EQ(packed.Item(i)->y, -i);
+      EXPECT_EQ(packed.Item(i)->flag, i % 3);
+    }
+    // Packed into one block: nothing moves when the packing is shrunk to fit.
+    TBod* first = packed.Item(0);
+    packed.ShrinkToFit();
+    EXPECT_EQ(packed.Item(0), first);
+    EXPECT_EQ(packed.ToText(), reused.ToText());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstBlock, PointListBlocks, testing::Values(0, 1, 3, 7, 64));
 
 TEST(PointListBlocks, AMovedListTakesThePointsAndLeavesAnEmptyOne) {

@@ -155,7 +155,7 @@ TEST(JournalReplay, TheHikingAndCycleListsAreMergedEachByItsOwnField) {
 TEST(JournalReplay, EachCodeListFollowsTheJournalWhereTheMapStillHasTheOldList) {
   struct Case {
     const char* name;
-    std::unique_ptr<TZnaceni> THrana::*list;
+    decltype(THrana::HikingCodes) THrana::*list;
     int32_t THrana::*main;
   };
   for (const Case& c : {Case{"hiking", &THrana::HikingCodes, &THrana::HikingCode},
