@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
 #include "editing/point_rows.h"
 #include "editing/ui/editor_names.h"
@@ -210,7 +211,9 @@ void TFCesta::FillPlaceCombo(int n) {
   const QSignalBlocker quiet(&box);
   box.setCurrentIndex(-1);
   TUzel* end = Way->Place(n);
+  std::optional<TMapState>& filledFrom = placeBoxStates_[static_cast<size_t>(n - 1)];
   if (Mode == 2 && model.Count() <= 1) {
+    filledFrom.reset();
     model.Truncate(0);
     if (end != nullptr) {
       model.SetItem(0, end);
@@ -218,16 +221,22 @@ void TFCesta::FillPlaceCombo(int n) {
     }
     return;
   }
-  int row = 0;
+  const TMapState state = TMapState::Of(*Region);
+  if (filledFrom == state) {
+    box.setCurrentIndex(model.RowOf(end));
+    return;
+  }
+  std::vector<TUzel*> offered;
+  offered.reserve(static_cast<size_t>(Region->Places->Count()));
   int selected = -1;
   for (TUzel* place : *Region->Places) {
     if (place == nullptr || place->PlaceType == TouristStampPlaceType || place->PlaceType == CachePlaceType) continue;
-    model.SetItem(row, place);
-    if (place == end) selected = row;
-    ++row;
+    if (place == end) selected = static_cast<int>(offered.size());
+    offered.push_back(place);
   }
-  model.Truncate(row);
+  model.Assign(offered);
   box.setCurrentIndex(selected);
+  filledFrom = state;
 }
 
 void TFCesta::BuildWayRoute() {
