@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "editing/preview_map.h"
 #include "editing/ui/point_list_editing.h"
@@ -286,6 +287,9 @@ class TFCesta : public QDialog {
   // The state of the region each end-place box last got every place of; while the region
   // stands so, refreshing the box would write nothing, and only its selection is set.
   std::array<std::optional<TMapState>, 2> placeBoxStates_;
+  // The places the boxes offer (neither stamps nor caches), as the region stood then.
+  std::vector<TUzel*> offered_;
+  std::optional<TMapState> offeredFrom_;
 };
 
 extern TFCesta* FCesta;

@@ -226,16 +226,19 @@ void TFCesta::FillPlaceCombo(int n) {
     box.setCurrentIndex(model.RowOf(end));
     return;
   }
-  std::vector<TUzel*> offered;
-  offered.reserve(static_cast<size_t>(Region->Places->Count()));
-  int selected = -1;
-  for (TUzel* place : *Region->Places) {
-    if (place == nullptr || place->PlaceType == TouristStampPlaceType || place->PlaceType == CachePlaceType) continue;
-    if (place == end) selected = static_cast<int>(offered.size());
-    offered.push_back(place);
+  // Both boxes offer the same places: the second of one opening takes the first's list.
+  if (offeredFrom_ != state) {
+    offered_.clear();
+    offered_.reserve(static_cast<size_t>(Region->Places->Count()));
+    for (TUzel* place : *Region->Places) {
+      if (place == nullptr || place->PlaceType == TouristStampPlaceType || place->PlaceType == CachePlaceType)
+        continue;
+      offered_.push_back(place);
+    }
+    offeredFrom_ = state;
   }
-  model.Assign(offered);
-  box.setCurrentIndex(selected);
+  model.Assign(offered_);
+  box.setCurrentIndex(model.RowOf(end));
   filledFrom = state;
 }
 
