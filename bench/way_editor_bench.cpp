@@ -20,6 +20,7 @@
 #include "platform/graphics/image_list.h"
 #include "platform/ui/modal.h"
 #include "regions/region.h"
+#include "regions/region_boxes.h"
 
 namespace {
 
@@ -83,6 +84,29 @@ void BM_ReopenWayEditor(benchmark::State& state) {
   for (auto _ : state) editor->Execute(1, &Region(), nullptr, way, nullptr);
 }
 BENCHMARK(BM_ReopenWayEditor)->Unit(benchmark::kMillisecond);
+
+// Secondary: reopened after an edit was journalled, so that nothing measured of the region
+// before may be taken over; the main window's map, drawn again after the edit, has made the
+// map's element boxes afresh by then.
+void BM_ReopenWayEditorAfterAnEdit(benchmark::State& state) {
+  THrana* way = EditedWay();
+  std::unique_ptr<TFCesta> editor = NewEditor();
+  TModalHookScope hook([](QDialog&) {});
+  editor->Execute(1, &Region(), nullptr, way, nullptr);
+  const AnsiString name = way->Name;
+  int edits = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const AnsiString before = way->ToText();
+    way->Name = name + (++edits % 2 == 0 ? "" : " 2");
+    Region().AddJournalEntry("UPRAVA " + before + "@@@" + way->ToText());
+    TRegionBoxes::Current(Region());
+    state.ResumeTiming();
+    editor->Execute(1, &Region(), nullptr, way, nullptr);
+  }
+  way->Name = name;
+}
+BENCHMARK(BM_ReopenWayEditorAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 void BM_TypeAheadKeyInAnEndPlaceBox(benchmark::State& state) {
   THrana* way = EditedWay();

@@ -1,6 +1,7 @@
 #include "editing/ui/place_combo_model.h"
 
 #include <QIcon>
+#include <algorithm>
 
 #include "model/place.h"
 #include "platform/graphics/qt_image_list.h"
@@ -28,30 +29,58 @@ int TPlaceComboModel::RowOf(const TUzel* place) const {
   return -1;
 }
 
-void TPlaceComboModel::SetItem(int row, TUzel* place) {
-  // Most places have a name, which is their caption: compared without a copy.
-  const bool named = !place->Name.empty();
-  if (row < Count()) {
-    const TItem& item = items_[static_cast<size_t>(row)];
-    if (named && item.Place == place && item.Icon == place->PlaceType && item.Caption == place->Name) return;
+AnsiString TPlaceComboModel::CaptionOf(const TUzel& place) {
+  return place.Name.empty() ? place.DisplayName() : place.Name;
+}
+
+bool TPlaceComboModel::Rewrite(size_t row, TUzel* place) {
+  TItem& item = items_[row];
+  if (item.Place == place && item.Icon == place->PlaceType) {
+    // Most places have a name, which is their caption: compared without a copy.
+    if (!place->Name.empty() ? item.Caption == place->Name : item.Caption == place->DisplayName()) return false;
   }
-  const AnsiString caption = named ? place->Name : place->DisplayName();
-  if (row >= Count()) {
-    beginInsertRows(QModelIndex(), Count(), Count());
-    items_.push_back({caption, place->PlaceType, place});
-    if (!lowered_.empty()) AppendLowered(caption);
-    endInsertRows();
-    return;
-  }
-  TItem& item = items_[static_cast<size_t>(row)];
-  if (item.Caption == caption && item.Icon == place->PlaceType && item.Place == place) return;
+  AnsiString caption = CaptionOf(*place);
   if (item.Caption != caption) {
-    item.Caption = caption;
-    if (!lowered_.empty()) SetLowered(static_cast<size_t>(row), caption);
+    item.Caption = std::move(caption);
+    if (!lowered_.empty()) SetLowered(row, item.Caption);
   }
   item.Icon = place->PlaceType;
   item.Place = place;
-  emit dataChanged(index(row), index(row));
+  return true;
+}
+
+void TPlaceComboModel::SetItem(int row, TUzel* place) {
+  if (row < Count()) {
+    if (Rewrite(static_cast<size_t>(row), place)) emit dataChanged(index(row), index(row));
+    return;
+  }
+  const AnsiString caption = CaptionOf(*place);
+  beginInsertRows(QModelIndex(), Count(), Count());
+  items_.push_back({caption, place->PlaceType, place});
+  if (!lowered_.empty()) AppendLowered(caption);
+  endInsertRows();
+}
+
+void TPlaceComboModel::Assign(std::span<TUzel* const> places) {
+  const size_t kept = std::min(places.size(), items_.size());
+  int firstChanged = -1, lastChanged = -1;
+  for (size_t row = 0; row < kept; ++row) {
+    if (!Rewrite(row, places[row])) continue;
+    if (firstChanged < 0) firstChanged = static_cast<int>(row);
+    lastChanged = static_cast<int>(row);
+  }
+  if (firstChanged >= 0) emit dataChanged(index(firstChanged), index(lastChanged));
+  if (places.size() > items_.size()) {
+    beginInsertRows(QModelIndex(), Count(), static_cast<int>(places.size()) - 1);
+    items_.reserve(places.size());
+    for (size_t row = kept; row < places.size(); ++row) {
+      TUzel* place = places[row];
+      items_.push_back({CaptionOf(*place), place->PlaceType, place});
+      if (!lowered_.empty()) AppendLowered(items_.back().Caption);
+    }
+    endInsertRows();
+  }
+  Truncate(static_cast<int>(places.size()));
 }
 
 void TPlaceComboModel::Truncate(int row) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "platform/text/ansi_string.h"
@@ -29,6 +30,10 @@ class TPlaceComboModel : public QAbstractListModel {
   void SetItem(int row, TUzel* place);
   // Items from row on are deleted.
   void Truncate(int row);
+  // The items become the places, in order, as SetItem for each row and Truncate after them
+  // would make them, with one notice of the rows changed, one of those appended and one of
+  // those deleted: a box told of 100,000 rows one by one lays itself out as often.
+  void Assign(std::span<TUzel* const> places);
   // The first row whose caption begins with text, case ignored; -1 when none.
   int FirstBeginningWith(const QString& text) const;
 
@@ -38,6 +43,9 @@ class TPlaceComboModel : public QAbstractListModel {
     int Icon = -1;
     TUzel* Place = nullptr;
   };
+  static AnsiString CaptionOf(const TUzel& place);
+  // Item row becomes the place; false when it already was.
+  bool Rewrite(size_t row, TUzel* place);
   std::vector<TItem> items_;
   // Lower-cased captions for the type-ahead, made when first asked for; empty: not made.
   // Beside them their first UTF-16 units (0 for an empty caption), which a search scans

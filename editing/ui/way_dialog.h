@@ -10,8 +10,11 @@
 // navigation files and heights), way_dialog_keys.cpp (key filters and type-ahead).
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "editing/preview_map.h"
 #include "editing/ui/point_list_editing.h"
@@ -19,6 +22,7 @@
 #include "platform/graphics/image_list.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/progress_bar.h"
+#include "regions/map_state.h"
 
 class QComboBox;
 class QLabel;
@@ -280,6 +284,12 @@ class TFCesta : public QDialog {
   TRowDrag shapeDrag_;
   TRowDrag profileDrag_;
   std::unique_ptr<TQtProgressBinding> progressBinding_;
+  // The state of the region each end-place box last got every place of; while the region
+  // stands so, refreshing the box would write nothing, and only its selection is set.
+  std::array<std::optional<TMapState>, 2> placeBoxStates_;
+  // The places the boxes offer (neither stamps nor caches), as the region stood then.
+  std::vector<TUzel*> offered_;
+  std::optional<TMapState> offeredFrom_;
 };
 
 extern TFCesta* FCesta;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
 #include "editing/point_rows.h"
 #include "editing/ui/editor_names.h"
@@ -210,7 +211,9 @@ void TFCesta::FillPlaceCombo(int n) {
   const QSignalBlocker quiet(&box);
   box.setCurrentIndex(-1);
   TUzel* end = Way->Place(n);
+  std::optional<TMapState>& filledFrom = placeBoxStates_[static_cast<size_t>(n - 1)];
   if (Mode == 2 && model.Count() <= 1) {
+    filledFrom.reset();
     model.Truncate(0);
     if (end != nullptr) {
       model.SetItem(0, end);
@@ -218,16 +221,25 @@ void TFCesta::FillPlaceCombo(int n) {
     }
     return;
   }
-  int row = 0;
-  int selected = -1;
-  for (TUzel* place : *Region->Places) {
-    if (place == nullptr || place->PlaceType == TouristStampPlaceType || place->PlaceType == CachePlaceType) continue;
-    model.SetItem(row, place);
-    if (place == end) selected = row;
-    ++row;
+  const TMapState state = TMapState::Of(*Region);
+  if (filledFrom == state) {
+    box.setCurrentIndex(model.RowOf(end));
+    return;
   }
-  model.Truncate(row);
-  box.setCurrentIndex(selected);
+  // Both boxes offer the same places: the second of one opening takes the first's list.
+  if (offeredFrom_ != state) {
+    offered_.clear();
+    offered_.reserve(static_cast<size_t>(Region->Places->Count()));
+    for (TUzel* place : *Region->Places) {
+      if (place == nullptr || place->PlaceType == TouristStampPlaceType || place->PlaceType == CachePlaceType)
+        continue;
+      offered_.push_back(place);
+    }
+    offeredFrom_ = state;
+  }
+  model.Assign(offered_);
+  box.setCurrentIndex(model.RowOf(end));
+  filledFrom = state;
 }
 
 void TFCesta::BuildWayRoute() {

@@ -234,6 +234,51 @@ TEST_F(WayDialog, TheViewChangesNothingAndAnswersTrueOnOkAndEscape) {
   EXPECT_TRUE(shown.empty());
 }
 
+// The captions of an end-place box and the ID of its chosen place (-1: none).
+std::pair<std::vector<std::string>, int32_t> BoxContents(const QComboBox& box) {
+  std::vector<std::string> captions;
+  for (int i = 0; i < box.count(); ++i) captions.push_back(box.itemText(i).toStdString());
+  const TUzel* chosen = static_cast<const TPlaceComboModel*>(box.model())->Place(box.currentIndex());
+  return {captions, chosen != nullptr ? chosen->ID : -1};
+}
+
+TEST_F(WayDialog, EachOpeningShowsThePlacesAsTheyStandInTheEndPlaceBoxes) {
+  TJournalWriter writer(map);
+  std::pair<std::vector<std::string>, int32_t> ends[2];
+  const auto open = [&](THrana* way) {
+    Execute(1, way, [&](TFCesta& d) {
+      ends[0] = BoxContents(*d.CUzel1);
+      ends[1] = BoxContents(*d.CUzel2);
+      d.BStorno->click();
+    });
+    EXPECT_EQ(ends[0].first, ends[1].first);
+    return ends[0].first;
+  };
+  const std::vector<std::string> first = open(WayById(0));
+  EXPECT_EQ(first, (std::vector<std::string>{"Kozlov", "Kaplice", "Kamenice", "Lhota", "Beroun"}));
+  EXPECT_EQ(ends[0].second, 1);
+  EXPECT_EQ(ends[1].second, 2);
+
+  // Unchanged, opened on another way: the same places, that way's ends chosen.
+  EXPECT_EQ(open(WayById(5)), first);
+  EXPECT_EQ(ends[0].second, 2);
+  EXPECT_EQ(ends[1].second, 3);
+
+  // Renamed, the place is placed by its new name again.
+  writer.ChangePlace(*Place(3), [](TUzel& p) { p.Name = "Kamenna"; });
+  EXPECT_EQ(open(WayById(5)), (std::vector<std::string>{"Kozlov", "Kaplice", "Lhota", "Beroun", "Kamenna"}));
+  EXPECT_EQ(ends[1].second, 3);
+  // A change that keeps the list as it is: a place made a stamp is no longer offered.
+  writer.ChangePlace(*Place(4), [](TUzel& p) { p.PlaceType = TouristStampPlaceType; });
+  EXPECT_EQ(open(WayById(5)), (std::vector<std::string>{"Kozlov", "Kaplice", "Beroun", "Kamenna"}));
+  int32_t kind = 0;
+  map.Undo(nullptr, kind);
+  EXPECT_EQ(open(WayById(5)).size(), 5u);
+  writer.CreatePlace("Zlin", 16.9, 49.2);
+  EXPECT_EQ(open(WayById(0)).back(), "Zlin");
+  EXPECT_EQ(ends[0].second, 1);
+}
+
 TEST_F(WayDialog, EscapeAndTheCloseBoxCancelAnEdit) {
   THrana* way = WayById(0);
   EXPECT_FALSE(Execute(1, way, [](TFCesta& d) {
