@@ -260,7 +260,7 @@ void SizesAndPasses(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_BuildSearchGraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MakeLandmarks)->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeLandmarks)->Args({10000, 0})->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RouteSearch)->Apply(SizesAndPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameAsCostOrder)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgainstListScan)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::infinity();
-constexpr size_t kPlacesForThreads = 20000;
+constexpr size_t kPlacesForThreads = 2000;
 
 // The arcs in one direction as a compact adjacency: the ways leaving each place, each with the
 // place it leads to and its cost.
