@@ -143,6 +143,13 @@ std::map<std::array<int, 3>, TLegTimes> legTimes;
 // By places and mode: whether the two passes gave the same legs on every pair.
 std::map<std::pair<int, int>, bool> samePasses;
 
+// The mode priced and its landmarks made, as they are after the first leg in that mode (made
+// aside on a large map, the legs until then being searched in cost order).
+void WaitForLandmarks(TBenchRegion& region, int mode) {
+  SearchLeg(SearchPassTowardStart, *region.map, region.pairs.front(), mode, false);
+  region.map->SearchGraph->WaitForLandmarks();
+}
+
 constexpr std::array<TRouteSearchPass, 2> kPasses = {SearchPassTowardStart, SearchPassOnGraph};
 
 void BM_RouteSearch(benchmark::State& state) {
@@ -151,6 +158,7 @@ void BM_RouteSearch(benchmark::State& state) {
   const int passNumber = static_cast<int>(state.range(2));
   const TRouteSearchPass pass = kPasses[static_cast<size_t>(passNumber)];
   TBenchRegion& region = Region(places);
+  WaitForLandmarks(region, mode);
   int64_t legs = 0;
   for (auto _ : state) {
     for (const auto& pair : region.pairs) SearchLeg(pass, *region.map, pair, mode, false);
@@ -178,6 +186,7 @@ void BM_SameAsCostOrder(benchmark::State& state) {
   const int places = static_cast<int>(state.range(0));
   const int mode = static_cast<int>(state.range(1));
   TBenchRegion& region = Region(places);
+  WaitForLandmarks(region, mode);
   std::vector<TWalk> ours, costOrder;
   for (auto _ : state) {
     ours.clear();
@@ -223,8 +232,8 @@ void BM_BuildSearchGraph(benchmark::State& state) {
   }
 }
 
-// The landmarks' costs for a mode, made at the first search after the graph or the
-// preferences changed (on top of the pricing).
+// The landmarks' costs for a mode, made (aside on a large map) at the first search after the
+// graph or the preferences changed, on top of the pricing.
 void BM_MakeLandmarks(benchmark::State& state) {
   TBenchRegion& region = Region(static_cast<int>(state.range(0)));
   static const TPreferences preferences;
@@ -232,7 +241,7 @@ void BM_MakeLandmarks(benchmark::State& state) {
   TRouteSearchGraph graph(*region.map);
   const auto arcs = graph.PricedArcs(filter, static_cast<int>(state.range(1)), kStrength);
   for (auto _ : state) {
-    const TRouteSearchLandmarks landmarks(graph, arcs);
+    const TRouteSearchLandmarks landmarks(graph, arcs, nullptr);
     benchmark::DoNotOptimize(landmarks.Slack());
   }
 }
@@ -251,7 +260,7 @@ void SizesAndPasses(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_BuildSearchGraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MakeLandmarks)->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeLandmarks)->Args({10000, 0})->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RouteSearch)->Apply(SizesAndPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameAsCostOrder)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgainstListScan)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);

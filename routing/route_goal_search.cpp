@@ -22,6 +22,7 @@
 #include "routing/route_search.h"
 #include "routing/route_search_graph.h"
 #include "routing/route_search_landmarks.h"
+#include "routing/route_search_queues.h"
 
 namespace {
 
@@ -29,12 +30,13 @@ constexpr double kNoCost = FLT_MAX;
 
 class TGoalPass {
  public:
-  TGoalPass(TRouteSearchGraph& graph, const TRouteSearchBox* box, int32_t start)
+  TGoalPass(TRouteSearchGraph& graph, const TRouteSearchLandmarks& landmarks, const TRouteSearchBox* box,
+            int32_t start)
       : graph_(graph),
         box_(box),
         pass_(graph.BeginGoalPass()),
-        bounds_(graph.Landmarks(), start),
-        boundSlack_(graph.Landmarks().Slack()),
+        bounds_(landmarks, start),
+        boundSlack_(landmarks.Slack()),
         start_(start) {}
 
   enum : uint32_t { kExpanded = 1, kExcluded = 2 };  // excluded: avoided or outside the box
@@ -82,13 +84,12 @@ class TGoalPass {
   int32_t PopNext() {
     const double startCost = MarkOf(start_).Cost;
     const double limit = startCost < kNoCost ? startCost + Slack(startCost) : INFINITY;
-    while (!queue_.empty()) {
-      std::pop_heap(queue_.begin(), queue_.end(), ComesLater);
-      const TEntry top = queue_.back();
-      queue_.pop_back();
-      if (top.Estimate > limit) return -1;
-      const TRouteSearchGraph::TMark& mark = graph_.GoalMark(top.Place);
-      if ((mark.Stamp & kExpanded) == 0 && top.Cost == mark.Cost) return top.Place;  // else an older entry
+    for (TQueuedPlace top; queue_.Pop(top);) {
+      if (top.Cost > limit) return -1;
+      last_ = top.Cost;
+      // An older entry of a place that has expanded since; an older one of a place still open
+      // expands it at its present cost, which its present entry would have come to no later.
+      if ((graph_.GoalMark(top.Place).Stamp & kExpanded) == 0) return top.Place;
     }
     return -1;
   }
@@ -98,19 +99,13 @@ class TGoalPass {
   }
 
  private:
-  struct TEntry {
-    double Estimate;  // cost plus bound
-    double Cost;
-    int32_t Place;
-  };
-  static bool ComesLater(const TEntry& a, const TEntry& b) { return a.Estimate > b.Estimate; }
-
   void Queue(int32_t i, double cost) {
     const double bound = bounds_.To(i);
     if (bound == INFINITY) return;  // the start cannot walk there
     graph_.PrefetchPricedArcs(i);
-    queue_.push_back({cost + bound, cost, i});
-    std::push_heap(queue_.begin(), queue_.end(), ComesLater);
+    // The queue takes nothing below what it gave last, which the rounded bounds may ask for;
+    // the order of expansion only decides how soon the costs are final, not what they are.
+    queue_.Push({std::max(cost + bound, last_), 0, i});
   }
 
   // Whether place a, of cost aCost, comes before the expanded place b in the order of cost
@@ -129,7 +124,8 @@ class TGoalPass {
   TRouteSearchLandmarks::TBoundsFrom bounds_;
   double boundSlack_;
   int32_t start_;
-  std::vector<TEntry> queue_;
+  TMonotoneCostQueue queue_;  // by cost plus bound
+  double last_ = 0;           // what it gave last
 };
 
 // Whether start lies in a small part of the map that no way joins to target, walkable or not:
@@ -156,9 +152,11 @@ std::unique_ptr<TTrasa> SearchPassTowardStart(const TRouteSearchRequest& request
   if (start < 0 || target < 0) return nullptr;
   if (graph.MayCostLessThanNothing(request.Preference, request.Strength)) return SearchPassOnGraph(request, box);
   const auto arcs = graph.PricedArcs(TArcFilter(request.Filter), request.Preference, request.Strength);
-  // No leg: the pass in cost order finds none soonest, expanding all it reaches.
-  if (IsCutOff(graph, start, target)) return SearchPassOnGraph(request, box);
-  TGoalPass pass(graph, box, start);
+  // No leg: the pass in cost order finds none soonest, expanding all it reaches. Without
+  // landmarks yet, it is the quicker too.
+  const TRouteSearchLandmarks* landmarks = graph.Landmarks();
+  if (landmarks == nullptr || IsCutOff(graph, start, target)) return SearchPassOnGraph(request, box);
+  TGoalPass pass(graph, *landmarks, box, start);
   if (pass.CannotReach(target)) return nullptr;  // not even over the whole map
   ExcludeAvoidedPlaces(request, graph, [&pass](int32_t i) { pass.Exclude(i); });
   pass.MarkOf(target).Cost = 0;

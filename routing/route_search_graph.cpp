@@ -1,6 +1,7 @@
 #include "routing/route_search_graph.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -168,6 +169,7 @@ std::span<const TRouteSearchGraph::TPricedArc> TRouteSearchGraph::PricedArcs(con
                                                                             int strength) {
   const TPricing pricing{filter, preference, strength};
   if (pricing_ != pricing) {
+    StopMakingLandmarks();
     priced_.resize(arcs_.size());
     for (size_t n = 0; n < arcs_.size(); ++n) {
       const TArc& arc = arcs_[n];
@@ -179,10 +181,36 @@ std::span<const TRouteSearchGraph::TPricedArc> TRouteSearchGraph::PricedArcs(con
   return priced_;
 }
 
-const TRouteSearchLandmarks& TRouteSearchGraph::Landmarks() {
-  if (landmarks_ == nullptr) landmarks_ = std::make_shared<const TRouteSearchLandmarks>(*this, priced_);
+const TRouteSearchLandmarks* TRouteSearchGraph::Landmarks() {
+  if (landmarks_ != nullptr) return landmarks_.get();
+  if (PlaceCount() < kPlacesForLandmarksAside) {
+    landmarks_ = std::make_shared<const TRouteSearchLandmarks>(*this, priced_, nullptr);
+    return landmarks_.get();
+  }
+  if (!making_.valid()) {
+    stopMaking_ = false;
+    making_ = std::async(std::launch::async, [this] {
+      return std::make_shared<const TRouteSearchLandmarks>(*this, priced_, &stopMaking_);
+    });
+  }
+  if (making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  landmarks_ = making_.get();
+  return landmarks_.get();
+}
+
+const TRouteSearchLandmarks& TRouteSearchGraph::WaitForLandmarks() {
+  if (const TRouteSearchLandmarks* landmarks = Landmarks()) return *landmarks;
+  landmarks_ = making_.get();
   return *landmarks_;
 }
+
+void TRouteSearchGraph::StopMakingLandmarks() {
+  if (!making_.valid()) return;
+  stopMaking_ = true;
+  making_.get();
+}
+
+TRouteSearchGraph::~TRouteSearchGraph() { StopMakingLandmarks(); }
 
 uint32_t TRouteSearchGraph::BeginGoalPass() {
   if (goalMarks_.size() != places_.size()) goalMarks_.assign(places_.size(), {0, -1, 0});

@@ -9,7 +9,9 @@
 // or its change stamp has changed (IsCurrentFor).
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -69,6 +71,13 @@ class TRouteSearchGraph {
   };
 
   explicit TRouteSearchGraph(TOblast& map);
+  // Stops making landmarks, if it is.
+  ~TRouteSearchGraph();
+  TRouteSearchGraph(const TRouteSearchGraph&) = delete;
+  TRouteSearchGraph& operator=(const TRouteSearchGraph&) = delete;
+
+  // Maps of fewer places make their landmarks at once, larger ones on a thread of their own.
+  static constexpr int32_t kPlacesForLandmarksAside = 20000;
 
   bool IsCurrentFor(const TOblast& map) const { return state_ == TMapState::Of(map); }
 
@@ -90,9 +99,12 @@ class TRouteSearchGraph {
   // Every arc priced for these preferences (by arc number), priced anew only when they differ
   // from the last ones asked for.
   std::span<const TPricedArc> PricedArcs(const TArcFilter& filter, int preference, int strength);
-  // The landmarks' costs over the arcs as PricedArcs priced them last, made at the first call
-  // after each new pricing. Only for pricings in which no arc costs less than nothing.
-  const TRouteSearchLandmarks& Landmarks();
+  // The landmarks' costs over the arcs as PricedArcs priced them last; null while they are
+  // being made. The first call after each new pricing makes them, or on a large map starts
+  // making them aside. Only for pricings in which no arc costs less than nothing.
+  const TRouteSearchLandmarks* Landmarks();
+  // Landmarks, waiting for them while they are made aside.
+  const TRouteSearchLandmarks& WaitForLandmarks();
   // Asks for the priced arcs of place i ahead of their use.
   void PrefetchPricedArcs(int32_t i) const { __builtin_prefetch(priced_.data() + FirstArc(i)); }
 
@@ -143,7 +155,12 @@ class TRouteSearchGraph {
   TPointerIndex<TUzel> index_;
   std::vector<TPricedArc> priced_;
   std::optional<TPricing> pricing_;  // what priced_ holds
-  std::shared_ptr<const TRouteSearchLandmarks> landmarks_;  // for priced_, once asked for
+  // Stops and forgets a making of landmarks aside; it reads priced_ until it ends.
+  void StopMakingLandmarks();
+
+  std::shared_ptr<const TRouteSearchLandmarks> landmarks_;  // for priced_, once made
+  std::future<std::shared_ptr<const TRouteSearchLandmarks>> making_;
+  std::atomic<bool> stopMaking_ = false;
   std::vector<TMark> goalMarks_;
   uint32_t goalPass_ = 0;
   uint32_t pass_ = 0;

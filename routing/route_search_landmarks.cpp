@@ -2,24 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <queue>
 #include <utility>
 
 #include "platform/thread/parallel_parts.h"
+#include "routing/route_search_queues.h"
 
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::infinity();
-constexpr size_t kPlacesForThreads = 20000;
+constexpr size_t kPlacesForThreads = 2000;
 
 // The arcs in one direction as a compact adjacency: the ways leaving each place, each with the
 // place it leads to and its cost.
 struct TAdjacency {
+  struct TStep {
+    double Cost;
+    int32_t To;
+  };
   std::vector<int32_t> First;  // one past the last: the end
-  std::vector<int32_t> To;
-  std::vector<double> Cost;
+  std::vector<TStep> Steps;
 };
 
 // Walking toward a place: the graph's own arcs, from each place to the neighbours that may walk
@@ -29,12 +31,8 @@ TAdjacency Incoming(const TRouteSearchGraph& graph, std::span<const TRouteSearch
   TAdjacency in;
   in.First.resize(count + 1);
   for (size_t i = 0; i <= count; ++i) in.First[i] = graph.FirstArc(static_cast<int32_t>(i));
-  in.To.reserve(priced.size());
-  in.Cost.reserve(priced.size());
-  for (const TRouteSearchGraph::TPricedArc& arc : priced) {
-    in.To.push_back(arc.Neighbour);
-    in.Cost.push_back(arc.Cost);
-  }
+  in.Steps.reserve(priced.size());
+  for (const TRouteSearchGraph::TPricedArc& arc : priced) in.Steps.push_back({arc.Cost, arc.Neighbour});
   return in;
 }
 
@@ -45,34 +43,35 @@ TAdjacency Outgoing(const TRouteSearchGraph& graph, std::span<const TRouteSearch
   out.First.assign(count + 1, 0);
   for (const TRouteSearchGraph::TPricedArc& arc : priced) ++out.First[static_cast<size_t>(arc.Neighbour) + 1];
   for (size_t i = 0; i < count; ++i) out.First[i + 1] += out.First[i];
-  out.To.resize(priced.size());
-  out.Cost.resize(priced.size());
+  out.Steps.resize(priced.size());
   std::vector<int32_t> next(out.First.begin(), out.First.end() - 1);
   for (size_t n = 0; n < priced.size(); ++n) {
     const auto slot = static_cast<size_t>(next[static_cast<size_t>(priced[n].Neighbour)]++);
-    out.To[slot] = graph.ArcPlace(static_cast<int32_t>(n));
-    out.Cost[slot] = priced[n].Cost;
+    out.Steps[slot] = {priced[n].Cost, graph.ArcPlace(static_cast<int32_t>(n))};
   }
   return out;
 }
 
-// The cheapest costs from source over the adjacency to every place; infinite for none.
-std::vector<float> CheapestCosts(const TAdjacency& adjacency, int32_t source) {
+// The cheapest costs from source over the adjacency to every place; infinite for none. Given
+// up once stop is set.
+std::vector<float> CheapestCosts(const TAdjacency& adjacency, int32_t source, const std::atomic<bool>* stop) {
   std::vector<double> cost(adjacency.First.size() - 1, kNone);
-  using TEntry = std::pair<double, int32_t>;
-  std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> queue;
+  TMonotoneCostQueue queue;
   cost[static_cast<size_t>(source)] = 0;
-  queue.emplace(0, source);
-  while (!queue.empty()) {
-    const auto [at, i] = queue.top();
-    queue.pop();
-    if (at != cost[static_cast<size_t>(i)]) continue;
-    for (int32_t n = adjacency.First[static_cast<size_t>(i)]; n < adjacency.First[static_cast<size_t>(i) + 1]; ++n) {
-      const double offer = at + adjacency.Cost[static_cast<size_t>(n)];
-      double& to = cost[static_cast<size_t>(adjacency.To[static_cast<size_t>(n)])];
+  queue.Push({0, 0, source});
+  int32_t expanded = 0;
+  for (TQueuedPlace top; queue.Pop(top);) {
+    if (top.Cost != cost[static_cast<size_t>(top.Place)]) continue;
+    if (++expanded % 4096 == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) break;
+    const auto first = static_cast<size_t>(adjacency.First[static_cast<size_t>(top.Place)]);
+    const auto last = static_cast<size_t>(adjacency.First[static_cast<size_t>(top.Place) + 1]);
+    for (size_t n = first; n < last; ++n) {
+      const TAdjacency::TStep& step = adjacency.Steps[n];
+      const double offer = top.Cost + step.Cost;
+      double& to = cost[static_cast<size_t>(step.To)];
       if (offer < to) {
         to = offer;
-        queue.emplace(offer, adjacency.To[static_cast<size_t>(n)]);
+        queue.Push({offer, 0, step.To});
       }
     }
   }
@@ -118,7 +117,8 @@ std::array<int32_t, TRouteSearchLandmarks::kCount> LandmarkPlaces(const TRouteSe
 }  // namespace
 
 TRouteSearchLandmarks::TRouteSearchLandmarks(const TRouteSearchGraph& graph,
-                                             std::span<const TRouteSearchGraph::TPricedArc> priced)
+                                             std::span<const TRouteSearchGraph::TPricedArc> priced,
+                                             const std::atomic<bool>* stop)
     : places_(LandmarkPlaces(graph)) {
   const auto count = static_cast<size_t>(graph.PlaceCount());
   const TAdjacency in = Incoming(graph, priced);
@@ -129,7 +129,7 @@ TRouteSearchLandmarks::TRouteSearchLandmarks(const TRouteSearchGraph& graph,
   const std::vector<std::vector<std::vector<float>>> parts =
       MakeInParts(2 * kCount, searchesPerThread, [&](size_t first, size_t last) {
         std::vector<std::vector<float>> columns;
-        for (size_t c = first; c < last; ++c) columns.push_back(CheapestCosts(c % 2 == 0 ? out : in, places_[c / 2]));
+        for (size_t c = first; c < last; ++c) columns.push_back(CheapestCosts(c % 2 == 0 ? out : in, places_[c / 2], stop));
         return columns;
       });
   costs_.resize(count * 2 * kCount);
@@ -138,14 +138,14 @@ TRouteSearchLandmarks::TRouteSearchLandmarks(const TRouteSearchGraph& graph,
   for (const auto& part : parts) {
     for (const std::vector<float>& costs : part) {
       for (size_t i = 0; i < count; ++i) {
-        costs_[i * 2 * kCount + column] = costs[i];
+        costs_[i * 2 * kCount + (column % 2 == 0 ? column / 2 : kCount + column / 2)] = costs[i];
         if (std::isfinite(costs[i])) largest = std::max(largest, costs[i]);
       }
       ++column;
     }
   }
-  // Each bound is a difference of two rounded costs; rounding to single precision errs by at
-  // most 2^-24 of a cost.
+  // A bound is a difference of two costs rounded to single precision, taken in single
+  // precision: each of the three roundings errs by at most 2^-24 of the largest cost.
   slack_ = 1e-6 * largest;
 }
 
@@ -153,20 +153,21 @@ TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& lan
     : landmarks_(landmarks) {
   const float* row = landmarks.Row(from);
   for (size_t k = 0; k < kCount; ++k) {
-    fromLandmark_[k] = row[2 * k];
-    toLandmark_[k] = std::isfinite(row[2 * k + 1]) ? row[2 * k + 1] : -kNone;
+    fromLandmark_[k] = row[k];
+    toLandmark_[k] = std::isfinite(row[kCount + k]) ? row[kCount + k] : -INFINITY;
   }
 }
 
 double TRouteSearchLandmarks::TBoundsFrom::To(int32_t i) const {
   const float* row = landmarks_.Row(i);
-  double bound = 0;
+  float bound = 0;
   for (size_t k = 0; k < kCount; ++k) {
-    // A landmark that cannot reach from bounds nothing by its costs from it, and one that from
-    // cannot reach, by its costs to it; an infinite cost from a landmark that reaches from
-    // means from cannot reach i either.
-    if (fromLandmark_[k] != kNone) bound = std::max(bound, row[2 * k] - fromLandmark_[k]);
-    bound = std::max(bound, toLandmark_[k] - row[2 * k + 1]);
+    // A landmark that cannot reach from bounds nothing by its costs from it (infinity less
+    // infinity is no number, which max passes over), and one that from cannot reach, by its
+    // costs to it; an infinite cost from a landmark that reaches from means from cannot reach
+    // i either.
+    bound = std::max(bound, row[k] - fromLandmark_[k]);
+    bound = std::max(bound, toLandmark_[k] - row[kCount + k]);
   }
   return bound;
 }

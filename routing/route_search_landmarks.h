@@ -3,10 +3,11 @@
 // heads for the start of its leg: the cheapest costs from and to a few landmark places at the
 // edges of the map, for one pricing of the search graph's arcs. For every landmark L the
 // triangle inequality gives cost(a to b) >= cost(L to b) - cost(L to a) and
-// cost(a to b) >= cost(a to L) - cost(b to L). The costs are kept in single precision, so a
-// bound may exceed the true cost by up to Slack().
+// cost(a to b) >= cost(a to L) - cost(b to L). The costs are kept, and the bounds worked out,
+// in single precision, so a bound may exceed the true cost by up to Slack().
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,8 +19,11 @@ class TRouteSearchLandmarks {
   static constexpr int kCount = 8;
 
   // From every arc priced (by arc number, infinite where it may not be walked); no cost may be
-  // negative.
-  TRouteSearchLandmarks(const TRouteSearchGraph& graph, std::span<const TRouteSearchGraph::TPricedArc> priced);
+  // negative. It reads of the graph only what does not change after its making, so it may be
+  // made on another thread while the graph is searched. Once stop (when given) is set it gives
+  // up soon, leaving costs of no use.
+  TRouteSearchLandmarks(const TRouteSearchGraph& graph, std::span<const TRouteSearchGraph::TPricedArc> priced,
+                        const std::atomic<bool>* stop);
 
   // The bounds on walking from one place.
   class TBoundsFrom {
@@ -31,8 +35,8 @@ class TRouteSearchLandmarks {
 
    private:
     const TRouteSearchLandmarks& landmarks_;
-    std::array<double, kCount> fromLandmark_;  // cost(L to from); infinite: L bounds nothing
-    std::array<double, kCount> toLandmark_;    // cost(from to L); minus infinite: L bounds nothing
+    std::array<float, kCount> fromLandmark_;  // cost(L to from); infinite: L bounds nothing
+    std::array<float, kCount> toLandmark_;    // cost(from to L); minus infinite: L bounds nothing
   };
 
   double Slack() const { return slack_; }
@@ -40,7 +44,7 @@ class TRouteSearchLandmarks {
   const std::array<int32_t, kCount>& Places() const { return places_; }
 
  private:
-  // Per place, landmark by landmark: cost(L to place), cost(place to L).
+  // Per place: cost(L to place) for each landmark L, then cost(place to L) for each.
   const float* Row(int32_t i) const { return costs_.data() + static_cast<size_t>(i) * 2 * kCount; }
 
   std::array<int32_t, kCount> places_{};

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,10 +30,11 @@ namespace {
 enum class TLengths { Eighths, Metres, SomeZero, Nearly };
 
 struct TGridMap {
-  TGridMap(uint32_t seed, TLengths lengths) : random(seed) {
+  // side: of a square grid; 0 for a small one of random size.
+  TGridMap(uint32_t seed, TLengths lengths, int side = 0) : random(seed) {
     const int most = lengths == TLengths::Nearly ? 16 : 10;
-    const int columns = 2 + static_cast<int>(random() % (most - 1));
-    const int rows = 2 + static_cast<int>(random() % (most - 1));
+    const int columns = side > 0 ? side : 2 + static_cast<int>(random() % (most - 1));
+    const int rows = side > 0 ? side : 2 + static_cast<int>(random() % (most - 1));
     // 0.004° apart: a narrow box leaves out places a few steps beyond the two ends. Listed in
     // an order of their own, not that of the grid.
     std::vector<int> cells(static_cast<size_t>(columns * rows));
@@ -142,6 +144,33 @@ TEST(RouteGoalSearch, SameLegsAsTheSearchInCostOrder) {
   EXPECT_GT(legs, 2000);  // most pairs have a leg: the comparison is not of empty results
 }
 
+// A map too large to make its landmarks at once: legs searched while they are made aside, after
+// a new pricing has stopped that, and once they are there, are those of the pass in cost
+// order; a map closed while they are made stops that.
+TEST(RouteGoalSearch, LandmarksMadeAsideOnALargeMap) {
+  auto grid = std::make_unique<TGridMap>(7, TLengths::Metres, 142);
+  ASSERT_GE(static_cast<int32_t>(grid->places.size()), TRouteSearchGraph::kPlacesForLandmarksAside);
+  TSearchCall call;
+  TUkazateleNaUzly avoid;
+  const auto compare = [&](const char* when) {
+    for (int pair = 0; pair < 3; ++pair) {
+      TUzel* start = grid->places[grid->random() % grid->places.size()];
+      TUzel* target = grid->places[grid->random() % grid->places.size()];
+      SCOPED_TRACE(testing::Message() << when << " pair " << pair);
+      EXPECT_EQ(Search(SearchPassTowardStart, *grid, start, target, call, avoid),
+                Search(SearchPassOnGraph, *grid, start, target, call, avoid));
+    }
+  };
+  compare("while making");
+  call.preference = 3;
+  compare("after a new pricing");
+  grid->m.map.SearchGraph->WaitForLandmarks();
+  compare("with landmarks");
+  call.preference = 5;
+  Search(SearchPassTowardStart, *grid, grid->places.front(), grid->places.back(), call, avoid);
+  grid.reset();
+}
+
 // Equal costs: the leg through the place first in the list, whichever of the two the bounds
 // make the pass expand first.
 TEST(RouteGoalSearch, EqualCostsFollowTheListOrder) {
@@ -191,7 +220,7 @@ TEST(RouteGoalSearch, LandmarkBoundsNeverExceedTheCost) {
     const std::array<bool, 30> markings{};
     const int preference = static_cast<int>(seed % 7);
     const auto arcs = graph.PricedArcs(TArcFilter(TRouteWayFilter{wayTypes, markings, false, true}), preference, 7);
-    const TRouteSearchLandmarks landmarks(graph, arcs);
+    const TRouteSearchLandmarks landmarks(graph, arcs, nullptr);
     int bounded = 0;
     for (int32_t b = 0; b < graph.PlaceCount(); ++b) {
       const std::vector<double> costs = CostsTo(graph, arcs, b);
