@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "mapview/layer_sizes.h"
 #include "mapview/map_view.h"
@@ -34,6 +35,9 @@ double TMapa::SymbolZoom() const { return DrawsOnPrinter() ? PlainZoom() * Print
 // The layers in the order they cover each other.
 void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t mode) {
   if (Canvas == nullptr) return;
+  // Anti-aliased lines read the pixels they blend with, so they are drawn as they come.
+  std::optional<TCanvasBatch> batch;
+  if (!Antialiasing) batch.emplace(*Canvas);
   FillBackground();
   ComputeDetailLevel();
   const double s = PlainZoom();
