@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "mapview/layer_sizes.h"
 #include "mapview/map_view.h"
@@ -34,6 +35,18 @@ double TMapa::SymbolZoom() const { return DrawsOnPrinter() ? PlainZoom() * Print
 // The layers in the order they cover each other.
 void TMapa::Draw(TTrasa* route, TZakladniInfo* highlight, bool rebuild, int32_t mode) {
   if (Canvas == nullptr) return;
+  // Anti-aliased lines read the pixels they blend with, so they are drawn as they come.
+  std::optional<TCanvasBatch> batch;
+  if (!Antialiasing) batch.emplace(*Canvas);
+  struct TDrawing {
+    TMapa& view;
+    explicit TDrawing(TMapa& v) : view(v) { view.drawing_ = true; }
+    ~TDrawing() {
+      view.drawing_ = false;
+      view.drawPlacesFound_ = false;
+      view.drawPlaces_.clear();
+    }
+  } drawing(*this);
   FillBackground();
   ComputeDetailLevel();
   const double s = PlainZoom();
@@ -111,14 +124,8 @@ void TMapa::CollectVisiblePlaces() {
   if (Region == nullptr) return;
   // A pixel's margin about the view: the copy's box test must not drop a place the pixel
   // test below would keep.
-  TGeoBox box = ViewBox();
-  box.West -= 1 / ScaleX;
-  box.East += 1 / ScaleX;
-  box.South -= 1 / ScaleY;
-  box.North += 1 / ScaleY;
-  std::vector<TUzel*> places;
-  TRegionBoxes::Current(*Region)->PlacesWithin(box, places);
-  for (TUzel* place : places) {
+  std::vector<TUzel*> own;
+  for (TUzel* place : PlacesFor(ViewBoxWithMargin(), own)) {
     // From the area's origin, without Left and Top.
     const int32_t x = WholePart((place->Longitude - ViewLon) * ScaleX);
     const int32_t y = WholePart((ViewLat - place->Latitude) * ScaleY);
@@ -126,6 +133,27 @@ void TMapa::CollectVisiblePlaces() {
     if (place->WayCount() == 0 && place->IsSuppressedType()) continue;
     ScreenPlaces.push_back({y, x, place});
   }
+}
+
+TGeoBox TMapa::ViewBoxWithMargin() const {
+  TGeoBox box = ViewBox();
+  box.West -= 1 / ScaleX;
+  box.East += 1 / ScaleX;
+  box.South -= 1 / ScaleY;
+  box.North += 1 / ScaleY;
+  return box;
+}
+
+const std::vector<TUzel*>& TMapa::PlacesFor(const TGeoBox& box, std::vector<TUzel*>& own) {
+  if (!drawing_) {
+    TRegionBoxes::Current(*Region)->PlacesWithin(box, own);
+    return own;
+  }
+  if (!drawPlacesFound_) {
+    TRegionBoxes::Current(*Region)->PlacesWithin(ViewBoxWithMargin(), drawPlaces_);
+    drawPlacesFound_ = true;
+  }
+  return drawPlaces_;
 }
 
 void TMapa::DrawMarker() {

@@ -409,6 +409,15 @@ class TMapa {
   // AddScreenObject with the object's pixels left in pixels, for the pass to draw from.
   TEntitaMapy* AddScreenObject(TEntita& object, std::vector<TPoint>& pixels);
   void DrawEditedObjectVertices();
+  // The places a pass looks through for a box of the view: within Draw the places about the
+  // view with a pixel's margin, found once for all its passes (each still tests its own box);
+  // elsewhere those within the box. own holds them when they are found for the one pass.
+  const std::vector<TUzel*>& PlacesFor(const TGeoBox& box, std::vector<TUzel*>& own);
+  // The view with a pixel's margin about it.
+  TGeoBox ViewBoxWithMargin() const;
+  bool drawing_ = false;
+  bool drawPlacesFound_ = false;
+  std::vector<TUzel*> drawPlaces_;
 };
 
 // The DPI factor of a printed map: whole multiples of 2000 printer pixels of page width,

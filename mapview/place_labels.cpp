@@ -53,9 +53,8 @@ void TMapa::DrawPictogram(int32_t index, int32_t x, int32_t y) {
 void TMapa::DrawPictograms(int32_t maxImportance) {
   if (Region == nullptr || Icons == nullptr) return;
   const TGeoBox box = ViewBox();
-  std::vector<TUzel*> places;
-  TRegionBoxes::Current(*Region)->PlacesWithin(box, places);
-  for (TUzel* place : places) {
+  std::vector<TUzel*> own;
+  for (TUzel* place : PlacesFor(box, own)) {
     if (place->Importance > maxImportance) continue;
     if (place->PlaceType == JunctionType && !EditMode) continue;
     if (!Contains(box, *place) || place->IsSuppressedType()) continue;
@@ -97,9 +96,8 @@ void TMapa::DrawPlaceLabels(const TZakladniInfo* highlight, const TPlaceLabelSiz
   // Each place is labelled in one pass at most: a highlighted one in pass 0, any other in the
   // pass of its importance when that has a size or the place is on the route.
   std::array<std::vector<TUzel*>, 6> passes;
-  std::vector<TUzel*> places;
-  TRegionBoxes::Current(*Region)->PlacesWithin(box, places);
-  for (TUzel* place : places) {
+  std::vector<TUzel*> own;
+  for (TUzel* place : PlacesFor(box, own)) {
     if (!Contains(box, *place) || (!EditMode && place->IsSuppressedType())) continue;
     const int32_t importance = place->Importance;
     if (place == highlighted[0] || place == highlighted[1]) {

@@ -109,6 +109,14 @@ class TCanvas {
   // The resolution fonts are sized by: 96 for bitmaps, the printer's for the printer.
   virtual int PixelsPerInch() const = 0;
 
+  // Between these a canvas may hold the drawing back and paint it all at the end, in the
+  // order of the calls and with the same pixels, its costly parts (wide lines, halos) made
+  // side by side on several threads first. Pixel reads in between see everything drawn so
+  // far. Batches nest; only the outermost end paints. Images drawn in a batch must live
+  // until its end. By default nothing is held back.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+
  protected:
   // The rectangles and ellipses come normalised (Left <= Right, Top <= Bottom).
   virtual void DoLine(TPoint from, TPoint to) = 0;
@@ -124,6 +132,18 @@ class TCanvas {
 
  private:
   TPoint penPos_;
+};
+
+// A batch for the life of a scope.
+class TCanvasBatch {
+ public:
+  explicit TCanvasBatch(TCanvas& canvas) : canvas_(canvas) { canvas_.BeginBatch(); }
+  ~TCanvasBatch() { canvas_.EndBatch(); }
+  TCanvasBatch(const TCanvasBatch&) = delete;
+  TCanvasBatch& operator=(const TCanvasBatch&) = delete;
+
+ private:
+  TCanvas& canvas_;
 };
 
 // Left <= Right and Top <= Bottom.

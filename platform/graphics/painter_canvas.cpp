@@ -106,7 +106,7 @@ QPainter* TPainterCanvas::Prepared(bool withPen, bool withBrush) {
     p->setBrush(Qt::NoBrush);
   } else if (Brush.Bitmap != nullptr) {
     // The tile's pixels may have changed since: no kept brush.
-    const QImage& tile = BitmapImage(*Brush.Bitmap);
+    const QImage& tile = heldTile_ != nullptr ? *heldTile_ : BitmapImage(*Brush.Bitmap);
     p->setBrush(tile.isNull() ? QBrush(Qt::NoBrush) : QBrush(tile));
   } else {
     if (!qbrushValid_ || !(qbrushOf_ == Brush) || qbrushBlack_ != blackOnPaper) {
@@ -156,6 +156,12 @@ bool TPainterCanvas::StampedWide(QPainter& painter, const QPolygon& polygon) {
 }
 
 void TPainterCanvas::DoLine(TPoint from, TPoint to) {
+  if (Batching()) {
+    TQueuedCall& call = Queue(TQueuedOp::Line);
+    QueuePoints(call, std::array{from, to});
+    if (!(from == to)) PlanStroke(call);
+    return;
+  }
   QPainter* p = Prepared(true, false);
   if (p == nullptr || Pen.Style == psClear) return;
   if (from == to) {
@@ -172,6 +178,12 @@ void TPainterCanvas::DoLine(TPoint from, TPoint to) {
 void TPainterCanvas::DoPolyline(std::span<const TPoint> points) {
   // On a whole map many points of a line fall on one pixel; Qt would stroke each repeat. An
   // inverting pen keeps them: a pixel that Qt inverts twice must stay as it was.
+  if (Batching()) {
+    TQueuedCall& call = Queue(TQueuedOp::Polyline);
+    QueuePoints(call, points);
+    PlanStroke(call);
+    return;
+  }
   QPainter* p = Prepared(true, false);
   if (p == nullptr) return;
   const QPolygon& polygon = PolygonOf(points, Pen.Mode != pmNot);
@@ -179,16 +191,28 @@ void TPainterCanvas::DoPolyline(std::span<const TPoint> points) {
 }
 
 void TPainterCanvas::DoPolygon(std::span<const TPoint> points) {
+  if (Batching()) {
+    QueuePoints(Queue(TQueuedOp::Polygon), points);
+    return;
+  }
   if (QPainter* p = Prepared(true, true)) p->drawPolygon(PolygonOf(points, false), Qt::OddEvenFill);
 }
 
 void TPainterCanvas::DoRectangle(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (Batching()) {
+    Queue(TQueuedOp::Rectangle).Rect = r;
+    return;
+  }
   if (QPainter* p = Prepared(true, true)) p->drawRect(OutlineRect(r));
 }
 
 void TPainterCanvas::DoFillRect(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (Batching()) {
+    Queue(TQueuedOp::FillRect).Rect = r;
+    return;
+  }
   QPainter* p = Prepared(false, true);
   if (p == nullptr) return;
   // Filling a rectangle copies the brush whatever the pen mode.
@@ -198,6 +222,10 @@ void TPainterCanvas::DoFillRect(const TRect& r) {
 
 void TPainterCanvas::DoEllipse(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (Batching()) {
+    Queue(TQueuedOp::Ellipse).Rect = r;
+    return;
+  }
   // Qt strokes an aliased ellipse across its edge; half a pixel in keeps it inside.
   if (QPainter* p = Prepared(true, true)) p->drawEllipse(QRectF(r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1));
 }
@@ -217,6 +245,11 @@ TShapedTextCache::TFontEntry& TPainterCanvas::FontEntry(QPainter* painter) {
 }
 
 void TPainterCanvas::DoTextOut(int x, int y, const AnsiString& text) {
+  if (Batching()) {
+    const TPlacedText line{x, y, text};
+    QueueLines(TQueuedOp::Text, std::span(&line, 1), 0);
+    return;
+  }
   QPainter* p = ActivePainter();
   if (p == nullptr) return;
   TShapedTextCache::TFontEntry& entry = FontEntry(p);
@@ -252,55 +285,69 @@ bool TPainterCanvas::DrawsHaloPictures(QPainter* painter) const {
          (target->format() == QImage::Format_RGB32 || target->format() == QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage TPainterCanvas::NewHaloPicture(QPainter& painter, TShapedTextCache::TFontEntry& entry,
+                                      std::span<const TPlacedText> lines, THaloLayout& layout) {
+  // Room for the copies' shifts and for letters reaching out of their cells.
+  const int margin = 2 + entry.Height / 4;
+  const TPoint origin{lines.front().X, lines.front().Y};
+  // The lines' cells relative to the first line's corner, with the margin around them.
+  int left = 0, top = 0, right = 0, bottom = 0;
+  for (const TPlacedText& line : lines) {
+    const int x = line.X - origin.x, y = line.Y - origin.y;
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + TShapedTextCache::Width(entry, line.Text));
+    bottom = std::max(bottom, y + entry.Height);
+  }
+  const QImage* target = RasterImage(&painter);
+  QImage picture(right - left + 2 * margin, bottom - top + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+  picture.setDotsPerMeterX(target->dotsPerMeterX());
+  picture.setDotsPerMeterY(target->dotsPerMeterY());
+  layout = THaloLayout{QPoint(left - margin, top - margin), entry.Ascent, entry.LayoutAscent, painter.renderHints()};
+  return picture;
+}
+
+void TPainterCanvas::PaintHaloPicture(QImage& picture, const QFont& font, std::span<const TPlacedText> lines,
+                                      const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
+                                      const std::function<const QStaticText&(const AnsiString&)>& shaped) {
+  picture.fill(Qt::transparent);
+  const TPoint origin{lines.front().X, lines.front().Y};
+  QPainter inner(&picture);
+  inner.setRenderHints(layout.Hints);
+  inner.setFont(font);
+  auto drawLines = [&](QPoint shift) {
+    for (const TPlacedText& line : lines) {
+      const QPointF at(line.X - origin.x - layout.Offset.x() + shift.x(),
+                       line.Y - origin.y - layout.Offset.y() + layout.Ascent - layout.LayoutAscent + shift.y());
+      inner.drawStaticText(at, shaped(line.Text));
+    }
+  };
+  // Every line's halo before any line's text, as the copies one by one would lie.
+  inner.setPen(ToQColor(haloColour));
+  drawLines(QPoint(1, 0));
+  drawLines(QPoint(-1, 0));
+  drawLines(QPoint(0, 1));
+  drawLines(QPoint(0, -1));
+  if (textColour) {
+    inner.setPen(ToQColor(*textColour));
+    drawLines(QPoint(0, 0));
+  }
+}
+
 void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedText> lines, TColor haloColour,
                                      std::optional<TColor> textColour) {
   if (lines.empty()) return;
   TShapedTextCache::TFontEntry& entry = FontEntry(&painter);
-  // Room for the copies' shifts and for letters reaching out of their cells.
-  const int margin = 2 + entry.Height / 4;
   const TPoint origin{lines.front().X, lines.front().Y};
   const AnsiString key = TShapedTextCache::HaloKey(lines, origin, haloColour, textColour);
   auto found = entry.Halos.find(key);
   if (found == entry.Halos.end()) {
-    // The lines' cells relative to the first line's corner, with the margin around them.
-    int left = 0, top = 0, right = 0, bottom = 0;
-    for (const TPlacedText& line : lines) {
-      const int x = line.X - origin.x, y = line.Y - origin.y;
-      left = std::min(left, x);
-      top = std::min(top, y);
-      right = std::max(right, x + TShapedTextCache::Width(entry, line.Text));
-      bottom = std::max(bottom, y + entry.Height);
-    }
-    const QImage* target = RasterImage(&painter);
-    TShapedTextCache::THaloPicture halo{
-        QImage(right - left + 2 * margin, bottom - top + 2 * margin, QImage::Format_ARGB32_Premultiplied),
-        QPoint(left - margin, top - margin)};
+    THaloLayout layout{};
+    TShapedTextCache::THaloPicture halo{NewHaloPicture(painter, entry, lines, layout), QPoint()};
+    halo.Offset = layout.Offset;
     texts_.KeepHalosBounded(entry, static_cast<std::size_t>(halo.Picture.sizeInBytes()));
-    halo.Picture.setDotsPerMeterX(target->dotsPerMeterX());
-    halo.Picture.setDotsPerMeterY(target->dotsPerMeterY());
-    halo.Picture.fill(Qt::transparent);
-    {
-      QPainter inner(&halo.Picture);
-      inner.setRenderHints(painter.renderHints());
-      inner.setFont(entry.Font);
-      auto drawLines = [&](QPoint shift) {
-        for (const TPlacedText& line : lines) {
-          const QPointF at(line.X - origin.x - halo.Offset.x() + shift.x(),
-                           line.Y - origin.y - halo.Offset.y() + entry.Ascent - entry.LayoutAscent + shift.y());
-          inner.drawStaticText(at, TShapedTextCache::Shaped(entry, line.Text));
-        }
-      };
-      // Every line's halo before any line's text, as the copies one by one would lie.
-      inner.setPen(ToQColor(haloColour));
-      drawLines(QPoint(1, 0));
-      drawLines(QPoint(-1, 0));
-      drawLines(QPoint(0, 1));
-      drawLines(QPoint(0, -1));
-      if (textColour) {
-        inner.setPen(ToQColor(*textColour));
-        drawLines(QPoint(0, 0));
-      }
-    }
+    PaintHaloPicture(halo.Picture, entry.Font, lines, layout, haloColour, textColour,
+                     [&entry](const AnsiString& text) -> const QStaticText& { return TShapedTextCache::Shaped(entry, text); });
     found = entry.Halos.emplace(key, std::move(halo)).first;
   }
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -308,6 +355,11 @@ void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedT
 }
 
 void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {
+  if (Batching()) {
+    const TPlacedText line{x, y, text};
+    QueueLines(TQueuedOp::Halo, std::span(&line, 1), colour);
+    return;
+  }
   QPainter* p = ActivePainter();
   if (p == nullptr) return;
   if (!DrawsHaloPictures(p)) {
@@ -319,6 +371,10 @@ void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor 
 }
 
 void TPainterCanvas::DoHaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour) {
+  if (Batching()) {
+    QueueLines(TQueuedOp::Haloed, lines, haloColour);
+    return;
+  }
   QPainter* p = ActivePainter();
   if (p == nullptr) return;
   if (!DrawsHaloPictures(p)) {
@@ -333,12 +389,19 @@ int TPainterCanvas::TextWidth(const AnsiString& text) { return TShapedTextCache:
 int TPainterCanvas::TextHeight(const AnsiString&) { return FontEntry(ActivePainter()).Height; }
 
 TColor TPainterCanvas::Pixel(int x, int y) {
+  if (Batching()) Flush();
   const QImage* image = RasterImage(ActivePainter());
   if (image == nullptr || !image->valid(x, y)) return clWhite;
   return FromQRgb(image->pixel(x, y));
 }
 
 void TPainterCanvas::SetPixel(int x, int y, TColor colour) {
+  if (Batching()) {
+    TQueuedCall& call = Queue(TQueuedOp::SetPixel);
+    call.Rect = TRect{x, y, x + 1, y + 1};
+    call.Colour = colour;
+    return;
+  }
   QPainter* p = ActivePainter();
   if (p == nullptr) return;
   if (QImage* image = RasterImage(p)) {
@@ -353,17 +416,41 @@ void TPainterCanvas::SetPixel(int x, int y, TColor colour) {
 }
 
 void TPainterCanvas::Draw(int x, int y, const TBitmap& image) {
+  if (image.Empty()) return;
+  if (Batching()) {
+    TQueuedCall& call = Queue(TQueuedOp::Draw);
+    call.Rect = TRect{x, y, x + image.Width(), y + image.Height()};
+    call.Image = static_cast<int>(images_.size());
+    images_.push_back(BitmapImage(image));
+    return;
+  }
+  DrawImage(x, y, BitmapImage(image));
+}
+
+void TPainterCanvas::DrawImage(int x, int y, const QImage& image) {
   QPainter* p = ActivePainter();
-  if (p == nullptr || image.Empty()) return;
+  if (p == nullptr) return;
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p->drawImage(QPoint(x, y), BitmapImage(image));
+  p->drawImage(QPoint(x, y), image);
 }
 
 void TPainterCanvas::StretchDraw(const TRect& r, const TBitmap& image) {
+  if (image.Empty()) return;
+  if (Batching()) {
+    TQueuedCall& call = Queue(TQueuedOp::StretchDraw);
+    call.Rect = r;
+    call.Image = static_cast<int>(images_.size());
+    images_.push_back(BitmapImage(image));
+    return;
+  }
+  StretchDrawImage(r, BitmapImage(image));
+}
+
+void TPainterCanvas::StretchDrawImage(const TRect& r, const QImage& image) {
   QPainter* p = ActivePainter();
-  if (p == nullptr || image.Empty()) return;
+  if (p == nullptr) return;
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
   p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-  p->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), BitmapImage(image));
+  p->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), image);
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);
 }

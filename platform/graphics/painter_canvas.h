@@ -6,18 +6,27 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QStaticText>
+#include <functional>
 #include <optional>
 #include <span>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/shaped_text_cache.h"
 #include "platform/graphics/stroke_stamps.h"
+#include "platform/thread/task_pool.h"
 
 class TPainterCanvas : public TCanvas {
  public:
   // Draws through a painter that its owner begins and ends (a widget's paint event).
   TPainterCanvas(QPainter& painter, int pixelsPerInch);
-  ~TPainterCanvas() override = default;
+  // Waits for what a batch still makes on other threads.
+  ~TPainterCanvas() override;
   TPainterCanvas(const TPainterCanvas&) = delete;
   TPainterCanvas& operator=(const TPainterCanvas&) = delete;
 
@@ -29,6 +38,9 @@ class TPainterCanvas : public TCanvas {
   void Draw(int x, int y, const TBitmap& image) override;
   void StretchDraw(const TRect& r, const TBitmap& image) override;
   int PixelsPerInch() const override { return pixelsPerInch_; }
+  // Only on a picture in memory; elsewhere everything is painted at once.
+  void BeginBatch() override;
+  void EndBatch() override;
 
   // The Qt font for a canvas font at a resolution.
   static QFont MakeQFont(const TFont& font, int pixelsPerInch);
@@ -55,6 +67,83 @@ class TPainterCanvas : public TCanvas {
   void DoHaloedTextOut(std::span<const TPlacedText> lines, TColor haloColour) override;
 
  private:
+  // A call held back in a batch, with the pen, brush and font it was made with.
+  enum class TQueuedOp { Line, Polyline, Polygon, Rectangle, FillRect, Ellipse, Text, Halo, Haloed, SetPixel, Draw, StretchDraw };
+  struct TQueuedCall {
+    TQueuedOp Op;
+    TPen Pen;
+    TBrush Brush;
+    // Into fonts_ for the texts, points_ for the lines and shapes, lines_ for the texts.
+    std::size_t Font = 0;
+    std::size_t First = 0;
+    std::size_t Count = 0;
+    TRect Rect{};
+    TColor Colour = 0;
+    // Into images_: the picture drawn, the brush's tile (held: the bitmaps may be gone by then).
+    int Image = -1;
+    int Tile = -1;
+    // The stroke or halo job that makes its stamp or picture; -1: none (kept already).
+    int Job = -1;
+  };
+  struct TQueuedLine {
+    TPoint At;
+    AnsiString Text;
+  };
+  // A halo's picture, made for lines placed from the first line's corner (picture set up:
+  // its size, resolution and transparent ground).
+  struct THaloLayout {
+    QPoint Offset;  // of the picture's corner from the first line's
+    int Ascent;
+    qreal LayoutAscent;
+    QPainter::RenderHints Hints;
+  };
+  // A halo picture to be made on another thread, and where it goes.
+  struct THaloJob {
+    TFont Font;
+    AnsiString Key;
+    std::vector<TQueuedLine> Lines;
+    TColor HaloColour;
+    std::optional<TColor> TextColour;
+    THaloLayout Layout;
+    QImage Picture;
+  };
+  struct TStrokeJob {
+    std::string Key;
+    std::vector<QPoint> Points;
+    int Width;
+    std::vector<TStrokeStamps::TRun> Runs;
+  };
+
+  bool Batching() const { return batchDepth_ > 0 && batched_; }
+  TQueuedCall& Queue(TQueuedOp op);
+  void QueuePoints(TQueuedCall& call, std::span<const TPoint> points);
+  void QueueLines(TQueuedOp op, std::span<const TPlacedText> lines, TColor colour);
+  // Starts making the stamp of a held-back wide line, or the picture of a halo, unless kept
+  // or started already.
+  void PlanStroke(TQueuedCall& call);
+  void PlanHalo(TQueuedCall& call);
+  // Hands the jobs planned since the last time to the task pool, a few to a task.
+  void PostJobs();
+  static constexpr std::size_t StrokesPerTask = 24;
+  static constexpr std::size_t HalosPerTask = 4;
+  // Waits for what the held-back calls need, then paints them in order, leaving out those
+  // that a later opaque fill covers.
+  void Flush();
+  std::vector<bool> HiddenCalls() const;
+  void Replay(const TQueuedCall& call);
+  void DrawImage(int x, int y, const QImage& image);
+  void StretchDrawImage(const TRect& r, const QImage& image);
+  bool ReplayStamped(const TQueuedCall& call);
+  bool ReplayHalo(const TQueuedCall& call);
+  // The lines as the canvas calls take them; they refer to the texts of lines.
+  static std::vector<TPlacedText> PlacedLines(std::span<const TQueuedLine> lines);
+  static void PaintHaloPicture(QImage& picture, const QFont& font, std::span<const TPlacedText> lines,
+                               const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
+                               const std::function<const QStaticText&(const AnsiString&)>& shaped);
+  // The set-up picture a halo of these lines is drawn into, and how.
+  QImage NewHaloPicture(QPainter& painter, TShapedTextCache::TFontEntry& entry, std::span<const TPlacedText> lines,
+                        THaloLayout& layout);
+
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
   QPainter* Prepared(bool withPen, bool withBrush);
   // The picture that wide lines in Pen may be painted into from stamps: a picture in memory
@@ -87,4 +176,21 @@ class TPainterCanvas : public TCanvas {
   bool qbrushValid_ = false;
   QPolygon polygon_;
   TStrokeStamps stamps_;
+  int batchDepth_ = 0;
+  bool batched_ = false;
+  std::vector<TQueuedCall> queue_;
+  std::vector<TFont> fonts_;
+  std::vector<TPoint> points_;
+  std::vector<TQueuedLine> lines_;
+  std::vector<QImage> images_;
+  // The tile of the call painted from a batch, for the brush's.
+  const QImage* heldTile_ = nullptr;
+  // Jobs stay where they are while other threads fill them.
+  std::deque<TStrokeJob> strokeJobs_;
+  std::deque<THaloJob> haloJobs_;
+  std::unordered_map<std::string, int> plannedStrokes_;
+  std::unordered_map<AnsiString, int> plannedHalos_;
+  std::vector<TStrokeJob*> unpostedStrokes_;
+  std::vector<THaloJob*> unpostedHalos_;
+  TTaskPool::TGroup jobs_;
 };

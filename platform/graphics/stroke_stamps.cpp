@@ -17,28 +17,45 @@ void AppendInt(std::string& key, int32_t value) {
   key.append(bytes, sizeof value);
 }
 
-}  // namespace
-
-const std::vector<TStrokeStamps::TRun>& TStrokeStamps::Runs(std::span<const QPoint> points, int width) {
-  key_.clear();
-  AppendInt(key_, width);
+void AppendKey(std::string& key, std::span<const QPoint> points, int width) {
+  AppendInt(key, width);
   const QPoint first = points.front();
   for (const QPoint& p : points) {
-    AppendInt(key_, p.x() - first.x());
-    AppendInt(key_, p.y() - first.y());
+    AppendInt(key, p.x() - first.x());
+    AppendInt(key, p.y() - first.y());
   }
-  if (auto found = stamps_.find(key_); found != stamps_.end()) return found->second;
-  std::vector<TRun> runs = Stroke(points, width);
-  const std::size_t bytes = runs.size() * sizeof(TRun) + key_.size();
+}
+
+}  // namespace
+
+std::string TStrokeStamps::Key(std::span<const QPoint> points, int width) {
+  std::string key;
+  AppendKey(key, points, width);
+  return key;
+}
+
+const std::vector<TStrokeStamps::TRun>& TStrokeStamps::Insert(const std::string& key, std::vector<TRun> runs) {
+  const std::size_t bytes = runs.size() * sizeof(TRun) + key.size();
   if (stamps_.size() >= MaxStamps || stampBytes_ + bytes > MaxStampBytes) {
     stamps_.clear();
     stampBytes_ = 0;
   }
   stampBytes_ += bytes;
-  return stamps_.emplace(key_, std::move(runs)).first->second;
+  return stamps_.insert_or_assign(key, std::move(runs)).first->second;
 }
 
-std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> points, int width) {
+const std::vector<TStrokeStamps::TRun>& TStrokeStamps::Runs(std::span<const QPoint> points, int width) {
+  key_.clear();
+  AppendKey(key_, points, width);
+  if (auto found = stamps_.find(key_); found != stamps_.end()) return found->second;
+  return Insert(key_, Stroke(points, width, scratch_));
+}
+
+void TStrokeStamps::Keep(const std::string& key, std::vector<TRun> runs) {
+  if (!Has(key)) Insert(key, std::move(runs));
+}
+
+std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> points, int width, QImage& scratch) {
   const QPoint first = points.front();
   int left = 0, top = 0, right = 0, bottom = 0;
   for (const QPoint& p : points) {
@@ -50,14 +67,14 @@ std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> p
   // Room for the round ends all round.
   const int margin = width + 2;
   const int w = right - left + 2 * margin, h = bottom - top + 2 * margin;
-  if (scratch_.width() < w || scratch_.height() < h)
-    scratch_ = QImage(std::max(w, scratch_.width()), std::max(h, scratch_.height()), QImage::Format_ARGB32_Premultiplied);
+  if (scratch.width() < w || scratch.height() < h)
+    scratch = QImage(std::max(w, scratch.width()), std::max(h, scratch.height()), QImage::Format_ARGB32_Premultiplied);
   const QPoint origin(margin - left, margin - top);
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const QPoint& p : points) polygon.append(p - first + origin);
   {
-    QPainter painter(&scratch_);
+    QPainter painter(&scratch);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(0, 0, w, h), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -66,7 +83,7 @@ std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> p
   }
   std::vector<TRun> runs;
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+    const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     for (int x = 0; x < w;) {
       if (qAlpha(row[x]) == 0) {
         ++x;

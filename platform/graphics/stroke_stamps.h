@@ -30,13 +30,21 @@ class TStrokeStamps {
 
   // The runs of a polyline through points (two or more) in a pen of this width (over 1).
   const std::vector<TRun>& Runs(std::span<const QPoint> points, int width);
+  // What tells such lines apart: the width and the points about the first.
+  static std::string Key(std::span<const QPoint> points, int width);
+  bool Has(const std::string& key) const { return stamps_.contains(key); }
+  // Keeps runs made elsewhere (by Stroke) under their line's key.
+  void Keep(const std::string& key, std::vector<TRun> runs);
+
+  // The runs of a line stroked anew, on a scratch picture of the caller's (any thread's).
+  static std::vector<TRun> Stroke(std::span<const QPoint> points, int width, QImage& scratch);
 
   // Paints the runs at origin in an opaque colour straight into the pixels (32 bits each),
   // cut to the picture.
   static void Paint(QImage& image, QPoint origin, const std::vector<TRun>& runs, QRgb colour);
 
  private:
-  std::vector<TRun> Stroke(std::span<const QPoint> points, int width);
+  const std::vector<TRun>& Insert(const std::string& key, std::vector<TRun> runs);
 
   std::unordered_map<std::string, std::vector<TRun>> stamps_;
   std::size_t stampBytes_ = 0;
