@@ -100,6 +100,7 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
   TRegionReadRules rules;
   rules.Header = regionFile;
   rules.PlacesAndWays = placesAndWays;
+  rules.ReleaseReadBytes = true;
   const int readShare = share * 3 / 6;
   size_t routeAt = std::string_view::npos;
   std::exception_ptr failure;

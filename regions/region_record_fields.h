@@ -28,6 +28,9 @@ struct TRegionReadRules {
   bool RepairLegacyText = true;  // a value holding "18.$92822" reads as "30" + what follows it
   bool StopAtRoute = true;       // a route section ends the map part
   bool DefaultNameModes = true;  // objects without a name display mode get their type's
+  // The bytes behind the element records built are given back to the system as the read goes
+  // on: the caller reads no byte before the route section again.
+  bool ReleaseReadBytes = false;
   TIdShift Shift;
 };
 

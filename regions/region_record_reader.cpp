@@ -1,6 +1,7 @@
 #include "regions/region_record_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "model/tagged_field_splitter.h"
+#include "platform/files/page_release.h"
 #include "regions/region.h"
 #include "regions/region_sections.h"
 
@@ -18,6 +20,10 @@ namespace {
 
 constexpr size_t kMaxThreads = 8;
 constexpr size_t kMinRecordsPerPart = 2000;
+// Parts are taken by the threads as they come free, in file order; with several parts to a
+// thread the bytes of the parts handed over go back while later parts are still being built.
+constexpr size_t kPartsPerThread = 4;
+constexpr size_t kReleaseStep = size_t{4} << 20;
 
 struct TRecordSpan {
   size_t Begin;  // the record's first tag
@@ -186,21 +192,37 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
   const std::vector<TRecordSpan>& records = section.Records;
   if (records.empty()) return;
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
-  const size_t parts = std::clamp<size_t>(records.size() / kMinRecordsPerPart, 1, threads);
-  std::vector<std::future<TParsed<Element>>> running;
-  for (size_t part = 0; part < parts; ++part) {
-    const size_t first = records.size() * part / parts;
-    const size_t last = records.size() * (part + 1) / parts;
-    running.push_back(std::async(parts > 1 ? std::launch::async : std::launch::deferred, [&, first, last] {
-      return ParseRecords<TParsed<Element>, Element>(bytes, records, first, last, rules_);
-    }));
+  const size_t parts = std::clamp<size_t>(records.size() / kMinRecordsPerPart, 1, threads * kPartsPerThread);
+  std::vector<std::promise<TParsed<Element>>> made(parts);
+  std::vector<std::future<TParsed<Element>>> results;
+  for (auto& part : made) results.push_back(part.get_future());
+  std::atomic<size_t> next{0};
+  const auto build = [&] {
+    for (size_t part; (part = next.fetch_add(1)) < parts;) {
+      made[part].set_value(ParseRecords<TParsed<Element>, Element>(bytes, records, records.size() * part / parts,
+                                                                  records.size() * (part + 1) / parts, rules_));
+    }
+  };
+  // Declared last, so that leaving early waits for the threads before what they use goes.
+  std::vector<std::future<void>> running;
+  for (size_t thread = 0; thread < std::min(threads, parts); ++thread) {
+    running.push_back(std::async(parts > 1 ? std::launch::async : std::launch::deferred, build));
   }
+  if (parts == 1) running.front().get();
   // In file order: an error ends the read where a record-by-record read would have ended.
-  for (auto& part : running) {
-    TParsed<Element> parsed = part.get();
+  for (auto& result : results) {
+    TParsed<Element> parsed = result.get();
     Take(parsed);
     progress.Step(static_cast<long long>(parsed.End), static_cast<long long>(bytes.size()));
-    if (parsed.Failure) std::rethrow_exception(parsed.Failure);
+    if (parsed.Failure) {
+      next = parts;  // no part behind the error is begun
+      std::rethrow_exception(parsed.Failure);
+    }
+    // In steps of some size: each release interrupts the threads still building.
+    if (rules_.ReleaseReadBytes && parsed.End - released_ >= kReleaseStep) {
+      ReleaseWholePages(bytes.substr(released_, parsed.End - released_));
+      released_ = parsed.End;
+    }
   }
 }
 

@@ -59,4 +59,5 @@ class TRegionRecordReader {
   std::vector<std::unique_ptr<TUzel>> places_;
   std::vector<std::string> placeKeys_;
   bool cutShort_ = false;
+  size_t released_ = 0;  // the bytes before are given back, under ReleaseReadBytes
 };
