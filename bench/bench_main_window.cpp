@@ -46,6 +46,8 @@ TBenchMainWindow::~TBenchMainWindow() {
 
 void TBenchMainWindow::OpenMap(int32_t mapId) {
   if (form->WorkingMap != nullptr) form->CloseMap();
+  // As the open-map dialog does: the map alone, not joined to the ones open before.
+  form->Catalogue->OpenHeaders->Clear();
   form->Catalogue->OpenHeaders->Add(form->Catalogue->Headers->FindById(mapId));
   form->BuildWorkingMap(true);
 }
