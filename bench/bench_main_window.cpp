@@ -7,7 +7,8 @@
 #include "preferences/preference_values.h"
 
 TBenchMainWindow::TBenchMainWindow(const std::string& name,
-                                   const std::function<bool(const AnsiString& maps)>& install) {
+                                   const std::function<bool(const AnsiString& maps)>& install,
+                                   bool makeWindow) {
   folder = std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "maps");
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
@@ -24,6 +25,7 @@ TBenchMainWindow::TBenchMainWindow(const std::string& name,
   FNast = &settings;
   box = std::make_unique<TFZprava>();
   FZprava = box.get();
+  if (!makeWindow) return;
 
   form = std::make_unique<TForm1>();
   form->resize(1280, 800);
@@ -44,6 +46,8 @@ TBenchMainWindow::~TBenchMainWindow() {
 
 void TBenchMainWindow::OpenMap(int32_t mapId) {
   if (form->WorkingMap != nullptr) form->CloseMap();
+  // As the open-map dialog does: the map alone, not joined to the ones open before.
+  form->Catalogue->OpenHeaders->Clear();
   form->Catalogue->OpenHeaders->Add(form->Catalogue->Headers->FindById(mapId));
   form->BuildWorkingMap(true);
 }

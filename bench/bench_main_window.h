@@ -15,7 +15,9 @@
 
 struct TBenchMainWindow {
   // install puts the maps into the maps folder it is given (ending with "/"); false aborts.
-  TBenchMainWindow(const std::string& name, const std::function<bool(const AnsiString& maps)>& install);
+  // Without makeWindow the folders and preferences are ready and form stays empty.
+  TBenchMainWindow(const std::string& name, const std::function<bool(const AnsiString& maps)>& install,
+                   bool makeWindow = true);
   ~TBenchMainWindow();
   TBenchMainWindow(const TBenchMainWindow&) = delete;
   TBenchMainWindow& operator=(const TBenchMainWindow&) = delete;

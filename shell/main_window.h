@@ -366,8 +366,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
 
   // The first show: the catalogue of the maps folder, the world outline, the itinerary
   // columns, the saved state (which may open a file named on the command line or the maps of
-  // the last run), then the start-up timer. Later shows do nothing.
+  // the last run), then the start-up timer. Later shows do nothing. It runs once the window
+  // is on screen (setVisible), so that the window can be painted before the long steps.
   void FormShow();
+  void setVisible(bool visible) override;
+  // The window (and the splash) painted on screen now, after waiting a little for the window
+  // system to show them; before work that blocks the event loop.
+  void PaintBeforeBlockingWork();
   // One tick of TUvod: the splash's fade, then, once, the command-line file by its extension
   // or a map to start with.
   void TUvodTimer();
@@ -951,7 +956,6 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MServisClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -970,13 +974,16 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // The main window's state steps (main_window_state.cpp), and its design size.
   void RegisterStateSteps();
   void ReadMainWindowState(const TRegIniFile& store);
+  // The window's stored position, size and maximised state; before the first show too, so
+  // that the window appears as it was left.
+  void PlaceAsStored(const TRegIniFile& store);
   void WriteMainWindowState(TRegIniFile& store) const;
   void WritePreferenceKeys(TRegIniFile& store) const;
   // A window that would lie on no screen now is centred on the primary one, at most its size.
   void KeepOnScreen();
   // The maps open at the last exit (section "Form1", "OtevrenaOblast"), when the preference
-  // asks for them; drawn at once when draw.
-  void ReopenLastMaps(const TRegIniFile& store, bool draw);
+  // asks for them, drawn.
+  void ReopenLastMaps(const TRegIniFile& store);
   // The dialog of this name that keeps its geometry; null while it is not built.
   QWidget* GeometryDialog(std::string_view name) const;
   void ConnectCommands();

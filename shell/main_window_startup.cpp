@@ -1,9 +1,10 @@
 // The first show of the main window, its start-up timer and its saved state.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "diary/ui/diary_window.h"
 #include "model/constants.h"
@@ -27,12 +28,33 @@ namespace {
 
 // The start-up timer's interval while the splash fades.
 constexpr int FadeInterval = 50;
+// How long the start waits for the window system to show the main window, in ms.
+constexpr int ExposeWait = 500;
 
 }  // namespace
 
-void TForm1::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TForm1::setVisible(bool visible) {
+  // Run from the show event, the first show would end before the window system had the
+  // window, which stayed blank or unseen until the maps of the last run were open.
+  const bool firstShow = visible && IgnoreSelection && !isVisible();
+  if (firstShow) PlaceAsStored(TRegIniFile(RegistryKeyPath));
+  QMainWindow::setVisible(visible);
+  if (firstShow) FormShow();
+}
+
+void TForm1::PaintBeforeBlockingWork() {
+  QWindow* window = windowHandle();
+  if (window == nullptr || !isVisible()) return;
+  if (!window->isExposed()) {
+    // A window that is never exposed (started minimised, say) holds the start no longer.
+    QTimer enough;
+    enough.setSingleShot(true);
+    enough.start(ExposeWait);
+    while (!window->isExposed() && enough.isActive())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+  }
+  repaint();
+  if (QWidget* splash = Splash.Window(); splash != nullptr && splash->isVisible()) splash->repaint();
 }
 
 void TForm1::FormShow() {
@@ -102,7 +124,6 @@ bool TForm1::MapFilesPresent(const AnsiString& folder) {
 
 void TForm1::LoadFormSettings() {
   const TRegIniFile registry(RegistryKeyPath);
-  const QSize designed = size();
   StateSteps.ReadAll(registry);
   CheckForMapUpdates();
   SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
@@ -110,15 +131,16 @@ void TForm1::LoadFormSettings() {
   ShowWayDensity(FNast->MapaDetail);
   if (auto* item = findChild<QAction*>("MNepojmenovane")) item->setChecked(FNast->ItinerarNepojmenovane);
   if (auto* item = findChild<QAction*>("MAutoNazev")) item->setChecked(FNast->ItinerarAutoNazev);
-  repaint();
+  // Opening a route or maps blocks the event loop, and the progress bar must be seen moving.
+  PaintBeforeBlockingWork();
 
   const AnsiString extension = CommandLineExtension();
   if (extension == ".t") {
     OpenRouteFile(ParamStr(1), false);
     return;
   }
-  // Without a resize to come, nothing else would draw the reopened maps.
-  ReopenLastMaps(registry, size() == designed || isMaximized());
+  // The window has its stored size by now, so the maps are drawn at it.
+  ReopenLastMaps(registry);
 }
 
 void TForm1::SaveFormSettings() {

@@ -74,16 +74,28 @@ QWidget* TForm1::GeometryDialog(std::string_view name) const {
   return nullptr;
 }
 
-void TForm1::ReadMainWindowState(const TRegIniFile& store) {
+void TForm1::PlaceAsStored(const TRegIniFile& store) {
   const int ppi = ScreenPixelsPerInch(this);
   const QRect screen = QGuiApplication::primaryScreen() != nullptr
                            ? QGuiApplication::primaryScreen()->geometry()
                            : QRect(0, 0, width(), height());
-  const int x = store.ReadInteger(Form1Section, "X", (screen.width() - width()) / 2);
-  const int y = store.ReadInteger(Form1Section, "Y", (screen.height() - height()) / 2);
-  move(x, y);
-  resize(ReadScaled(store, "Sirka", width(), ppi), ReadScaled(store, "Vyska", height(), ppi));
+  const QPoint place(store.ReadInteger(Form1Section, "X", (screen.width() - width()) / 2),
+                     store.ReadInteger(Form1Section, "Y", (screen.height() - height()) / 2));
+  // Placed again once shown, a window that is already there is left alone: moving a window
+  // on screen may shift it by its frame.
+  if (pos() != place) move(place);
+  const QSize stored(ReadScaled(store, "Sirka", width(), ppi), ReadScaled(store, "Vyska", height(), ppi));
+  if (size() != stored) resize(stored);
   KeepOnScreen();
+  if (store.ReadBool(Form1Section, "Maximalizovano", false))
+    setWindowState(windowState() | Qt::WindowMaximized);
+  else
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+void TForm1::ReadMainWindowState(const TRegIniFile& store) {
+  const int ppi = ScreenPixelsPerInch(this);
+  PlaceAsStored(store);
   TListView& statistics = LVStatistika->List();
   for (int column = 0; column < 2 && column < statistics.ColumnCount(); ++column) {
     const char* key = column == 0 ? "StatistikaSirkaNazvu" : "StatistikaSirkaHodnoty";
@@ -94,10 +106,6 @@ void TForm1::ReadMainWindowState(const TRegIniFile& store) {
     SetLastPane(*SDolni, ReadScaled(store, "VyskaProfilu", PTrasa->height(), ppi));
   if (store.ReadInteger(Form1Section, "SirkaPanelu", -1) >= 0)
     SetLastPane(*SPravy, ReadScaled(store, "SirkaPanelu", PLevy->width(), ppi));
-  if (store.ReadBool(Form1Section, "Maximalizovano", false))
-    setWindowState(windowState() | Qt::WindowMaximized);
-  else
-    setWindowState(windowState() & ~Qt::WindowMaximized);
   if (MRezimUprav != nullptr) {
     MRezimUprav->setChecked(store.ReadBool(Form1Section, "RezimAdmin", MRezimUprav->isChecked()));
     ShowEditCommands(MRezimUprav->isChecked());
@@ -158,7 +166,7 @@ void TForm1::WritePreferenceKeys(TRegIniFile& store) const {
   store.WriteBool("Itinerar", "AutoNazev", FNast->ItinerarAutoNazev);
 }
 
-void TForm1::ReopenLastMaps(const TRegIniFile& store, bool draw) {
+void TForm1::ReopenLastMaps(const TRegIniFile& store) {
   if (!FNast->ProstrediOtevreniOblasti) return;
   const AnsiString lastMaps = store.ReadString(Form1Section, "OtevrenaOblast", "");
   if (lastMaps.empty()) return;
@@ -169,6 +177,6 @@ void TForm1::ReopenLastMaps(const TRegIniFile& store, bool draw) {
     if (!TryStrToInt(item, id)) continue;
     if (THlavickaOblasti* header = Catalogue->Headers->FindById(id)) Catalogue->OpenHeaders->Add(header);
   }
-  if (Catalogue->OpenHeaders->Count() > 0) BuildWorkingMap(draw);
+  if (Catalogue->OpenHeaders->Count() > 0) BuildWorkingMap(true);
   TUvod->setInterval(ReopenedMapsInterval);
 }

@@ -2,21 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/constants.h"
 #include "platform/files/file_system.h"
+#include "platform/graphics/qt_bitmap.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/date_time.h"
 #include "regions/region.h"
 #include "regions/ui/open_map_dialog.h"
 #include "regions/ui/update_dialog.h"
+#include "shell/bitmap_view.h"
 #include "shell/command_line.h"
 #include "tests/platform/files/ended_process.h"
 #include "tests/platform/files/scratch_folder.h"
@@ -217,6 +225,96 @@ TEST_F(Startup, TheMapsOfTheLastRunAreReopenedAndTheTimerComesSooner) {
 
   ASSERT_TRUE(form.close());
   EXPECT_EQ(LastMaps(), "105;106");
+}
+
+// What the window's paints saw of the start while the last run's maps were opened.
+class TStartPaints : public QObject {
+ public:
+  explicit TStartPaints(TForm1& form) : form_(form) { qApp->installEventFilter(this); }
+  ~TStartPaints() override { qApp->removeEventFilter(this); }
+
+  struct TSeen {
+    bool Exposed, MapOpen, FirstShowDone, TimerRunning;
+    int Catalogued;
+  };
+  std::vector<TSeen> window;           // paints of the window's widgets but the progress bar
+  std::vector<int> progress;           // positions the progress bar was painted at
+  std::vector<TSeen> progressWhile;    // and what the start had done by then
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Paint || widget == nullptr || widget->window() != &form_) return false;
+    const TSeen seen{form_.windowHandle() != nullptr && form_.windowHandle()->isExposed(), form_.WorkingMap != nullptr,
+                     !form_.IgnoreSelection, form_.TUvod->isActive(), form_.Catalogue->Headers->Count()};
+    if (widget != form_.ProgressWidget) {
+      window.push_back(seen);
+    } else if (form_.ProgressWidget->value() > 0) {
+      progress.push_back(form_.ProgressWidget->value());
+      progressWhile.push_back(seen);
+    }
+    return false;
+  }
+
+ private:
+  TForm1& form_;
+};
+
+TEST_F(Startup, TheWindowIsPaintedBeforeTheLastMapsOpenAndTheProgressMovesWhileTheyLoad) {
+  InstallSeamMaps();
+  SetLastMaps("105;106");
+  TForm1& form = Window();
+  TStartPaints paints(form);
+  form.show();
+  ASSERT_NE(form.WorkingMap, nullptr);
+
+  ASSERT_FALSE(paints.window.empty()) << "the window was not painted during its first show";
+  const TStartPaints::TSeen& first = paints.window.front();
+  EXPECT_TRUE(first.Exposed);
+  EXPECT_FALSE(first.MapOpen);
+  // The catalogue was read before, the timer and the end of the first show come after.
+  EXPECT_EQ(first.Catalogued, 3);
+  EXPECT_FALSE(first.FirstShowDone);
+  EXPECT_FALSE(first.TimerRunning);
+
+  // Joining two maps blocks the event loop; the bar is seen moving all the same.
+  ASSERT_GE(paints.progress.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(paints.progress.begin(), paints.progress.end()));
+  EXPECT_LT(paints.progress.front(), paints.progress.back());
+  for (const TStartPaints::TSeen& seen : paints.progressWhile) {
+    EXPECT_FALSE(seen.MapOpen);
+    EXPECT_FALSE(seen.FirstShowDone);
+  }
+  EXPECT_EQ(form.ProgressWidget->value(), 0);
+  EXPECT_TRUE(form.TUvod->isActive());
+  EXPECT_EQ(form.TUvod->interval(), 100);
+}
+
+// A stored size other than the first one resizes the window once it is on screen: the
+// reopened map is drawn all the same, at the size the window ends with.
+TEST_F(Startup, TheReopenedMapIsDrawnWhenTheWindowTakesItsStoredSize) {
+  InstallSeamMaps();
+  SetLastMaps("105");
+  for (const bool maximised : {false, true}) {
+    {
+      TRegIniFile registry(RegistryKeyPath);
+      registry.WriteInteger("Form1", "Sirka", 900);
+      registry.WriteInteger("Form1", "Vyska", 640);
+      registry.WriteBool("Form1", "Maximalizovano", maximised);
+    }
+    window.reset();
+    TForm1& form = Window();
+    form.show();
+    QApplication::processEvents();
+    ASSERT_NE(form.MapView, nullptr) << maximised;
+    const QImage& picture = BitmapImage(form.IMapa->Bitmap());
+    EXPECT_EQ(picture.size(), form.IMapa->size()) << maximised;
+    long long drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) drawn += (picture.pixel(x, y) | 0xFF000000u) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, 1000) << maximised;
+    form.TUvod->stop();
+  }
 }
 
 TEST_F(Startup, WithReopeningOffTheLastMapsStayStored) {
