@@ -15,6 +15,7 @@ void TMapa::BuildSeamChains() {
   seamPlaceStamp_ = Region->Places->Stamp();
   std::vector<const TSpojOblast*> joins;
   for (const TSpojOblast* join : *Region->Joins) joins.push_back(join);
+  if (joins.empty()) return;  // a map of its own: no need to read every place's seams
   std::vector<std::unique_ptr<TUkazateleNaUzly>> chains;
   for (std::size_t j = 0; j < joins.size(); ++j) chains.push_back(std::make_unique<TUkazateleNaUzly>());
   for (TUzel* place : *Region->Places) {

@@ -5,6 +5,7 @@
 #include "platform/thread/parallel_parts.h"
 #include "regions/list_walk.h"
 #include "regions/region.h"
+#include "regions/region_boxes.h"
 
 namespace {
 
@@ -37,12 +38,17 @@ constexpr double kMinLongitudeHalfSpan = 0.03;
 
 void TOblast::ComputeBoundingBox() {
   TGeoBox box;
-  ForEachElement(*Places, [&](const TUzel& place) { box.Include(place.Longitude, place.Latitude); });
-  if (box.Empty) {
-    DefaultBoundingBox();
-    return;
+  // The flat copy the views keep, when it is current, spans the same points in a fraction of
+  // the time a walk of every way's shape takes.
+  if (Boxes == nullptr || !Boxes->IsCurrentFor(*this) || !Boxes->PlacesAndWaysBox(box)) {
+    box = TGeoBox{};
+    ForEachElement(*Places, [&](const TUzel& place) { box.Include(place.Longitude, place.Latitude); });
+    if (box.Empty) {
+      DefaultBoundingBox();
+      return;
+    }
+    box.Include(ShapeBox(ElementsOf(*Ways)));
   }
-  box.Include(ShapeBox(ElementsOf(*Ways)));
   if (box.South == box.North) {
     box.South -= kMinLatitudeHalfSpan;
     box.North += kMinLatitudeHalfSpan;

@@ -105,6 +105,30 @@ std::shared_ptr<const TRegionBoxes> TRegionBoxes::Current(TOblast& map) {
   return map.Boxes;
 }
 
+bool TRegionBoxes::PlacesAndWaysBox(TGeoBox& box) const {
+  if (positions_.empty()) return false;
+  TBox span{kInfinity, kInfinity, -kInfinity, -kInfinity};
+  const auto exact = [](double v) { return std::isfinite(v) && v != 0.0; };
+  for (const TPosition& p : positions_) {
+    if (!exact(p.Longitude) || !exact(p.Latitude)) return false;
+    span.West = std::min(span.West, p.Longitude);
+    span.East = std::max(span.East, p.Longitude);
+    span.South = std::min(span.South, p.Latitude);
+    span.North = std::max(span.North, p.Latitude);
+  }
+  // A way's box also spans its end places, which are places of the list.
+  for (const TBox& b : wayBoxes_) {
+    if (std::isnan(b.West)) continue;  // a way without points
+    if (!exact(b.West) || !exact(b.East) || !exact(b.South) || !exact(b.North)) return false;
+    span.West = std::min(span.West, b.West);
+    span.East = std::max(span.East, b.East);
+    span.South = std::min(span.South, b.South);
+    span.North = std::max(span.North, b.North);
+  }
+  box = TGeoBox{.East = span.East, .North = span.North, .West = span.West, .South = span.South, .Empty = false};
+  return true;
+}
+
 void TRegionBoxes::WaysMeeting(const TGeoBox& box, std::vector<THrana*>& ways) const {
   ListMeeting(box, ways_, wayBoxes_, ways);
 }

@@ -40,6 +40,12 @@ class TRegionBoxes {
   // a coordinate that is not a number, in list order; objects without vertices never.
   void ObjectsMeeting(const TGeoBox& box, std::vector<TEntita*>& objects) const;
 
+  // The box spanning every place and every way's points, as a walk of the lists gives it,
+  // when the copy can tell it exactly: false when a place or point is not a number or lies
+  // on a zero meridian or the equator (the sign of a zero would hang on the order of the
+  // walk), or when there are no places.
+  bool PlacesAndWaysBox(TGeoBox& box) const;
+
   int32_t WayCount() const { return static_cast<int32_t>(ways_.size()); }
   int32_t PlaceCount() const { return static_cast<int32_t>(places_.size()); }
   int32_t ObjectCount() const { return static_cast<int32_t>(objects_.size()); }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "regions/region.h"
+#include "regions/region_boxes.h"
 #include "tests/support/region_builder.h"
 
 namespace {
@@ -35,12 +37,37 @@ TEST(ComputeBoundingBox, SpansEveryPlaceAndShapePointAnywhereOnEarth) {
       THrana* way = AddTestWay(map, 1, 1, 2);
       for (const TPoint& p : c.Shape) way->Shape->Add(p.Longitude, p.Latitude);
     }
-    map.ComputeBoundingBox();
-    EXPECT_DOUBLE_EQ(map.West, c.West) << c.Name;
-    EXPECT_DOUBLE_EQ(map.North, c.North) << c.Name;
-    EXPECT_DOUBLE_EQ(map.East, c.East) << c.Name;
-    EXPECT_DOUBLE_EQ(map.South, c.South) << c.Name;
+    // Walking the lists and reading the views' flat copy give the same box.
+    for (const bool withCopy : {false, true}) {
+      if (withCopy) TRegionBoxes::Current(map);
+      map.West = map.North = map.East = map.South = 99;
+      map.ComputeBoundingBox();
+      EXPECT_DOUBLE_EQ(map.West, c.West) << c.Name << withCopy;
+      EXPECT_DOUBLE_EQ(map.North, c.North) << c.Name << withCopy;
+      EXPECT_DOUBLE_EQ(map.East, c.East) << c.Name << withCopy;
+      EXPECT_DOUBLE_EQ(map.South, c.South) << c.Name << withCopy;
+    }
   }
+}
+
+TEST(ComputeBoundingBox, AFlatCopyMadeBeforeAChangeIsNotRead) {
+  TOblast map;
+  AddTestPlace(map, 1, "A", 16.0, 49.0);
+  AddTestPlace(map, 2, "B", 16.5, 49.5);
+  THrana* way = AddTestWay(map, 1, 1, 2);
+  way->Shape->Add(16.2, 49.2);
+  TRegionBoxes::Current(map);
+  way->Shape->Add(17.25, 48.5);
+  map.NoteChange();
+  map.ComputeBoundingBox();
+  EXPECT_DOUBLE_EQ(map.East, 17.25);
+  EXPECT_DOUBLE_EQ(map.South, 48.5);
+
+  // A place that is not a number leaves the box to the walk of the lists.
+  AddTestPlace(map, 3, "C", std::nan(""), 49.1);
+  TRegionBoxes::Current(map);
+  TGeoBox box;
+  EXPECT_FALSE(map.Boxes->PlacesAndWaysBox(box));
 }
 
 TEST(ComputeBoundingBox, WithoutPlacesTheCountrysBoxOrTheOldOne) {
