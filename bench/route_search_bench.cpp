@@ -39,7 +39,7 @@ constexpr double kMsTarget = 10;
 
 // The reference's share of the pairs: all of them on the smallest map, on the largest one pair
 // per mode (a leg there takes it minutes), each mode taking the next pairs.
-int ReferencePairs(int places) { return places <= 1000 ? 100 : places <= 10000 ? 20 : 1; }
+int ReferencePairs(int places) { return places <= 1000 ? 100 : 20; }
 int FirstReferencePair(int places, int mode) { return mode * ReferencePairs(places) % kPairs; }
 
 // A leg's places and ways in order; empty for no leg.
@@ -251,6 +251,12 @@ void Sizes(benchmark::internal::Benchmark* b) {
     for (int mode = 0; mode < kModes; ++mode) b->Args({places, mode});
   }
 }
+// The list scan takes minutes a leg on the largest map: it is compared on the two smaller ones.
+void ListScanSizes(benchmark::internal::Benchmark* b) {
+  for (int places : {1000, 10000}) {
+    for (int mode = 0; mode < kModes; ++mode) b->Args({places, mode});
+  }
+}
 void SizesAndPasses(benchmark::internal::Benchmark* b) {
   for (int places : {1000, 10000, 100000}) {
     for (int mode = 0; mode < kModes; ++mode) {
@@ -263,7 +269,7 @@ BENCHMARK(BM_BuildSearchGraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 BENCHMARK(BM_MakeLandmarks)->Args({10000, 0})->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RouteSearch)->Apply(SizesAndPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameAsCostOrder)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgainstListScan)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgainstListScan)->Apply(ListScanSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintSummary() {
   if (comparisons.empty() && legTimes.empty() && samePasses.empty()) return;
