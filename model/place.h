@@ -35,17 +35,19 @@ class TUzel : public TRozsireneInfo {
   THeldInPlace<TUkazateleNaData> Media;
   TRareText BriefNote;  // when empty, the note serves as the short note
   TRareText Description;
+  // Members of four bytes and less stand in pairs and threes, so that a map's many places
+  // carry no padding between them.
   int32_t Importance = 5;  // 1 is the most important
-  double Altitude = 0;     // metres; a tourist stamp's number after a stamp import
   int32_t PlaceType = 0;
+  double Altitude = 0;     // metres; a tourist stamp's number after a stamp import
   double Longitude = 0;
   double Latitude = 0;
-  bool SpareFlag = false;  // kept, copied and written, not interpreted
-  bool ShowHeight = false;
   TRareText CertificationId;
   TRareText SpareText;  // kept, copied and written, not interpreted
   // Never null.
   THeldInPlace<TSvy> Seams;
+  bool SpareFlag = false;  // kept, copied and written, not interpreted
+  bool ShowHeight = false;
 
   // Working fields of the route search; nothing here reads, copies or stores them.
   bool SearchDone = false;

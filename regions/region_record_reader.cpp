@@ -191,6 +191,11 @@ template <class Element>
 void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSection& section, TProgressShare& progress) {
   const std::vector<TRecordSpan>& records = section.Records;
   if (records.empty()) return;
+  if constexpr (std::is_same_v<Element, TUzel>) {
+    // Grown by doubling, the two lists would hold up to twice the room at the peak of a load.
+    places_.reserve(places_.size() + records.size());
+    keyed_.reserve(keyed_.size() + records.size());
+  }
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
   const size_t parts = std::clamp<size_t>(records.size() / kMinRecordsPerPart, 1, threads * kPartsPerThread);
   std::vector<std::promise<TParsed<Element>>> made(parts);
@@ -229,18 +234,15 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
 void TRegionRecordReader::Take(TParsed<TUzel>& parsed) {
   for (size_t i = 0; i < parsed.Elements.size(); ++i) {
     places_.push_back(std::move(parsed.Elements[i]));
-    placeKeys_.push_back(std::move(parsed.Keys[i]));
+    keyed_.push_back({places_.back().get(), std::move(parsed.Keys[i])});
   }
 }
 
 void TRegionRecordReader::InsertPlaces() {
-  std::vector<TUkazateleNaUzly::TKeyedPlace> keyed;
-  keyed.reserve(places_.size());
-  for (size_t i = 0; i < places_.size(); ++i) keyed.push_back({places_[i].get(), std::move(placeKeys_[i])});
-  map_.Places->InsertSortedByName(std::move(keyed));
+  map_.Places->InsertSortedByName(std::move(keyed_));
   for (auto& place : places_) static_cast<void>(place.release());  // the map's list owns them now
   places_.clear();
-  placeKeys_.clear();
+  keyed_.clear();
 }
 
 void TRegionRecordReader::Take(TParsed<THrana>& parsed) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/text/ansi_string.h"
+#include "model/place_list.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/region_record_fields.h"
 
@@ -56,8 +57,10 @@ class TRegionRecordReader {
 
   TOblast& map_;
   const TRegionReadRules rules_;
+  // Owners of the places until they are inserted; keyed_ holds the same places with their keys,
+  // in the form the insert takes, so that no copy of them all is made at the end.
   std::vector<std::unique_ptr<TUzel>> places_;
-  std::vector<std::string> placeKeys_;
+  std::vector<TUkazateleNaUzly::TKeyedPlace> keyed_;
   bool cutShort_ = false;
   size_t released_ = 0;  // the bytes before are given back, under ReleaseReadBytes
 };
