@@ -164,7 +164,7 @@ TEST_F(AboutAndLinks, TheRecreatedAboutBoxTakesTheLanguageFilesLabelTexts) {
   }
   preferences.ProstrediJazyk = czech;
   DeleteFile(file);
-  if (made) std::filesystem::remove(NativePath(LanguagesFolder()));
+  if (made) RemoveFolderIfEmpty(LanguagesFolder());
 }
 
 TEST_F(AboutAndLinks, TheHelpMenuOpensTheHelpPageAndTheMakersPages) {

@@ -163,7 +163,7 @@ TEST_F(SettingsCommands, AChangedLanguageIsLoadedIntoTheWindow) {
   form.ApplySettings();
   EXPECT_EQ(form.BNajdiTrasu->text(), QString("Najdi"));
   DeleteFile(file);
-  if (made) std::filesystem::remove(NativePath(LanguagesFolder()));
+  if (made) RemoveFolderIfEmpty(LanguagesFolder());
   preferences.ProstrediJazyk = czech;
   preferences.LanguageChanged = false;
 }
@@ -193,7 +193,7 @@ TEST_F(SettingsCommands, TheNeverShownWindowsTakeTheirLanguageSections) {
   FFotogalerie = nullptr;
   FFilm = nullptr;
   DeleteFile(file);
-  if (made) std::filesystem::remove(NativePath(LanguagesFolder()));
+  if (made) RemoveFolderIfEmpty(LanguagesFolder());
   preferences.ProstrediJazyk = czech;
   preferences.LanguageChanged = false;
 }

@@ -1,6 +1,8 @@
 #include "tests/shell/shell_fixture.h"
 
 #include <QFileDialog>
+#include <filesystem>
+#include <system_error>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QLabel>
@@ -140,4 +142,9 @@ void ShellTest::Answer(QDialog& dialog) {
   const auto answer = std::move(answers_.front());
   answers_.pop_front();
   answer(dialog);
+}
+
+void RemoveFolderIfEmpty(const AnsiString& folder) {
+  std::error_code ignored;
+  std::filesystem::remove(NativePath(folder), ignored);
 }

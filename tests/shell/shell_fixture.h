@@ -66,3 +66,7 @@ class ShellTest : public SettingsTest {
   std::deque<std::function<void(QDialog&)>> answers_;
   std::unique_ptr<TModalHookScope> hook_;
 };
+
+// Tests running side by side share the program's folders: the one that made a folder removes
+// it only once the others' files in it are gone.
+void RemoveFolderIfEmpty(const AnsiString& folder);
