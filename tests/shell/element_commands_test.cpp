@@ -24,28 +24,13 @@
 #include "shell/component_state.h"
 #include "shell/language/message_texts.h"
 #include "tests/editing/memory_clipboard.h"
-#include "tests/shell/planning_fixture.h"
+#include "tests/shell/editing_fixture.h"
 #include "tests/support/region_builder.h"
 
 namespace {
 
-class ElementCommands : public PlanningTest {
+class ElementCommands : public EditingTest {
  protected:
-  void SetUp() override {
-    PlanningTest::SetUp();
-    FMisto = new TFMisto;
-    FObjekt = new TFObjekt;
-    FRozdeleni = new TFRozdeleni;
-  }
-  void TearDown() override {
-    PlanningTest::TearDown();
-    delete FRozdeleni;
-    FRozdeleni = nullptr;
-    delete FObjekt;
-    FObjekt = nullptr;
-    delete FMisto;
-    FMisto = nullptr;
-  }
   // The window in edit mode over the sample region, copying through memory.
   TForm1& Editing() {
     TForm1& form = Shown();
