@@ -20,22 +20,23 @@ namespace {
 
 // The places by ID, each ID's places in list order. IDs are mostly dense, so an ID usually
 // finds its places through a table by ID; sparse IDs are searched for in the sorted entries.
+// Entries are kept small: the index is held beside the whole map at the peak of a load.
 class TPlaceIndex {
  public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
   struct TEntry {
     int32_t Id;
-    size_t Position;  // in the place list
-    TUzel* Place;
+    uint32_t Position;  // in the place list
   };
   struct TRange {
     const TEntry* First;
     const TEntry* Last;  // one past
-    bool Empty() const { return First == Last; }
   };
 
-  explicit TPlaceIndex(const std::vector<TUzel*>& places) {
+  explicit TPlaceIndex(const std::vector<TUzel*>& places) : places_(places) {
     entries_.reserve(places.size());
-    for (size_t i = 0; i < places.size(); ++i) entries_.push_back({places[i]->ID, i, places[i]});
+    for (size_t i = 0; i < places.size(); ++i) entries_.push_back({places[i]->ID, static_cast<uint32_t>(i)});
     std::sort(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
       return a.Id != b.Id ? a.Id < b.Id : a.Position < b.Position;
     });
@@ -47,53 +48,59 @@ class TPlaceIndex {
     for (size_t i = entries_.size(); i-- > 0;) firstById_[Slot(entries_[i].Id)] = static_cast<uint32_t>(i);
   }
 
-  TRange Find(int32_t id) const {
+  // The first entry of the ID; kNone when no place has it.
+  uint32_t Find(int32_t id) const {
     if (firstById_.empty()) return Search(id);
-    if (id < lowest_ || int64_t{id} - lowest_ >= static_cast<int64_t>(firstById_.size())) return {nullptr, nullptr};
-    const uint32_t first = firstById_[Slot(id)];
-    if (first == kNone) return {nullptr, nullptr};
+    if (id < lowest_ || int64_t{id} - lowest_ >= static_cast<int64_t>(firstById_.size())) return kNone;
+    return firstById_[Slot(id)];
+  }
+  // The entries of the ID whose first entry is first.
+  TRange Range(uint32_t first) const {
     size_t last = first + 1;
-    while (last < entries_.size() && entries_[last].Id == id) ++last;
+    while (last < entries_.size() && entries_[last].Id == entries_[first].Id) ++last;
     return {entries_.data() + first, entries_.data() + last};
   }
+  size_t PositionOf(uint32_t entry) const { return entries_[entry].Position; }
+  TUzel* PlaceOf(const TEntry& entry) const { return places_[entry.Position]; }
 
  private:
-  static constexpr uint32_t kNone = UINT32_MAX;
-
   size_t Slot(int32_t id) const { return static_cast<size_t>(int64_t{id} - lowest_); }
-  TRange Search(int32_t id) const {
-    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), TEntry{id, 0, nullptr},
-                                                [](const TEntry& a, const TEntry& b) { return a.Id < b.Id; });
-    return {entries_.data() + (first - entries_.begin()), entries_.data() + (last - entries_.begin())};
+  uint32_t Search(int32_t id) const {
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                        [](const TEntry& a, int32_t value) { return a.Id < value; });
+    return first != entries_.end() && first->Id == id ? static_cast<uint32_t>(first - entries_.begin()) : kNone;
   }
 
+  const std::vector<TUzel*>& places_;
   std::vector<TEntry> entries_;
   int32_t lowest_ = 0;
   std::vector<uint32_t> firstById_;  // by ID - lowest_: the first entry of the ID, or kNone
 };
 
-// The places a way takes: those of its start and end ranges that stand at or before the
-// scan's stop. Linked is false for a way that does not find both its end places.
+// The places a way takes: those of its start and end IDs' entries (their first entries here)
+// that stand at or before the scan's stop. Starts is kNone for a way that does not find both
+// its end places.
 struct TWayEnds {
-  TPlaceIndex::TRange Starts{nullptr, nullptr};
-  TPlaceIndex::TRange Ends{nullptr, nullptr};
-  size_t Stop = 0;
-  bool Linked = false;
+  uint32_t Starts = TPlaceIndex::kNone;
+  uint32_t Ends = TPlaceIndex::kNone;
+  uint32_t Stop = 0;
+  bool Linked() const { return Starts != TPlaceIndex::kNone; }
 };
 
 TWayEnds FindEnds(const THrana& way, const TPlaceIndex& index) {
   if (way.Place1Id == way.Place2Id) return {};  // a scan tests the start ID first, so never finds end 2
-  const TPlaceIndex::TRange starts = index.Find(way.Place1Id);
-  const TPlaceIndex::TRange ends = index.Find(way.Place2Id);
-  if (starts.Empty() || ends.Empty()) return {};
-  return {starts, ends, std::max(starts.First->Position, ends.First->Position), true};
+  const uint32_t starts = index.Find(way.Place1Id);
+  const uint32_t ends = index.Find(way.Place2Id);
+  if (starts == TPlaceIndex::kNone || ends == TPlaceIndex::kNone) return {};
+  return {starts, ends, static_cast<uint32_t>(std::max(index.PositionOf(starts), index.PositionOf(ends)))};
 }
 
-// The last place of range at or before the stop: the way's end place.
-TUzel* LastUpTo(TPlaceIndex::TRange range, size_t stop) {
+// The last place of the ID's entries at or before the stop: the way's end place.
+TUzel* LastUpTo(const TPlaceIndex& index, uint32_t first, size_t stop) {
   TUzel* end = nullptr;
+  const TPlaceIndex::TRange range = index.Range(first);
   for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
-    end = entry->Place;
+    end = index.PlaceOf(*entry);
   }
   return end;
 }
@@ -107,10 +114,13 @@ size_t BucketOf(const TUzel* place) { return (reinterpret_cast<uintptr_t>(place)
 
 // Attaches the way to the places of range at or before the stop that lie in buckets
 // [first, last).
-void AttachInBuckets(THrana& way, TPlaceIndex::TRange range, size_t stop, size_t first, size_t last) {
+void AttachInBuckets(THrana& way, const TPlaceIndex& index, uint32_t firstEntry, size_t stop, size_t first,
+                     size_t last) {
+  const TPlaceIndex::TRange range = index.Range(firstEntry);
   for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
-    const size_t bucket = BucketOf(entry->Place);
-    if (bucket >= first && bucket < last) entry->Place->AddWay(&way);
+    TUzel* place = index.PlaceOf(*entry);
+    const size_t bucket = BucketOf(place);
+    if (bucket >= first && bucket < last) place->AddWay(&way);
   }
 }
 
@@ -156,9 +166,9 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   MakeInParts(ways.size(), inParts ? kMinWaysPerPart : ways.size() + 1, [&](size_t first, size_t last) {
     for (size_t i = first; i < last; ++i) {
       ends[i] = FindEnds(*ways[i], index);
-      if (!ends[i].Linked) continue;
-      ways[i]->SetPlace(1, LastUpTo(ends[i].Starts, ends[i].Stop));
-      ways[i]->SetPlace(2, LastUpTo(ends[i].Ends, ends[i].Stop));
+      if (!ends[i].Linked()) continue;
+      ways[i]->SetPlace(1, LastUpTo(index, ends[i].Starts, ends[i].Stop));
+      ways[i]->SetPlace(2, LastUpTo(index, ends[i].Ends, ends[i].Stop));
     }
     return 0;
   });
@@ -173,9 +183,9 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   MakeInParts(inParts ? kPlaceBuckets : 1, 1, [&](size_t firstBucket, size_t lastBucket) {
     if (!inParts) lastBucket = kPlaceBuckets;
     for (size_t i = 0; i < ways.size(); ++i) {
-      if (!ends[i].Linked) continue;
-      AttachInBuckets(*ways[i], ends[i].Starts, ends[i].Stop, firstBucket, lastBucket);
-      AttachInBuckets(*ways[i], ends[i].Ends, ends[i].Stop, firstBucket, lastBucket);
+      if (!ends[i].Linked()) continue;
+      AttachInBuckets(*ways[i], index, ends[i].Starts, ends[i].Stop, firstBucket, lastBucket);
+      AttachInBuckets(*ways[i], index, ends[i].Ends, ends[i].Stop, firstBucket, lastBucket);
     }
     if (mediaById.empty()) return 0;
     for (TUzel* place : places) {
@@ -190,7 +200,7 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
 
   std::vector<THrana*> dead;
   for (size_t i = 0; i < ways.size(); ++i) {
-    if (!ends[i].Linked) dead.push_back(ways[i]);
+    if (!ends[i].Linked()) dead.push_back(ways[i]);
   }
   DeleteWays(*Ways, dead);
   bar.Step(total, total);

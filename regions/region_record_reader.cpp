@@ -25,9 +25,10 @@ constexpr size_t kMinRecordsPerPart = 2000;
 constexpr size_t kPartsPerThread = 4;
 constexpr size_t kReleaseStep = size_t{4} << 20;
 
+// Offsets from the section's base, in 32 bits: a map's section can hold millions of records.
 struct TRecordSpan {
-  size_t Begin;  // the record's first tag
-  size_t End;    // just behind its last terminator
+  uint32_t Begin;  // the record's first tag
+  uint32_t End;    // just behind its last terminator
 };
 
 // Hands each field value of one record to onField.
@@ -43,6 +44,7 @@ void ForEachField(std::string_view record, OnField onField) {
 
 struct TRegionRecordReader::TSection {
   uint8_t Byte = 0;
+  size_t Base = 0;                   // the offset the records' spans count from
   std::vector<TRecordSpan> Records;  // complete records only
 };
 
@@ -81,11 +83,12 @@ class TWayPointLists {
 };
 
 // Builds the elements of records[first, last); stops at the first record that raises.
+// bytes are the section's from its base on.
 template <class Parsed, class Element>
-Parsed ParseRecords(std::string_view bytes, const std::vector<TRecordSpan>& records, size_t first, size_t last,
-                    const TRegionReadRules& rules) {
+Parsed ParseRecords(std::string_view bytes, size_t base, const std::vector<TRecordSpan>& records, size_t first,
+                    size_t last, const TRegionReadRules& rules) {
   Parsed parsed;
-  parsed.End = records[last - 1].End;
+  parsed.End = base + records[last - 1].End;
   parsed.Elements.reserve(last - first);
   if constexpr (std::is_same_v<Element, TUzel>) parsed.Keys.reserve(last - first);
   std::string scratch;
@@ -138,11 +141,12 @@ size_t TRegionRecordReader::ReadSections(std::string_view bytes, TProgressShare&
         if (section) ReadSection(bytes, *section, progress);
         if (ev.Section == rsRoute && rules_.StopAtRoute) return splitter.Offset();
         section.emplace().Byte = ev.Section;
+        section->Base = splitter.Offset();
         break;
       case TTaggedFieldEventKind::RecordStart: begin = splitter.Offset() - 1; break;
       case TTaggedFieldEventKind::Field: break;
       case TTaggedFieldEventKind::RecordEnd:
-        if (Taken(section->Byte)) section->Records.push_back({begin, splitter.Offset()});
+        if (Taken(section->Byte)) AddRecord(bytes, *section, begin, splitter.Offset(), progress);
         break;
     }
   }
@@ -150,10 +154,21 @@ size_t TRegionRecordReader::ReadSections(std::string_view bytes, TProgressShare&
   // A header cut off by the end keeps the fields completed before the cut, as the header-only
   // reader keeps them; a cut element is dropped.
   if (section && section->Byte == rsHeader && splitter.InsideRecord() && Taken(rsHeader)) {
-    section->Records.push_back({begin, bytes.size()});
+    AddRecord(bytes, *section, begin, bytes.size(), progress);
   }
   if (section) ReadSection(bytes, *section, progress);
   return std::string_view::npos;
+}
+
+void TRegionRecordReader::AddRecord(std::string_view bytes, TSection& section, size_t begin, size_t end,
+                                    TProgressShare& progress) {
+  if (end - section.Base > UINT32_MAX) {
+    // A section past what the spans reach is read in pieces, as if each were a section.
+    ReadSection(bytes, section, progress);
+    section.Records.clear();
+    section.Base = begin;
+  }
+  section.Records.push_back({static_cast<uint32_t>(begin - section.Base), static_cast<uint32_t>(end - section.Base)});
 }
 
 bool TRegionRecordReader::Taken(uint8_t section) const {
@@ -170,7 +185,11 @@ bool TRegionRecordReader::Taken(uint8_t section) const {
 void TRegionRecordReader::ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress) {
   switch (section.Byte) {
     case rsHeader: ReadHeaderRecords(bytes, section); break;
-    case rsPlaces: ReadElementRecords<TUzel>(bytes, section, progress); break;
+    case rsPlaces:
+      ReadElementRecords<TUzel>(bytes, section, progress);
+      // Inserted now, not when the read ends, so that their keys are not held beside the ways.
+      InsertPlaces();
+      break;
     case rsWays: ReadElementRecords<THrana>(bytes, section, progress); break;
     case rsMedia: ReadElementRecords<TData>(bytes, section, progress); break;
     case rsObjects: ReadElementRecords<TEntita>(bytes, section, progress); break;
@@ -180,8 +199,9 @@ void TRegionRecordReader::ReadSection(std::string_view bytes, const TSection& se
 
 void TRegionRecordReader::ReadHeaderRecords(std::string_view bytes, const TSection& section) {
   std::string scratch;
+  const std::string_view records = bytes.substr(section.Base);
   for (const TRecordSpan& record : section.Records) {
-    ForEachField(bytes.substr(record.Begin, record.End - record.Begin), [&](int tag, std::string_view value) {
+    ForEachField(records.substr(record.Begin, record.End - record.Begin), [&](int tag, std::string_view value) {
       map_.ReadHeaderField(tag, RuleValue(value, rules_, scratch));
     });
   }
@@ -204,7 +224,8 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
   std::atomic<size_t> next{0};
   const auto build = [&] {
     for (size_t part; (part = next.fetch_add(1)) < parts;) {
-      made[part].set_value(ParseRecords<TParsed<Element>, Element>(bytes, records, records.size() * part / parts,
+      made[part].set_value(ParseRecords<TParsed<Element>, Element>(bytes.substr(section.Base), section.Base, records,
+                                                                  records.size() * part / parts,
                                                                   records.size() * (part + 1) / parts, rules_));
     }
   };
@@ -241,8 +262,8 @@ void TRegionRecordReader::Take(TParsed<TUzel>& parsed) {
 void TRegionRecordReader::InsertPlaces() {
   map_.Places->InsertSortedByName(std::move(keyed_));
   for (auto& place : places_) static_cast<void>(place.release());  // the map's list owns them now
-  places_.clear();
-  keyed_.clear();
+  places_ = decltype(places_)();  // the room goes too
+  keyed_ = decltype(keyed_)();
 }
 
 void TRegionRecordReader::Take(TParsed<THrana>& parsed) {

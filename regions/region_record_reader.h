@@ -5,9 +5,9 @@
 // The records of a section are first located; the elements of a large section are then built
 // in parts on several threads (building them, numbers above all, is most of a load) and
 // handed to the map's lists in file order on the calling thread, so the map ends as a
-// record-by-record read would leave it, also when a record raises an error. The places go
-// into the name-ordered list together at the end, in the order their inserts one by one
-// would give.
+// record-by-record read would leave it, also when a record raises an error. The places of a
+// section go into the name-ordered list together when the section ends (or the read does),
+// in the order their inserts one by one would give.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +41,8 @@ class TRegionRecordReader {
   struct TParsed;  // the elements of a run of records
 
   size_t ReadSections(std::string_view bytes, TProgressShare& progress);
+  // Adds the record [begin, end) to the section's spans.
+  void AddRecord(std::string_view bytes, TSection& section, size_t begin, size_t end, TProgressShare& progress);
   bool Taken(uint8_t section) const;
   void ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress);
   void ReadHeaderRecords(std::string_view bytes, const TSection& section);
@@ -51,8 +53,8 @@ class TRegionRecordReader {
   void Take(TParsed<TData>& parsed);
   void Take(TParsed<TEntita>& parsed);
 
-  // The places read, inserted into the map's list in one pass when the read ends, however
-  // it ends; the collation keys of their display names, computed by the parts.
+  // The places read, inserted into the map's list in one pass when their section ends or the
+  // read ends, however it ends; the collation keys of their display names, computed by the parts.
   void InsertPlaces();
 
   TOblast& map_;
