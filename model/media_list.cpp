@@ -12,27 +12,38 @@ bool IsTextItem(const TData* item) { return item != nullptr && item->IsText(); }
 
 }  // namespace
 
+const std::vector<TData*>& TUkazateleNaData::Items() const {
+  static const std::vector<TData*> none;
+  return items_ != nullptr ? *items_ : none;
+}
+
+std::vector<TData*>& TUkazateleNaData::OwnItems() {
+  if (items_ == nullptr) items_ = std::make_unique<std::vector<TData*>>();
+  return *items_;
+}
+
 TData* TUkazateleNaData::Item(int32_t index) const {
-  return static_cast<uint32_t>(index) < items_.size() ? items_[static_cast<uint32_t>(index)] : nullptr;
+  const std::vector<TData*>& items = Items();
+  return static_cast<uint32_t>(index) < items.size() ? items[static_cast<uint32_t>(index)] : nullptr;
 }
 
 int32_t TUkazateleNaData::TextCount() const {
-  return static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), IsTextItem));
+  return static_cast<int32_t>(std::count_if(Items().begin(), Items().end(), IsTextItem));
 }
 
 int32_t TUkazateleNaData::WinterPhotoCount() const {
-  return static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), IsWinterPhoto));
+  return static_cast<int32_t>(std::count_if(Items().begin(), Items().end(), IsWinterPhoto));
 }
 
 int32_t TUkazateleNaData::SummerPhotoCount() const {
-  return static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), [](const TData* item) {
+  return static_cast<int32_t>(std::count_if(Items().begin(), Items().end(), [](const TData* item) {
     return item != nullptr && item->Kind == mkSummerPhoto;
   }));
 }
 
 template <class Pred>
 TData* TUkazateleNaData::NthWhere(int32_t n, Pred pred) const {
-  for (TData* item : items_) {
+  for (TData* item : Items()) {
     if (pred(item) && n-- == 0) return item;
   }
   return nullptr;
@@ -40,9 +51,10 @@ TData* TUkazateleNaData::NthWhere(int32_t n, Pred pred) const {
 
 template <class Pred>
 void TUkazateleNaData::RemoveNthWhere(int32_t n, Pred pred) {
-  for (auto it = items_.begin(); it != items_.end(); ++it) {
+  if (items_ == nullptr) return;
+  for (auto it = items_->begin(); it != items_->end(); ++it) {
     if (pred(*it) && n-- == 0) {
-      items_.erase(it);
+      items_->erase(it);
       return;
     }
   }
@@ -54,12 +66,13 @@ void TUkazateleNaData::RemoveWinterPhoto(int32_t n) { RemoveNthWhere(n, IsWinter
 void TUkazateleNaData::RemoveText(int32_t n) { RemoveNthWhere(n, IsTextItem); }
 
 void TUkazateleNaData::Remove(const TData* item) {
-  const auto it = std::find(items_.begin(), items_.end(), item);
-  if (it != items_.end()) items_.erase(it);
+  if (items_ == nullptr) return;
+  const auto it = std::find(items_->begin(), items_->end(), item);
+  if (it != items_->end()) items_->erase(it);
 }
 
 TData* TUkazateleNaData::FindByName(std::string_view name) const {
-  for (TData* item : items_) {
+  for (TData* item : Items()) {
     if (item == nullptr) continue;
     if (item->FileName == name) return item;
     if (item->IsPhoto() && name.size() == item->FileName.size() + 4 && name.starts_with(item->FileName) &&
@@ -71,23 +84,25 @@ TData* TUkazateleNaData::FindByName(std::string_view name) const {
 }
 
 void TUkazateleNaData::DeleteAll() {
+  if (items_ == nullptr) return;
   std::unordered_set<const TData*> freed;  // an item listed twice is freed once
-  while (!items_.empty()) {
-    TData* item = items_.back();
-    items_.pop_back();
+  while (!items_->empty()) {
+    TData* item = items_->back();
+    items_->pop_back();
     if (item != nullptr && freed.insert(item).second) delete item;
   }
+  items_.reset();
 }
 
 std::unique_ptr<TUkazateleNaData> TUkazateleNaData::Clone() const {
   auto copy = std::make_unique<TUkazateleNaData>();
-  copy->items_ = items_;
+  if (items_ != nullptr && !items_->empty()) copy->items_ = std::make_unique<std::vector<TData*>>(*items_);
   return copy;
 }
 
 AnsiString TUkazateleNaData::NamesText() const {
   AnsiString text;
-  for (const TData* item : items_) {
+  for (const TData* item : Items()) {
     if (item == nullptr) continue;
     text += EscapeRecordText(item->FileName, MediaNameSeparators);
     text += ';';
@@ -96,9 +111,9 @@ AnsiString TUkazateleNaData::NamesText() const {
 }
 
 void TUkazateleNaData::SetFromNames(std::string_view text, const TUkazateleNaData& master) {
-  items_.clear();
+  items_.reset();
   for (size_t end = text.find(';'); end != std::string_view::npos; end = text.find(';')) {
-    if (TData* item = master.FindByName(UnescapeRecordText(text.substr(0, end)))) items_.push_back(item);
+    if (TData* item = master.FindByName(UnescapeRecordText(text.substr(0, end)))) OwnItems().push_back(item);
     text.remove_prefix(end + 1);
   }
 }

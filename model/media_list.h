@@ -1,6 +1,7 @@
 #pragma once
 // A list of media items. The region's list owns its items and frees them with DeleteAll; a
-// place's list and every Clone only refer to items the region owns.
+// place's list and every Clone only refer to items the region owns. Nearly every place's list
+// is empty, so the list is one pointer until its first item comes.
 
 #include <cstdint>
 #include <memory>
@@ -18,10 +19,10 @@ class TUkazateleNaData {
   TUkazateleNaData(TUkazateleNaData&&) noexcept = default;
   TUkazateleNaData& operator=(TUkazateleNaData&&) noexcept = default;
 
-  int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+  int32_t Count() const { return static_cast<int32_t>(Items().size()); }
   // The 0-based item; null outside the list.
   TData* Item(int32_t index) const;
-  void Add(TData* item) { items_.push_back(item); }
+  void Add(TData* item) { OwnItems().push_back(item); }
 
   int32_t TextCount() const;
   int32_t WinterPhotoCount() const;
@@ -42,7 +43,7 @@ class TUkazateleNaData {
   // Frees every item, the last first, and empties the list.
   void DeleteAll();
   // Empties the list; the items are not freed.
-  void Clear() { items_.clear(); }
+  void Clear() { items_.reset(); }
   std::unique_ptr<TUkazateleNaData> Clone() const;
 
   // Each file name followed by ";", as a place's one-line record names its media; a ";" or
@@ -58,5 +59,8 @@ class TUkazateleNaData {
   template <class Pred>
   void RemoveNthWhere(int32_t n, Pred pred);
 
-  std::vector<TData*> items_;
+  const std::vector<TData*>& Items() const;
+  std::vector<TData*>& OwnItems();
+
+  std::unique_ptr<std::vector<TData*>> items_;  // null while empty
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "element_records.h"
@@ -128,6 +129,37 @@ TEST(MediaList, NamesTextAndSetFromNames) {
   EXPECT_EQ(list.Count(), 1);
   list.Clear();
   EXPECT_EQ(master.Count(), 2);
+}
+
+TEST(MediaList, AnEmptyListAnswersEveryCallAndFillsAgainAfterClearing) {
+  TData a = Item(1, mkWinterPhoto, "a"), t = Item(2, mkPlainText, "t");
+  TUkazateleNaData list;
+  list.Remove(&a);
+  list.RemoveWinterPhoto(0);
+  list.RemoveText(0);
+  list.DeleteAll();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Item(0), nullptr);
+  EXPECT_EQ(list.FindByName("a"), nullptr);
+  EXPECT_EQ(list.Clone()->Count(), 0);
+
+  list.Add(&a);
+  list.Clear();
+  list.Add(&t);
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.TextItem(0), &t);
+  const std::unique_ptr<TUkazateleNaData> copy = list.Clone();
+  list.Remove(&t);
+  EXPECT_EQ(copy->Item(0), &t);  // a clone has its own entries
+  TUkazateleNaData moved(std::move(*copy));
+  EXPECT_EQ(moved.Item(0), &t);
+
+  TUkazateleNaData owner;
+  owner.Add(new TData);
+  owner.DeleteAll();
+  owner.Add(&a);  // usable again after freeing its items
+  EXPECT_EQ(owner.Count(), 1);
+  owner.Clear();
 }
 
 }  // namespace
