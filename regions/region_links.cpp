@@ -4,6 +4,7 @@
 // place; each place lists its ways in way-list order.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -95,6 +96,14 @@ TWayEnds FindEnds(const THrana& way, const TPlaceIndex& index) {
   return {starts, ends, static_cast<uint32_t>(std::max(index.PositionOf(starts), index.PositionOf(ends)))};
 }
 
+// Counts one more way at each place of the ID's entries at or before the stop.
+void CountUpTo(const TPlaceIndex& index, uint32_t first, size_t stop, std::vector<std::atomic<uint32_t>>& ways) {
+  const TPlaceIndex::TRange range = index.Range(first);
+  for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
+    ways[entry->Position].fetch_add(1, std::memory_order_relaxed);
+  }
+}
+
 // The last place of the ID's entries at or before the stop: the way's end place.
 TUzel* LastUpTo(const TPlaceIndex& index, uint32_t first, size_t stop) {
   TUzel* end = nullptr;
@@ -160,15 +169,20 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   const int64_t total = static_cast<int64_t>(places.size() + ways.size());
   const bool inParts = ways.size() >= 2 * kMinWaysPerPart;
 
-  // Each way's ends, found side by side.
+  // Each way's ends, found side by side, and the number of ways each place will list, so that
+  // its list is made at its size: grown by doubling, the lists of a large map hold a megabyte
+  // of room they never use.
   const TPlaceIndex index(places);
   std::vector<TWayEnds> ends(ways.size());
+  std::vector<std::atomic<uint32_t>> wayCounts(places.size());
   MakeInParts(ways.size(), inParts ? kMinWaysPerPart : ways.size() + 1, [&](size_t first, size_t last) {
     for (size_t i = first; i < last; ++i) {
       ends[i] = FindEnds(*ways[i], index);
       if (!ends[i].Linked()) continue;
       ways[i]->SetPlace(1, LastUpTo(index, ends[i].Starts, ends[i].Stop));
       ways[i]->SetPlace(2, LastUpTo(index, ends[i].Ends, ends[i].Stop));
+      CountUpTo(index, ends[i].Starts, ends[i].Stop, wayCounts);
+      CountUpTo(index, ends[i].Ends, ends[i].Stop, wayCounts);
     }
     return 0;
   });
@@ -182,6 +196,11 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   // and then the places in list order for their media.
   MakeInParts(inParts ? kPlaceBuckets : 1, 1, [&](size_t firstBucket, size_t lastBucket) {
     if (!inParts) lastBucket = kPlaceBuckets;
+    for (size_t i = 0; i < places.size(); ++i) {
+      const size_t bucket = BucketOf(places[i]);
+      if (bucket < firstBucket || bucket >= lastBucket) continue;
+      places[i]->Ways.reserve(places[i]->Ways.size() + wayCounts[i].load(std::memory_order_relaxed));
+    }
     for (size_t i = 0; i < ways.size(); ++i) {
       if (!ends[i].Linked()) continue;
       AttachInBuckets(*ways[i], index, ends[i].Starts, ends[i].Stop, firstBucket, lastBucket);
