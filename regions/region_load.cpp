@@ -10,6 +10,7 @@
 #include "platform/files/atomic_file_set.h"
 #include "platform/files/file_io.h"
 #include "platform/files/native_path.h"
+#include "platform/files/page_release.h"
 #include "platform/text/numbers.h"
 #include "regions/change_note.h"
 #include "regions/region.h"
@@ -127,10 +128,12 @@ std::unique_ptr<TTrasa> TOblast::Load(const AnsiString& folder, bool link, bool 
   if (!regionFile && found == TRegionFileState::Whole) found = TRegionFileState::CutShort;
   report();
   bytes.reset();  // the file's bytes are not held while linking adds its own memory
+  ReleaseFreeHeapPages();
   if (link) LinkReferences(progress, readShare);
   // Only a region file comes with a media file; a route file that ended before its route
   // keeps the map's own media, edited bytes included.
   if (regionFile) MediaStream = ReadMediaFile(MapFilePath(folder, FileStem, MediaFileExtension));
+  ReleaseFreeHeapPages();  // what linking used
   if (failure) std::rethrow_exception(failure);
   if (regionFile) DropUnnamedTail(*this);
   return nullptr;

@@ -224,9 +224,16 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
   std::atomic<size_t> next{0};
   const auto build = [&] {
     for (size_t part; (part = next.fetch_add(1)) < parts;) {
-      made[part].set_value(ParseRecords<TParsed<Element>, Element>(bytes.substr(section.Base), section.Base, records,
-                                                                  records.size() * part / parts,
-                                                                  records.size() * (part + 1) / parts, rules_));
+      const size_t first = records.size() * part / parts, last = records.size() * (part + 1) / parts;
+      TParsed<Element> parsed =
+          ParseRecords<TParsed<Element>, Element>(bytes.substr(section.Base), section.Base, records, first, last, rules_);
+      // Nothing reads a part's records again once its elements are built, so its pages go back
+      // now; those it shares with the parts beside it go when the parts are taken in order.
+      if (rules_.ReleaseReadBytes) {
+        const size_t begin = section.Base + records[first].Begin;
+        ReleaseWholePages(bytes.substr(begin, section.Base + records[last - 1].End - begin));
+      }
+      made[part].set_value(std::move(parsed));
     }
   };
   // Declared last, so that leaving early waits for the threads before what they use goes.
