@@ -171,7 +171,7 @@ void RouteNumbersFromNotes(TOblast& region, const AnsiString& maskText) {
     const size_t at = way->Note.find(mask);
     if (at == AnsiString::npos) continue;
     AnsiString& numbers = way->TrailNumbers;
-    AnsiString& note = way->Note;
+    AnsiString note = way->Note;
     if (!numbers.empty()) numbers += ' ';
     note.erase(at, mask.size());
     while (at < note.size()) {
@@ -185,6 +185,7 @@ void RouteNumbersFromNotes(TOblast& region, const AnsiString& maskText) {
       }
       note.erase(at, 1);
     }
+    way->Note = note;
     if (!numbers.empty() && numbers.back() == ' ') numbers.pop_back();
   }
 }

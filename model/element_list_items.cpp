@@ -62,7 +62,7 @@ void THrana::FillListItem(TListItem& item) {
 void TEntita::FillListItem(TListItem& item, const TNazvyKonstant& names) {
   StartRow(item, DisplayName(), this);
   for (const AnsiString& text :
-       {IntToStr(ID), NameAt(names.ObjectKindNames, Kind), TypeName(names), IntToStr(Vertices->Count()), Note}) {
+       {IntToStr(ID), NameAt(names.ObjectKindNames, Kind), TypeName(names), IntToStr(Vertices->Count()), Note.str()}) {
     item.SubItems.Add(text);
   }
 }

@@ -4,8 +4,9 @@
 // the only virtual operation. Copies are explicit operations of the derived classes.
 
 #include <cstdint>
-#include <vector>
 
+#include "model/media_id_list.h"
+#include "model/rare_text.h"
 #include "platform/text/ansi_string.h"
 
 class TZakladniInfo {
@@ -15,7 +16,7 @@ class TZakladniInfo {
   TZakladniInfo& operator=(const TZakladniInfo&) = delete;
   virtual ~TZakladniInfo() = default;
 
-  AnsiString Note;
+  TRareText Note;  // most elements have none
   AnsiString Name;
   int32_t ID = -1;
 };
@@ -26,5 +27,5 @@ class TRozsireneInfo : public TZakladniInfo {
  public:
   TRozsireneInfo() = default;
 
-  std::vector<int32_t> MediaIds;
+  TMediaIdList MediaIds;
 };

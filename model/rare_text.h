@@ -4,8 +4,10 @@
 // many elements does not carry a whole string object for each empty one. It reads as the
 // AnsiString it holds (the empty text when unset) and takes any text.
 
+#include <compare>
 #include <cstddef>
 #include <memory>
+#include <ostream>
 #include <string_view>
 
 #include "platform/text/ansi_string.h"
@@ -34,6 +36,18 @@ class TRareText {
   }
   TRareText& operator=(const AnsiString& text) { return *this = std::string_view(text); }
   TRareText& operator=(const char* text) { return *this = std::string_view(text); }
+  TRareText& operator+=(std::string_view text) {
+    if (text_ != nullptr) {
+      text_->append(text);
+    } else if (!text.empty()) {
+      text_ = std::make_unique<AnsiString>(text);
+    }
+    return *this;
+  }
+  TRareText& operator+=(const TRareText& text) { return *this += text.view(); }
+  TRareText& operator+=(const AnsiString& text) { return *this += std::string_view(text); }
+  TRareText& operator+=(const char* text) { return *this += std::string_view(text); }
+  TRareText& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
   operator const AnsiString&() const { return str(); }
   operator std::string_view() const { return view(); }
@@ -59,6 +73,12 @@ class TRareText {
   friend bool operator==(const TRareText& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const TRareText& a, const AnsiString& b) { return a.view() == b; }
   friend bool operator==(const TRareText& a, const char* b) { return a.view() == b; }
+  // Orders as the texts' bytes do, as AnsiString compares.
+  friend std::strong_ordering operator<=>(const TRareText& a, const TRareText& b) { return a.view() <=> b.view(); }
+  friend std::strong_ordering operator<=>(const TRareText& a, std::string_view b) { return a.view() <=> b; }
+  friend std::strong_ordering operator<=>(const TRareText& a, const AnsiString& b) { return a.view() <=> b; }
+  friend std::strong_ordering operator<=>(const TRareText& a, const char* b) { return a.view() <=> b; }
+  friend std::ostream& operator<<(std::ostream& out, const TRareText& text) { return out << text.view(); }
   friend AnsiString operator+(const TRareText& a, std::string_view b) { return AnsiString(a.view()).append(b); }
   friend AnsiString operator+(const TRareText& a, const AnsiString& b) { return a.str() + b; }
   friend AnsiString operator+(const TRareText& a, const char* b) { return a.str() + b; }
