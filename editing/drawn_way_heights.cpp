@@ -10,12 +10,12 @@ void FillDrawnWayHeights(TBody& profile, TVyskySrtm& requests, TElevationLookup*
   if (lookup != nullptr && !requests.Empty()) lookup->QueryElevations(requests, nullptr);
   std::vector<std::pair<double, double>> kept;
   for (int i = 0; i < profile.Count(); ++i) {
-    const TBod* point = profile.Item(i);
-    bool answered = true;
-    for (int r = 0; r < requests.Count(); ++r) {
-      if (requests.Item(r).Height == &point->y) answered = requests.Item(r).Received;
+    TBod* point = profile.Item(i);
+    if (i < requests.Count()) {
+      if (!requests.Item(i).Received) continue;
+      point->y = *requests.Item(i).Height;
     }
-    if (answered) kept.emplace_back(point->x, point->y);
+    kept.emplace_back(double{point->x}, double{point->y});
   }
   if (static_cast<int>(kept.size()) == profile.Count()) return;
   profile.DeleteAll();

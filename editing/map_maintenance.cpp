@@ -84,7 +84,13 @@ void ShiftPoint(double& x, double& y) {
 }
 
 void ShiftPoints(TBody& points) {
-  for (int32_t i = 0; i < points.Count(); ++i) ShiftPoint(points.Item(i)->x, points.Item(i)->y);
+  for (int32_t i = 0; i < points.Count(); ++i) {
+    TBod* point = points.Item(i);
+    double x = point->x, y = point->y;
+    ShiftPoint(x, y);
+    point->x = x;
+    point->y = y;
+  }
 }
 
 bool IsPlainFileName(const AnsiString& name) {

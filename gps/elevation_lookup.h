@@ -3,7 +3,9 @@
 // readers and writers run without the network in tests. Each record refers to the caller's
 // doubles; the caller keeps them alive until the lookup returns.
 
+#include <array>
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 class TProgressBar;
@@ -23,6 +25,12 @@ class TVyskySrtm {
   void Add(const double* longitude, const double* latitude, double* height) {
     records_.push_back({longitude, latitude, height, false});
   }
+  // A request on copies of the coordinates, for points whose own doubles cannot be pointed at
+  // (a TBod's may be unaligned); the list keeps the copies and the height, which starts at 0.
+  void AddCopy(double longitude, double latitude) {
+    std::array<double, 3>& values = copies_.emplace_back(std::array<double, 3>{longitude, latitude, 0});
+    Add(&values[0], &values[1], &values[2]);
+  }
   int Count() const { return static_cast<int>(records_.size()); }
   bool Empty() const { return records_.empty(); }
   TVyskaSrtm& Item(int i) { return records_[static_cast<size_t>(i)]; }
@@ -30,6 +38,8 @@ class TVyskySrtm {
 
  private:
   std::vector<TVyskaSrtm> records_;
+  // A deque: the records point into it while it grows.
+  std::deque<std::array<double, 3>> copies_;
 };
 
 class TElevationLookup {

@@ -78,13 +78,16 @@ class TGpxRouteWriter {
     const TUzel* first = FirstPlace(route_);
     if (first != nullptr) {
       // One lookup for every shape point of the track.
-      std::vector<const TBod*> shape;
+      std::vector<double> longitudes, latitudes;
       ForEachLeg(route_, [&](const THrana& way, const TUzel&, const TUzel& to, size_t, bool) {
-        ForEachShapePoint(way, to, [&](const TBod& p) { shape.push_back(&p); });
+        ForEachShapePoint(way, to, [&](const TBod& p) {
+          longitudes.push_back(p.x);
+          latitudes.push_back(p.y);
+        });
       });
-      std::vector<double> heights(shape.size(), 0);
+      std::vector<double> heights(longitudes.size(), 0);
       TVyskySrtm list;
-      for (size_t k = 0; k < shape.size(); ++k) list.Add(&shape[k]->x, &shape[k]->y, &heights[k]);
+      for (size_t k = 0; k < heights.size(); ++k) list.Add(&longitudes[k], &latitudes[k], &heights[k]);
       if (lookup != nullptr && !list.Empty()) lookup->QueryElevations(list, nullptr);
       for (int k = 0; k < list.Count(); ++k) {
         if (!list.Item(k).Received) heights[static_cast<size_t>(k)] = 0;

@@ -104,9 +104,18 @@ class TGpxWays {
   // One lookup for the points without a height; a point it could not give leaves the profile.
   void LookUpHeights(TElevationLookup* lookup) {
     if (pending_.empty()) return;
+    // The lookup writes through plain doubles; the points' own may be unaligned.
+    const size_t n = pending_.size();
+    std::vector<double> longitudes(n), latitudes(n), heights(n);
     TVyskySrtm list;
-    for (const TPendingProfilePoint& p : pending_) list.Add(&p.Shape->x, &p.Shape->y, &p.Profile->y);
+    for (size_t i = 0; i < n; ++i) {
+      longitudes[i] = pending_[i].Shape->x;
+      latitudes[i] = pending_[i].Shape->y;
+      heights[i] = pending_[i].Profile->y;
+      list.Add(&longitudes[i], &latitudes[i], &heights[i]);
+    }
     if (lookup != nullptr) lookup->QueryElevations(list, nullptr);
+    for (size_t i = 0; i < n; ++i) pending_[i].Profile->y = heights[i];
     std::set<const TBod*> failed;
     std::vector<THrana*> waysWithFailures;
     for (int i = 0; i < list.Count(); ++i) {

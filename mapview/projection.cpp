@@ -127,7 +127,10 @@ bool TMapa::IsOnMarker(int32_t x, int32_t y) const {
 }
 
 TBod TMapa::SetMarkerFromPixel(int32_t x, int32_t y) {
-  PixelToGeo(x, y, MarkerPoint.x, MarkerPoint.y);
+  double lon = 0, lat = 0;
+  PixelToGeo(x, y, lon, lat);
+  MarkerPoint.x = lon;
+  MarkerPoint.y = lat;
   return MarkerPoint;
 }
 

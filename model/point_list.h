@@ -13,7 +13,9 @@
 
 // x: longitude, or km from the start in a profile; y: latitude, or height in a profile;
 // flag: 1 marks the point of a place in a route's profile, 0 everywhere else.
-struct TBod {
+// Packed to 20 bytes: a map holds millions of points. The doubles may be unaligned, so take
+// their values, never their addresses.
+struct alignas(4) [[gnu::packed]] TBod {
   double x = 0;
   double y = 0;
   int32_t flag = 0;

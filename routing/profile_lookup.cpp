@@ -97,7 +97,10 @@ bool TProfil::IsOnMarker(int x, int y) const {
 }
 
 TBod TProfil::SetMarkerAtPixel(int x, int y) {
-  PixelToValues(x, y, MarkerPoint.x, MarkerPoint.y);
+  double distance = 0, height = 0;
+  PixelToValues(x, y, distance, height);
+  MarkerPoint.x = distance;
+  MarkerPoint.y = height;
   return MarkerPoint;
 }
 

@@ -84,10 +84,10 @@ void TForm1::CreationToolClick(int x, int y) {
         return;
       }
       AddRulerPoint(x, y, lon, lat);
-      TBod* shape = NewWay->Shape->Add(ClickCoordinate(lon), ClickCoordinate(lat));
-      TBod* profile = NewWay->Profile->Add(tool.Length, 0);
+      const TBod* shape = NewWay->Shape->Add(ClickCoordinate(lon), ClickCoordinate(lat));
+      NewWay->Profile->Add(tool.Length, 0);
       if (NewWayHeights == nullptr) NewWayHeights = std::make_unique<TVyskySrtm>();
-      NewWayHeights->Add(&shape->x, &shape->y, &profile->y);
+      NewWayHeights->AddCopy(shape->x, shape->y);
       return;
     }
     AddRulerPoint(x, y, lon, lat);

@@ -19,9 +19,14 @@ class TScriptedLookup : public TElevationLookup {
   std::vector<std::optional<double>> Heights;
   bool Fail = false;
   int Calls = 0;
+  std::vector<double> Asked;  // longitude, latitude of each request
 
   void QueryElevations(TVyskySrtm& points, TProgressBar*) override {
     ++Calls;
+    for (int i = 0; i < points.Count(); ++i) {
+      Asked.push_back(*points.Item(i).Longitude);
+      Asked.push_back(*points.Item(i).Latitude);
+    }
     if (Fail) return;
     for (int i = 0; i < points.Count() && i < static_cast<int>(Heights.size()); ++i) {
       if (!Heights[static_cast<size_t>(i)]) continue;
@@ -53,10 +58,12 @@ TEST(DrawnWayHeights, OnlyPointsWhoseLookupFailedLeaveTheProfile) {
     TBody shape;
     TBody profile;
     TVyskySrtm requests;
+    std::vector<double> clicked;
     for (int i = 1; i <= 3; ++i) {
-      TBod* point = shape.Add(16 + i * 0.01, 49);
-      TBod* height = profile.Add(i * 0.5, 0);
-      requests.Add(&point->x, &point->y, &height->y);
+      const TBod* point = shape.Add(16 + i * 0.01, 49);
+      profile.Add(i * 0.5, 0);
+      requests.AddCopy(point->x, point->y);
+      clicked.insert(clicked.end(), {point->x, point->y});
     }
     TScriptedLookup lookup;
     lookup.Heights = c.answers;
@@ -69,6 +76,9 @@ TEST(DrawnWayHeights, OnlyPointsWhoseLookupFailedLeaveTheProfile) {
     }
     EXPECT_EQ(left, c.profile);
     EXPECT_EQ(lookup.Calls, c.noLookup ? 0 : 1) << "one request for all the points";
+    if (!c.noLookup) {
+      EXPECT_EQ(lookup.Asked, clicked);
+    }
   }
 }
 
