@@ -1,8 +1,9 @@
 #pragma once
-// A text member that most elements leave empty (spare texts, brief notes, descriptions): one
-// pointer wide, with the bytes in a block of their own only when there are any, so a map of
-// many elements does not carry a whole string object for each empty one. It reads as the
-// AnsiString it holds (the empty text when unset) and takes any text.
+// A text member that most elements leave empty (notes, spare texts, brief notes,
+// descriptions): one pointer wide, with the bytes in a block of their own only when there are
+// any, so a map of many elements does not carry a whole string object for each empty one. It
+// reads as the AnsiString it holds (the empty text when unset), takes any text, and appends
+// and compares as that AnsiString would.
 
 #include <compare>
 #include <cstddef>
