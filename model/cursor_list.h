@@ -4,15 +4,18 @@
 // elements and free them with DeleteAll, every other list refers to elements owned
 // elsewhere. Only Delete and DeleteAll free elements; destroying a list frees its entries only.
 //
+// The entries stand in one array and the cursor is an index into it.
+//
 // T needs an int32 ID member (TZakladniInfo's) for FindById and MaxId. A member of the family
 // that needs more (sorted inserts, searches) derives from this and works on entries_ and
-// cursor_, calling NoteChange after any change of its entries.
+// cursor_ (InsertEntry and EraseEntry keep the cursor on its entry), calling NoteChange after
+// any change of its entries.
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstdint>
-#include <iterator>
-#include <list>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -30,49 +33,51 @@ class TCursorList {
 
   // The cursor walk: First, then Next until null. Past either end the cursor is cleared.
   T* First() {
-    cursor_ = entries_.begin();
+    cursor_ = entries_.empty() ? kNoCursor : 0;
     return Current();
   }
   // On an empty list the cursor is left as it was.
   T* Last() {
     if (entries_.empty()) return nullptr;
-    cursor_ = std::prev(entries_.end());
+    cursor_ = entries_.size() - 1;
     return Current();
   }
   T* Next() {
-    if (cursor_ == entries_.end()) return nullptr;
-    ++cursor_;
+    if (cursor_ == kNoCursor) return nullptr;
+    if (++cursor_ == entries_.size()) ClearCursor();
     return Current();
   }
   T* Prev() {
-    if (cursor_ == entries_.end()) return nullptr;
-    if (cursor_ == entries_.begin()) {
-      ClearCursor();
-      return nullptr;
-    }
-    --cursor_;
+    if (cursor_ == kNoCursor) return nullptr;
+    --cursor_;  // from the first entry this lands on kNoCursor
     return Current();
   }
-  T* Current() const { return cursor_ == entries_.end() ? nullptr : *cursor_; }
+  T* Current() const { return cursor_ == kNoCursor ? nullptr : entries_[cursor_]; }
 
   int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
   // Changes whenever an entry is added, removed or moved; 0 for a list never changed.
   uint64_t Stamp() const { return stamp_; }
 
-  // The entries in order, for reading without the cursor.
-  typename std::list<T*>::const_iterator begin() const { return entries_.begin(); }
-  typename std::list<T*>::const_iterator end() const { return entries_.end(); }
+  // The entries in order, for reading without the cursor. Any change of the list invalidates
+  // these iterators, an Add included.
+  typename std::vector<T*>::const_iterator begin() const { return entries_.begin(); }
+  typename std::vector<T*>::const_iterator end() const { return entries_.end(); }
 
   // Appends; the cursor does not move.
   void Add(T* element) {
     entries_.push_back(element);
     NoteChange();
   }
+  // Room for count entries in all, so that a known number of Adds does not grow the list by
+  // doubling; several calls in a row still grow it geometrically.
+  void Reserve(size_t count) {
+    if (count > entries_.capacity()) entries_.reserve(std::max(count, entries_.capacity() * 2));
+  }
 
   // Removes the last entry without freeing its element.
   void RemoveLast() {
     if (entries_.empty()) return;
-    EraseEntry(std::prev(entries_.end()));
+    EraseEntry(entries_.size() - 1);
   }
 
   // Removes every entry equal to element; the element is not freed.
@@ -99,6 +104,7 @@ class TCursorList {
       entries_.pop_back();
       if (element != nullptr && freed.Insert(element)) delete element;
     }
+    Entries().swap(entries_);  // a map's lists are emptied to be dropped or filled anew
     ClearCursor();
     NoteChange();
   }
@@ -132,25 +138,69 @@ class TCursorList {
   }
 
  protected:
-  using Entries = std::list<T*>;
+  using Entries = std::vector<T*>;
+  // The cursor's value when there is none.
+  static constexpr size_t kNoCursor = static_cast<size_t>(-1);
 
   // For a derived list's own Clone.
   void CloneInto(TCursorList& target) {
-    for (T* element : entries_) target.Add(element);
+    if (!entries_.empty()) {
+      target.entries_.insert(target.entries_.end(), entries_.begin(), entries_.end());
+      target.NoteChange();
+    }
     ClearCursor();
   }
-  void ClearCursor() { cursor_ = entries_.end(); }
+  // The first element with this ID, found by a walk with the cursor, which stays on it
+  // (cleared when none has the ID), so that Next continues after it.
+  T* WalkToId(int32_t id) {
+    for (cursor_ = 0; cursor_ < entries_.size(); ++cursor_) {
+      if (entries_[cursor_] != nullptr && entries_[cursor_]->ID == id) return entries_[cursor_];
+    }
+    ClearCursor();
+    return nullptr;
+  }
+  void ClearCursor() { cursor_ = kNoCursor; }
   void NoteChange() { stamp_ = CursorListStamps.fetch_add(1, std::memory_order_relaxed) + 1; }
-  // Erases one entry, clearing the cursor when it stood there; returns the entry after it.
-  typename Entries::iterator EraseEntry(typename Entries::iterator at) {
-    if (cursor_ == at) ClearCursor();
+  // Puts element before the entry at index at (at the end when at is the count); the cursor
+  // stays on its entry.
+  void InsertEntry(size_t at, T* element) {
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), element);
+    if (cursor_ != kNoCursor && cursor_ >= at) ++cursor_;
     NoteChange();
-    return entries_.erase(at);
+  }
+  // Erases the entry at index at; the cursor stays on its entry, cleared when it stood there.
+  void EraseEntry(size_t at) {
+    if (cursor_ == at) {
+      ClearCursor();
+    } else if (cursor_ != kNoCursor && cursor_ > at) {
+      --cursor_;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    NoteChange();
+  }
+  // Removes every entry equal to element in one pass, the cursor kept as EraseEntry keeps it;
+  // true when there was one.
+  bool RemoveAll(const T* element) {
+    const auto first = std::find(entries_.begin(), entries_.end(), element);
+    if (first == entries_.end()) return false;
+    size_t kept = static_cast<size_t>(first - entries_.begin());
+    const size_t cursor = cursor_;
+    for (size_t at = kept; at < entries_.size(); ++at) {
+      if (entries_[at] == element) {
+        if (at == cursor) ClearCursor();
+        continue;
+      }
+      if (at == cursor) cursor_ = kept;
+      entries_[kept++] = entries_[at];
+    }
+    entries_.resize(kept);
+    NoteChange();
+    return true;
   }
 
   Entries entries_;
-  // entries_.end() means no cursor.
-  typename Entries::iterator cursor_ = entries_.end();
+  // An index into entries_, or kNoCursor.
+  size_t cursor_ = kNoCursor;
 
  private:
   // The elements freed so far, in one open-addressed table: a node set would allocate once
@@ -176,17 +226,4 @@ class TCursorList {
   };
 
   uint64_t stamp_ = 0;
-
-  bool RemoveAll(const T* element) {
-    bool removed = false;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      if (*it == element) {
-        it = EraseEntry(it);
-        removed = true;
-      } else {
-        ++it;
-      }
-    }
-    return removed;
-  }
 };

@@ -11,12 +11,7 @@
 class TUkazateleNaEntity : public TCursorList<TEntita> {
  public:
   // Walks with the list's own cursor: it is left on the object found, cleared when none is.
-  TEntita* FindById(int32_t id) {
-    for (cursor_ = entries_.begin(); cursor_ != entries_.end(); ++cursor_) {
-      if (*cursor_ != nullptr && (*cursor_)->ID == id) return *cursor_;
-    }
-    return nullptr;  // the cursor stands past the end: cleared
-  }
+  TEntita* FindById(int32_t id) { return WalkToId(id); }
 };
 
 using TVektorEntit = TPointerVector<TEntita>;

@@ -22,17 +22,18 @@ double CoordinateOf(const TUzel* place, bool byLatitude) {
 
 // The entries that stop an insert's walk back from the end: each is less than every entry
 // after it, so their keys rise with their places in the list, and the walk for a name stops
-// at the one with the greatest key not above the name's. Valid while the list's stamp is
-// Stamp.
+// at the one with the greatest key not above the name's. Such an entry is its place's last
+// entry, so the place finds it from the back. Valid while the list's stamp is Stamp.
 struct TUkazateleNaUzly::TNameChain {
-  using ByKeyMap = std::map<std::string, Entries::iterator>;
+  using ByKeyMap = std::map<std::string, TUzel*>;
   uint64_t Stamp = 0;
   ByKeyMap ByKey;
   std::unordered_map<const TUzel*, ByKeyMap::iterator> ByPlace;
 
-  void Add(ByKeyMap::iterator hint, std::string key, Entries::iterator at) {
-    const auto added = ByKey.emplace_hint(hint, std::move(key), at);
-    ByPlace[*at] = added;
+  ByKeyMap::iterator Add(ByKeyMap::iterator hint, std::string key, TUzel* place) {
+    const auto added = ByKey.emplace_hint(hint, std::move(key), place);
+    ByPlace[place] = added;
+    return added;
   }
 };
 
@@ -46,15 +47,19 @@ TUkazateleNaUzly::TNameBatch::~TNameBatch() {
 TUkazateleNaUzly::TNameChain& TUkazateleNaUzly::Chain() {
   if (chain_ != nullptr && chain_->Stamp == Stamp()) return *chain_;
   chain_ = std::make_unique<TNameChain>();
-  for (auto at = entries_.end(); at != entries_.begin();) {
-    --at;
-    std::string key = NameKey(*at);
+  for (size_t at = entries_.size(); at-- > 0;) {
+    std::string key = NameKey(entries_[at]);
     if (chain_->ByKey.empty() || key < chain_->ByKey.begin()->first) {
-      chain_->Add(chain_->ByKey.begin(), std::move(key), at);
+      chain_->Add(chain_->ByKey.begin(), std::move(key), entries_[at]);
     }
   }
   chain_->Stamp = Stamp();
   return *chain_;
+}
+
+size_t TUkazateleNaUzly::LastIndexOf(const TUzel* place) const {
+  const auto at = std::find(entries_.rbegin(), entries_.rend(), place);
+  return static_cast<size_t>(entries_.rend() - at) - 1;
 }
 
 std::unique_ptr<TUkazateleNaUzly> TUkazateleNaUzly::Clone() {
@@ -70,27 +75,27 @@ void TUkazateleNaUzly::InsertSortedByName(TUzel* place) {
     const auto above = chain.ByKey.upper_bound(key);
     if (above == chain.ByKey.begin()) {
       // Every entry's name is greater: the new one goes first and is the least.
-      chain.Add(above, std::move(key), entries_.insert(entries_.begin(), place));
+      InsertEntry(0, place);
+      chain.Add(above, std::move(key), place);
     } else if (const auto stop = std::prev(above); stop->first == key) {
-      entries_.insert(stop->second, place);
+      InsertEntry(LastIndexOf(stop->second), place);
     } else {
-      chain.Add(above, std::move(key), entries_.insert(std::next(stop->second), place));
+      InsertEntry(LastIndexOf(stop->second) + 1, place);
+      chain.Add(above, std::move(key), place);
     }
     ClearCursor();
-    NoteChange();
     chain.Stamp = Stamp();
     return;
   }
   const AnsiString name = NameOf(place);
-  auto at = entries_.end();
-  if (!entries_.empty()) {
-    at = std::prev(entries_.end());
-    while (at != entries_.begin() && AnsiCompareStr(name, NameOf(*at)) < 0) --at;
-    if (AnsiCompareStr(name, NameOf(*at)) > 0) ++at;
+  size_t at = entries_.size();
+  if (at > 0) {
+    --at;
+    while (at > 0 && AnsiCompareStr(name, NameOf(entries_[at])) < 0) --at;
+    if (AnsiCompareStr(name, NameOf(entries_[at])) > 0) ++at;
   }
-  entries_.insert(at, place);
+  InsertEntry(at, place);
   ClearCursor();
-  NoteChange();
 }
 
 std::string TUkazateleNaUzly::NameKey(const TUzel* place) { return AnsiCompareStrKey(NameOf(place)); }
@@ -102,40 +107,38 @@ void TUkazateleNaUzly::Delete(TUzel* place) {
 }
 
 bool TUkazateleNaUzly::RemoveKeepingChain(const TUzel* place) {
-  std::vector<Entries::iterator> found;
-  for (auto at = entries_.begin(); at != entries_.end(); ++at) {
-    if (*at == place) found.push_back(at);
-  }
-  if (found.empty()) return false;
-  if (nameBatches_ == 0 || found.size() > 1 || place == nullptr) {
-    for (const auto at : found) EraseEntry(at);
+  const auto first = std::find(entries_.begin(), entries_.end(), place);
+  if (first == entries_.end()) return false;
+  const size_t erased = static_cast<size_t>(first - entries_.begin());
+  if (nameBatches_ == 0 || place == nullptr || std::find(first + 1, entries_.end(), place) != entries_.end()) {
+    RemoveAll(place);
     return true;
   }
   TNameChain& chain = Chain();
   const auto member = chain.ByPlace.find(place);
   if (member == chain.ByPlace.end()) {
     // An entry that stops no walk has one that does after it, which stays.
-    EraseEntry(found.front());
+    EraseEntry(erased);
     chain.Stamp = Stamp();
     return true;
   }
   // Entries between the chain's previous member and this one that only it kept out of the
   // chain now join it: scan them from the back against the next member's key.
   auto next = std::next(member->second);
-  const std::optional<Entries::iterator> previous =
-      member->second == chain.ByKey.begin() ? std::nullopt : std::optional(std::prev(member->second)->second);
+  const TUzel* previous = member->second == chain.ByKey.begin() ? nullptr : std::prev(member->second)->second;
   std::optional<std::string> least;
   if (next != chain.ByKey.end()) least = next->first;
   chain.ByKey.erase(member->second);
   chain.ByPlace.erase(member);
-  for (auto at = EraseEntry(found.front()); at != entries_.begin();) {
+  EraseEntry(erased);
+  for (size_t at = erased; at > 0;) {
     --at;
-    if (previous && at == *previous) break;
-    std::string key = NameKey(*at);
+    // The previous member is its place's last entry, so the first met from here.
+    if (previous != nullptr && entries_[at] == previous) break;
+    std::string key = NameKey(entries_[at]);
     if (!least || key < *least) {
       least = key;
-      chain.Add(next, std::move(key), at);
-      next = chain.ByPlace[*at];
+      next = chain.Add(next, std::move(key), entries_[at]);
     }
   }
   chain.Stamp = Stamp();
@@ -152,7 +155,7 @@ bool TUkazateleNaUzly::RemoveKeepingChain(const TUzel* place) {
 // the chain is each name's last entry.
 void TUkazateleNaUzly::InsertSortedByName(std::vector<TKeyedPlace> places) {
   if (places.empty()) return;
-  const std::vector<TUzel*> own(entries_.begin(), entries_.end());
+  const std::vector<TUzel*>& own = entries_;  // replaced only once merged is whole
   std::vector<std::string> ownKeys;
   ownKeys.reserve(own.size());
   for (const TUzel* place : own) ownKeys.push_back(NameKey(place));
@@ -192,22 +195,21 @@ void TUkazateleNaUzly::InsertSortedByName(std::vector<TKeyedPlace> places) {
     j = runEnd;
   }
   takeOwnUpTo(own.size());
-  entries_.assign(merged.begin(), merged.end());
+  entries_ = std::move(merged);
   ClearCursor();
   NoteChange();
 }
 
 void TUkazateleNaUzly::InsertSortedByCoordinate(TUzel* place, bool byLatitude) {
   const double value = CoordinateOf(place, byLatitude);
-  auto at = entries_.end();
-  if (!entries_.empty()) {
-    at = std::prev(entries_.end());
-    while (at != entries_.begin() && CoordinateOf(*at, byLatitude) > value) --at;
-    if (!(CoordinateOf(*at, byLatitude) > value)) ++at;
+  size_t at = entries_.size();
+  if (at > 0) {
+    --at;
+    while (at > 0 && CoordinateOf(entries_[at], byLatitude) > value) --at;
+    if (!(CoordinateOf(entries_[at], byLatitude) > value)) ++at;
   }
-  entries_.insert(at, place);
+  InsertEntry(at, place);
   ClearCursor();
-  NoteChange();
 }
 
 template <class Counts>

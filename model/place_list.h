@@ -73,6 +73,8 @@ class TUkazateleNaUzly : public TCursorList<TUzel> {
   template <class Counts>
   TUzel* NearestWhere(double longitude, double latitude, Counts counts);
   TNameChain& Chain();
+  // The index of the place's last entry; the place must stand in the list.
+  size_t LastIndexOf(const TUzel* place) const;
   // Removes every entry of place; true when there was one.
   bool RemoveKeepingChain(const TUzel* place);
 

@@ -18,11 +18,13 @@ int32_t JoinedEndId(int32_t mapId, int32_t placeId) {
   return placeId < JoinedIdFactor ? JoinedId(mapId, placeId) : placeId;
 }
 
-// The elements of a map's own list, which is left empty; the caller owns them.
+// The elements of a map's own list, which is left empty; the caller owns them and adds them
+// to into, which is given room for them.
 template <class List>
-auto TakeAll(List& list) {
+auto TakeAll(List& list, List& into) {
   auto elements = ElementsOf(list);
   while (list.Count() > 0) list.RemoveLast();
+  into.Reserve(static_cast<size_t>(into.Count()) + elements.size());
   return elements;
 }
 
@@ -49,7 +51,7 @@ void MergeSource(TOblast& source, TOblast& joined) {
       joined.Media->Add(item.release());
     }
   }
-  for (TUzel* place : TakeAll(*source.Places)) {
+  for (TUzel* place : TakeAll(*source.Places, *joined.Places)) {
     place->ID = JoinedId(mapId, place->ID);
     std::vector<int32_t> mediaIds;
     if (withMedia) {
@@ -64,7 +66,7 @@ void MergeSource(TOblast& source, TOblast& joined) {
     place->SearchNextWay = nullptr;
     joined.Places->Add(place);
   }
-  for (THrana* way : TakeAll(*source.Ways)) {
+  for (THrana* way : TakeAll(*source.Ways, *joined.Ways)) {
     way->SetPlace(1, nullptr);
     way->SetPlace(2, nullptr);
     way->ID = JoinedId(mapId, way->ID);
@@ -72,7 +74,7 @@ void MergeSource(TOblast& source, TOblast& joined) {
     way->Place2Id = JoinedEndId(mapId, way->Place2Id);
     joined.Ways->Add(way);
   }
-  for (TEntita* object : TakeAll(*source.Objects)) {
+  for (TEntita* object : TakeAll(*source.Objects, *joined.Objects)) {
     object->ID = JoinedId(mapId, object->ID);
     joined.Objects->Add(object);
   }

@@ -215,6 +215,10 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
     // Grown by doubling, the two lists would hold up to twice the room at the peak of a load.
     places_.reserve(places_.size() + records.size());
     keyed_.reserve(keyed_.size() + records.size());
+  } else if constexpr (std::is_same_v<Element, THrana>) {
+    map_.Ways->Reserve(static_cast<size_t>(map_.Ways->Count()) + records.size());
+  } else if constexpr (std::is_same_v<Element, TEntita>) {
+    map_.Objects->Reserve(static_cast<size_t>(map_.Objects->Count()) + records.size());
   }
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
   const size_t parts = std::clamp<size_t>(records.size() / kMinRecordsPerPart, 1, threads * kPartsPerThread);

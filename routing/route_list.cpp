@@ -1,11 +1,6 @@
 #include "routing/route_list.h"
 
-TTrasa* TUkazateleNaTrasy::FindById(int32_t id) {
-  for (cursor_ = entries_.begin(); cursor_ != entries_.end(); ++cursor_) {
-    if (*cursor_ != nullptr && (*cursor_)->ID == id) return *cursor_;
-  }
-  return nullptr;
-}
+TTrasa* TUkazateleNaTrasy::FindById(int32_t id) { return WalkToId(id); }
 
 void TUkazateleNaTrasy::DeleteSameId(const TTrasa* route) {
   if (route == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -210,6 +211,121 @@ TEST_F(CursorList, CloneSharesTheElementsAndClearsTheSourceCursor) {
   }
   EXPECT_TRUE(freed_.empty());
   EXPECT_EQ(list.First(), a);
+}
+
+// The cursor stays on its element while entries before or after it go, and is cleared when
+// its own entry goes, also when the element stood more than once around it.
+TEST_F(CursorList, CursorFollowsItsElementThroughErasures) {
+  enum TOperation { opRemove, opDelete, opRemoveLast, opDeleteLast };
+  struct TCase {
+    const char* name;
+    std::vector<int> entries;  // indices into the elements a, b, c, d
+    int cursorAt;              // the entry the cursor stands on
+    TOperation operation;
+    int element;               // for Remove and Delete
+    int current;               // the element the cursor stands on after, -1 for none
+    std::vector<int> left;
+  };
+  const std::vector<TCase> cases = {
+      {"remove before", {0, 1, 2, 3}, 2, opRemove, 0, 2, {1, 2, 3}},
+      {"remove after", {0, 1, 2, 3}, 1, opRemove, 3, 1, {0, 1, 2}},
+      {"remove at", {0, 1, 2, 3}, 1, opRemove, 1, -1, {0, 2, 3}},
+      {"remove first at", {0, 1, 2}, 0, opRemove, 0, -1, {1, 2}},
+      {"remove twice around", {0, 1, 0, 2, 0}, 3, opRemove, 0, 2, {1, 2}},
+      {"remove twice, one at", {0, 1, 0, 2}, 2, opRemove, 0, -1, {1, 2}},
+      {"remove absent", {0, 1}, 1, opRemove, 3, 1, {0, 1}},
+      {"delete before", {0, 1, 2}, 2, opDelete, 1, 2, {0, 2}},
+      {"delete at", {0, 1, 2}, 2, opDelete, 2, -1, {0, 1}},
+      {"delete twice around", {1, 0, 2, 0}, 2, opDelete, 0, 2, {1, 2}},
+      {"remove last before it", {0, 1, 2}, 1, opRemoveLast, 0, 1, {0, 1}},
+      {"remove last at", {0, 1, 2}, 2, opRemoveLast, 0, -1, {0, 1}},
+      {"delete last standing before", {2, 0, 1, 2}, 2, opDeleteLast, 0, 1, {0, 1}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TElement*> elements;
+    for (int id = 0; id < 4; ++id) elements.push_back(Make(id));
+    TList list;
+    for (const int e : c.entries) list.Add(elements[static_cast<size_t>(e)]);
+    list.First();
+    for (int i = 0; i < c.cursorAt; ++i) list.Next();
+    TElement* element = elements[static_cast<size_t>(c.element)];
+    switch (c.operation) {
+      case opRemove: list.Remove(element); break;
+      case opDelete:
+        list.Delete(element);
+        Disown(element);
+        break;
+      case opRemoveLast: list.RemoveLast(); break;
+      case opDeleteLast:
+        Disown(elements[static_cast<size_t>(c.entries.back())]);
+        list.DeleteLast();
+        break;
+    }
+    EXPECT_EQ(list.Current(), c.current < 0 ? nullptr : elements[static_cast<size_t>(c.current)]);
+    if (c.current >= 0) {
+      // The walk goes on from the element, both ways.
+      std::vector<int32_t> after;
+      for (TElement* e = list.Next(); e != nullptr; e = list.Next()) after.push_back(e->ID);
+      const auto at = std::find(c.left.begin(), c.left.end(), c.current);
+      EXPECT_EQ(after, std::vector<int32_t>(at + 1, c.left.end()));
+    }
+    std::vector<int32_t> left;
+    for (TElement* e = list.First(); e != nullptr; e = list.Next()) left.push_back(e->ID);
+    EXPECT_EQ(left, std::vector<int32_t>(c.left.begin(), c.left.end()));
+    EXPECT_EQ(list.Count(), static_cast<int32_t>(c.left.size()));
+  }
+}
+
+TEST_F(CursorList, StampChangesWithTheEntriesOnly) {
+  TList list;
+  EXPECT_EQ(list.Stamp(), 0u);
+  EXPECT_EQ(list.Clone()->Stamp(), 0u);  // a copy of nothing was never changed
+  TElement* a = Make(1);
+  TElement* b = Make(2);
+  TElement* absent = Make(3);
+  std::vector<uint64_t> seen = {list.Stamp()};
+  const auto changes = [&](const char* what, bool changed) {
+    SCOPED_TRACE(what);
+    if (changed) {
+      EXPECT_EQ(std::find(seen.begin(), seen.end(), list.Stamp()), seen.end());
+    } else {
+      EXPECT_EQ(list.Stamp(), seen.back());
+    }
+    seen.push_back(list.Stamp());
+  };
+  list.Add(a);
+  changes("add", true);
+  list.Add(b);
+  list.Add(a);
+  changes("add again", true);
+  list.First();
+  list.Next();
+  list.Last();
+  list.Prev();
+  list.FindById(2);
+  list.MaxId();
+  changes("walks and searches", false);
+  std::unique_ptr<TList> copy = list.Clone();
+  changes("clone", false);
+  EXPECT_NE(copy->Stamp(), list.Stamp());  // the copy is a list of its own
+  list.Remove(absent);
+  list.Delete(absent);
+  changes("remove and delete of an absent element", false);
+  list.Remove(a);
+  changes("remove", true);
+  list.RemoveLast();
+  changes("remove last", true);
+  list.RemoveLast();
+  changes("remove last of an empty list", false);
+  list.Add(a);
+  list.Delete(a);
+  Disown(a);
+  changes("delete", true);
+  list.Add(b);
+  list.DeleteAll();
+  Disown(b);
+  changes("delete all", true);
 }
 
 // A member of the family adds its own operations on top of the shared ones.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,6 +178,68 @@ TEST_F(PlaceListFixture, NameBatchLeavesWhatThePlainWalkLeaves) {
     }
     while (batched->Count() > 0) batched->RemoveLast();
     for (TUzel* place : batchByIndex) delete place;
+  }
+}
+
+// An insert lands at the front, in the middle or at the end of a list in name order, with
+// and without a name batch open, and leaves the cursor cleared.
+TEST_F(PlaceListFixture, InsertByNameAtTheFrontMiddleAndEnd) {
+  struct TCase {
+    const char* name;
+    size_t at;      // where the new place lands among b, d, f
+    size_t twinAt;  // where a second one of the name lands then: before the last of the name
+  };
+  const std::vector<TCase> cases = {{"a", 0, 0}, {"c", 1, 1}, {"e", 2, 2}, {"g", 3, 3}, {"b", 0, 1}, {"f", 2, 3}};
+  for (const bool batched : {false, true}) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (batched ? " in a batch" : ""));
+      TUkazateleNaUzly list;
+      std::vector<TUzel*> expected = {Place("b", 0, 0), Place("d", 0, 0), Place("f", 0, 0)};
+      for (TUzel* p : expected) list.Add(p);
+      const std::optional<TUkazateleNaUzly::TNameBatch> batch =
+          batched ? std::optional<TUkazateleNaUzly::TNameBatch>(std::in_place, list) : std::nullopt;
+      TUzel* added = Place(c.name, 0, 0);
+      list.Last();
+      list.InsertSortedByName(added);
+      EXPECT_EQ(list.Current(), nullptr);
+      expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(c.at), added);
+      EXPECT_EQ(Entries(list), expected);
+      TUzel* twin = Place(c.name, 0, 0);
+      list.InsertSortedByName(twin);
+      expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(c.twinAt), twin);
+      EXPECT_EQ(Entries(list), expected);
+    }
+  }
+}
+
+// Within a name batch as without one, a removal keeps the cursor on its place unless it goes.
+TEST_F(PlaceListFixture, RemovalsKeepTheCursorOnItsPlace) {
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "in a batch" : "no batch");
+    TUkazateleNaUzly list;
+    TUzel* a = Place("a", 0, 0);
+    TUzel* b = Place("b", 0, 0);
+    TUzel* c = Place("c", 0, 0);
+    TUzel* d = Place("d", 0, 0);
+    for (TUzel* p : {a, b, c, d}) list.Add(p);
+    const std::optional<TUkazateleNaUzly::TNameBatch> batch =
+        batched ? std::optional<TUkazateleNaUzly::TNameBatch>(std::in_place, list) : std::nullopt;
+    list.First();
+    list.Next();
+    list.Next();  // on c
+    list.Remove(a);
+    EXPECT_EQ(list.Current(), c);
+    list.Remove(d);  // the last, a member of the batch's chain
+    EXPECT_EQ(list.Current(), c);
+    EXPECT_EQ(list.Prev(), b);
+    list.Remove(c);
+    EXPECT_EQ(list.Current(), b);
+    list.Remove(b);
+    EXPECT_EQ(list.Current(), nullptr);
+    EXPECT_EQ(list.Count(), 0);
+    list.InsertSortedByName(d);
+    list.InsertSortedByName(a);
+    EXPECT_EQ(Entries(list), (std::vector<TUzel*>{a, d}));
   }
 }
 
