@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -35,7 +36,7 @@ class TPlaceIndex {
     const TEntry* Last;  // one past
   };
 
-  explicit TPlaceIndex(const std::vector<TUzel*>& places) : places_(places) {
+  explicit TPlaceIndex(std::span<TUzel* const> places) : places_(places) {
     entries_.reserve(places.size());
     for (size_t i = 0; i < places.size(); ++i) entries_.push_back({places[i]->ID, static_cast<uint32_t>(i)});
     std::sort(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
@@ -72,7 +73,7 @@ class TPlaceIndex {
     return first != entries_.end() && first->Id == id ? static_cast<uint32_t>(first - entries_.begin()) : kNone;
   }
 
-  const std::vector<TUzel*>& places_;
+  std::span<TUzel* const> places_;
   std::vector<TEntry> entries_;
   int32_t lowest_ = 0;
   std::vector<uint32_t> firstById_;  // by ID - lowest_: the first entry of the ID, or kNone
@@ -164,8 +165,9 @@ void DeleteWays(TUkazateleNaHrany& ways, const std::vector<THrana*>& dead) {
 void TOblast::LinkReferences(TProgressBar* progress, int share) {
   const TChangeNote changing(*this);
   TProgressShare bar(progress, share);
-  const std::vector<TUzel*> places = ElementsOf(*Places);
-  const std::vector<THrana*> ways = ElementsOf(*Ways);
+  // The lists' own arrays: neither changes until the dead ways go at the end.
+  const std::span<TUzel* const> places(Places->begin(), Places->end());
+  const std::span<THrana* const> ways(Ways->begin(), Ways->end());
   const int64_t total = static_cast<int64_t>(places.size() + ways.size());
   const bool inParts = ways.size() >= 2 * kMinWaysPerPart;
 
