@@ -147,10 +147,11 @@ QImage* TPainterCanvas::StampTarget(QPainter* painter) {
 bool TPainterCanvas::StampedWide(QPainter& painter, const QPolygon& polygon) {
   if (EffectiveWidth(Pen) <= 1 || polygon.size() < 2 || polygon.size() > static_cast<qsizetype>(TStrokeStamps::MaxPoints))
     return false;
+  const std::span<const QPoint> points(polygon.constData(), static_cast<std::size_t>(polygon.size()));
+  if (!TStrokeStamps::Fits(points, EffectiveWidth(Pen))) return false;
   QImage* image = StampTarget(&painter);
   if (image == nullptr) return false;
-  const auto& runs =
-      stamps_.Runs(std::span(polygon.constData(), static_cast<std::size_t>(polygon.size())), EffectiveWidth(Pen));
+  const auto& runs = stamps_.Runs(points, EffectiveWidth(Pen));
   TStrokeStamps::Paint(*image, polygon.constFirst(), runs, ToQColor(Pen.Color).rgb());
   return true;
 }

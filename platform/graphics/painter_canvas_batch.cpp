@@ -104,6 +104,7 @@ void TPainterCanvas::PlanStroke(TQueuedCall& call) {
   const QPolygon& polygon = PolygonOf(std::span(points_).subspan(call.First, call.Count), call.Op == TQueuedOp::Polyline);
   if (polygon.size() < 2 || polygon.size() > static_cast<qsizetype>(TStrokeStamps::MaxPoints)) return;
   const std::span<const QPoint> points(polygon.constData(), static_cast<std::size_t>(polygon.size()));
+  if (!TStrokeStamps::Fits(points, width)) return;
   std::string key = TStrokeStamps::Key(points, width);
   if (stamps_.Has(key)) return;
   const auto [planned, added] = plannedStrokes_.try_emplace(key, static_cast<int>(strokeJobs_.size()));

@@ -26,7 +26,33 @@ void AppendKey(std::string& key, std::span<const QPoint> points, int width) {
   }
 }
 
+// The picture a line is stroked on: its extent about the first point, with room for the round
+// ends all round.
+struct TStrokeBox {
+  int Left = 0, Top = 0, Width = 0, Height = 0, Margin = 0;
+};
+
+TStrokeBox BoxOf(std::span<const QPoint> points, int width) {
+  const QPoint first = points.front();
+  int64_t left = 0, top = 0, right = 0, bottom = 0;
+  for (const QPoint& p : points) {
+    left = std::min<int64_t>(left, int64_t{p.x()} - first.x());
+    right = std::max<int64_t>(right, int64_t{p.x()} - first.x());
+    top = std::min<int64_t>(top, int64_t{p.y()} - first.y());
+    bottom = std::max<int64_t>(bottom, int64_t{p.y()} - first.y());
+  }
+  const int64_t margin = int64_t{width} + 2;
+  const int64_t w = right - left + 2 * margin, h = bottom - top + 2 * margin;
+  if (w * h > TStrokeStamps::MaxStrokePixels || w > INT32_MAX || h > INT32_MAX) return {};
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h),
+          static_cast<int>(margin)};
+}
+
 }  // namespace
+
+bool TStrokeStamps::Fits(std::span<const QPoint> points, int width) {
+  return !points.empty() && BoxOf(points, width).Width > 0;
+}
 
 std::string TStrokeStamps::Key(std::span<const QPoint> points, int width) {
   std::string key;
@@ -57,16 +83,9 @@ void TStrokeStamps::Keep(const std::string& key, std::vector<TRun> runs) {
 
 std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> points, int width, QImage& scratch) {
   const QPoint first = points.front();
-  int left = 0, top = 0, right = 0, bottom = 0;
-  for (const QPoint& p : points) {
-    left = std::min(left, p.x() - first.x());
-    right = std::max(right, p.x() - first.x());
-    top = std::min(top, p.y() - first.y());
-    bottom = std::max(bottom, p.y() - first.y());
-  }
-  // Room for the round ends all round.
-  const int margin = width + 2;
-  const int w = right - left + 2 * margin, h = bottom - top + 2 * margin;
+  const TStrokeBox box = BoxOf(points, width);
+  if (box.Width == 0) return {};  // not a line that Fits
+  const int left = box.Left, top = box.Top, margin = box.Margin, w = box.Width, h = box.Height;
   if (scratch.width() < w || scratch.height() < h)
     scratch = QImage(std::max(w, scratch.width()), std::max(h, scratch.height()), QImage::Format_ARGB32_Premultiplied);
   const QPoint origin(margin - left, margin - top);

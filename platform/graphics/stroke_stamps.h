@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -28,7 +29,15 @@ class TStrokeStamps {
   // Points in a line beyond which lines are stroked as they come: long lines rarely repeat.
   static constexpr std::size_t MaxPoints = 64;
 
-  // The runs of a polyline through points (two or more) in a pen of this width (over 1).
+  // Pixels of the picture a line is stroked on beyond which lines are stroked as they come: a
+  // view zoomed far in onto a short track would ask for a picture of gigabytes, and a line that
+  // large is mostly outside the picture it is drawn on.
+  static constexpr int64_t MaxStrokePixels = int64_t{1} << 20;
+  // Whether a polyline through points in a pen of this width is small enough for a stamp.
+  static bool Fits(std::span<const QPoint> points, int width);
+
+  // The runs of a polyline through points (two or more) in a pen of this width (over 1), which
+  // Fits.
   const std::vector<TRun>& Runs(std::span<const QPoint> points, int width);
   // What tells such lines apart: the width and the points about the first.
   static std::string Key(std::span<const QPoint> points, int width);

@@ -143,3 +143,26 @@ TEST(PainterCanvasLines, WideLinesKeepToThePaintersClipAndTransform) {
   EXPECT_EQ(image.pixel(20, 20), qRgb(0, 0, 0)) << "moved by the painter's transform";
   EXPECT_EQ(image.pixel(20, 5 + 1), qRgb(255, 255, 255));
 }
+
+TEST(PainterCanvasLines, WideLinesFarBeyondThePictureDrawAsQtDrawsThem) {
+  // A view zoomed far in onto a short track: its lines run millions of pixels past the picture,
+  // so no picture of a line's whole extent can be made for it.
+  const std::vector<std::vector<TPoint>> lines = {{{-3000000, -1000000}, {3000000, 1000020}},
+                                                  {{20, -2000000}, {21, 15}, {-2000000, 25}},
+                                                  {{5, 5}, {30, 20}}};
+  const TPen pen{clRed, 7, psSolid, pmCopy};
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "batched" : "call by call");
+    TBitmap drawn;
+    SetBitmapImage(drawn, Background());
+    QImage expected = Background();
+    drawn.Canvas().Pen = pen;
+    if (batched) drawn.Canvas().BeginBatch();
+    for (const std::vector<TPoint>& line : lines) {
+      drawn.Canvas().Polyline(line);
+      expected = QtPolyline(line, pen, expected);
+    }
+    if (batched) drawn.Canvas().EndBatch();
+    EXPECT_EQ(DifferingPixels(BitmapImage(drawn), expected), 0);
+  }
+}
