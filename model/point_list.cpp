@@ -1,37 +1,63 @@
 #include "model/point_list.h"
 
+#include <algorithm>
+#include <new>
 #include <utility>
 
 #include "model/number_functions.h"
 #include "platform/text/numbers.h"
 
-TBody::TBody(TBody&& other) noexcept { *this = std::move(other); }
+static_assert(sizeof(TBod) == 20 && alignof(TBod) == 4);
 
 TBody& TBody::operator=(TBody&& other) noexcept {
-  if (this == &other) return *this;
-  first_ = std::move(other.first_);
-  later_ = std::move(other.later_);
-  count_ = std::exchange(other.count_, 0);
-  firstCapacity_ = std::exchange(other.firstCapacity_, 0);
-  cursor_ = std::exchange(other.cursor_, kNoCursor);
+  if (this != &other) {
+    ReleaseStorage();
+    TakeStorage(other);
+  }
   return *this;
 }
 
+void TBody::TakeStorage(TBody& other) noexcept {
+  if (other.Grown()) {
+    growth_ = other.growth_;
+  } else {
+    packed_ = other.packed_;
+  }
+  size_ = other.size_;
+  cursor_ = other.cursor_;
+  other.packed_ = nullptr;
+  other.size_ = 0;
+  other.cursor_ = kNoCursor;
+}
+
+void TBody::ReleaseStorage() noexcept {
+  if (Grown()) {
+    TGrowth* growth = growth_;
+    if (growth->firstApart) delete[] growth->first;
+    growth->~TGrowth();
+    ::operator delete(growth);
+  } else {
+    delete[] packed_;
+  }
+  packed_ = nullptr;
+  size_ = 0;
+}
+
 TBod* TBody::First() {
-  cursor_ = count_ == 0 ? kNoCursor : 0;
+  cursor_ = Count() == 0 ? kNoCursor : 0;
   return Current();
 }
 
 TBod* TBody::Last() {
-  if (count_ == 0) return nullptr;
-  cursor_ = count_ - 1;
+  if (Count() == 0) return nullptr;
+  cursor_ = Count() - 1;
   return Current();
 }
 
 TBod* TBody::Next() {
   if (cursor_ == kNoCursor) return nullptr;
   ++cursor_;
-  if (cursor_ >= count_) cursor_ = kNoCursor;
+  if (cursor_ >= Count()) cursor_ = kNoCursor;
   return Current();
 }
 
@@ -43,49 +69,114 @@ TBod* TBody::Prev() {
 
 TBod* TBody::Current() const { return Item(cursor_); }
 
+namespace {
+
+// Room for a growth record with this many points right behind it.
+void* GrowthStorage(size_t recordSize, int32_t points) {
+  return ::operator new(recordSize + static_cast<size_t>(points) * sizeof(TBod));
+}
+
+}  // namespace
+
+void TBody::StartGrowth(int32_t firstCapacity) {
+  // A list started empty keeps its first block in the same allocation as the record.
+  static_assert(sizeof(TGrowth) % alignof(TBod) == 0);
+  void* storage = GrowthStorage(sizeof(TGrowth), firstCapacity);
+  auto* growth = ::new (storage) TGrowth;
+  char* points = static_cast<char*>(storage) + sizeof(TGrowth);
+  for (int32_t i = 0; i < firstCapacity; ++i) ::new (points + static_cast<size_t>(i) * sizeof(TBod)) TBod;
+  growth->first = std::launder(reinterpret_cast<TBod*>(points));
+  growth->firstCapacity = firstCapacity;
+  growth_ = growth;
+  size_ |= kGrownBit;
+}
+
+void TBody::GrowPacked() {
+  // The packed block stays where it is, as the first block.
+  auto* growth = ::new (GrowthStorage(sizeof(TGrowth), 0)) TGrowth;
+  growth->first = packed_;
+  growth->firstCapacity = Count();
+  growth->firstApart = true;
+  growth_ = growth;
+  size_ |= kGrownBit;
+}
+
 TBod* TBody::AppendSlot() {
-  if (firstCapacity_ == 0) Reserve(kFirstBlock);
-  if (count_ == Capacity()) {
-    if (later_ == nullptr) later_ = std::make_unique<std::vector<std::unique_ptr<TBod[]>>>();
-    later_->push_back(std::make_unique<TBod[]>(static_cast<size_t>(count_)));
+  const int32_t count = Count();
+  if (!Grown()) {
+    if (count == 0) {
+      StartGrowth(kFirstBlock);
+    } else {
+      GrowPacked();
+    }
   }
-  return Item(count_++);
+  TGrowth& growth = *growth_;
+  if (count == growth.Capacity()) growth.later.push_back(std::make_unique<TBod[]>(static_cast<size_t>(count)));
+  SetCount(count + 1);
+  return growth.Slot(count);
 }
 
 void TBody::Reserve(int32_t count) {
-  if (firstCapacity_ != 0 || count <= 0) return;
-  first_ = std::make_unique<TBod[]>(static_cast<size_t>(count));
-  firstCapacity_ = count;
+  if (Grown() || packed_ != nullptr || count <= 0) return;
+  StartGrowth(count);
 }
 
-void TBody::DropLastLaterBlock() {
-  later_->pop_back();
-  if (later_->empty()) later_.reset();
-}
-
-void TBody::ReleaseStorage() {
-  later_.reset();
-  first_.reset();
-  firstCapacity_ = 0;
-}
-
-void TBody::ShrinkToFit() {
-  if (count_ == firstCapacity_ && later_ == nullptr) return;
-  auto points = std::make_unique<TBod[]>(static_cast<size_t>(count_));
-  for (int32_t i = 0; i < count_; ++i) points[static_cast<size_t>(i)] = *Item(i);
-  const int32_t count = count_;
-  ReleaseStorage();
-  if (count > 0) {
-    first_ = std::move(points);
-    firstCapacity_ = count;
+void TBody::AfterRemoval() {
+  const int32_t count = Count();
+  if (Grown()) {
+    // A later block left empty goes, so a list shrunk point by point gives its memory back.
+    TGrowth& growth = *growth_;
+    if (!growth.later.empty() && count <= growth.Capacity() / 2) growth.later.pop_back();
+  } else if (count == 0) {
+    ReleaseStorage();  // an empty packed list holds no block
   }
 }
 
+void TBody::ClearKeepingBlocks() {
+  if (!Grown() && packed_ != nullptr) GrowPacked();
+  SetCount(0);
+  cursor_ = kNoCursor;
+}
+
+TBod* TBody::PackedCopy() const {
+  const int32_t count = Count();
+  if (count == 0) return nullptr;
+  TBod* points = new TBod[static_cast<size_t>(count)];
+  if (!Grown()) {
+    std::copy_n(packed_, count, points);
+    return points;
+  }
+  // Block by block: the first, then each later one as many as all before it.
+  const TGrowth& growth = *growth_;
+  int32_t copied = std::min(count, growth.firstCapacity);
+  std::copy_n(growth.first, copied, points);
+  for (size_t block = 0; copied < count; ++block) {
+    const int32_t n = std::min(count - copied, growth.firstCapacity << block);
+    std::copy_n(growth.later[block].get(), n, points + copied);
+    copied += n;
+  }
+  return points;
+}
+
+void TBody::ShrinkToFit() {
+  // A packed list stays as it is, with any room that points deleted from it left behind.
+  if (!Grown()) return;
+  TBod* points = PackedCopy();
+  const uint32_t count = size_ & kCountBits;
+  const int32_t cursor = cursor_;
+  ReleaseStorage();
+  packed_ = points;
+  size_ = count;
+  cursor_ = cursor;
+}
+
 void TBody::AssignPacked(const TBody& source) {
-  DeleteAll();
-  Reserve(source.count_);
-  for (int32_t i = 0; i < source.count_; ++i) first_[static_cast<size_t>(i)] = *source.Item(i);
-  count_ = source.count_;
+  TBod* points = source.PackedCopy();
+  const uint32_t count = source.size_ & kCountBits;
+  ReleaseStorage();
+  packed_ = points;
+  size_ = count;
+  cursor_ = kNoCursor;
 }
 
 void TBody::Add(std::unique_ptr<TBod> point) { *AppendSlot() = *point; }
@@ -97,37 +188,38 @@ TBod* TBody::Add(double x, double y, int32_t flag) {
 }
 
 void TBody::DeleteLast() {
-  if (count_ == 0) return;
-  if (cursor_ == count_ - 1) cursor_ = kNoCursor;
-  --count_;
-  // A later block left empty goes, so a list shrunk point by point gives its memory back.
-  if (later_ != nullptr && count_ <= Capacity() / 2) DropLastLaterBlock();
+  const int32_t count = Count();
+  if (count == 0) return;
+  if (cursor_ == count - 1) cursor_ = kNoCursor;
+  SetCount(count - 1);
+  AfterRemoval();
 }
 
 void TBody::DeleteAll() {
-  count_ = 0;
   ReleaseStorage();
   cursor_ = kNoCursor;
 }
 
 void TBody::DeleteCurrent() {
   if (cursor_ == kNoCursor) return;
-  for (int32_t i = cursor_; i + 1 < count_; ++i) *Item(i) = *Item(i + 1);
+  const int32_t count = Count();
+  for (int32_t i = cursor_; i + 1 < count; ++i) *Item(i) = *Item(i + 1);
   cursor_ = kNoCursor;
-  --count_;
-  if (later_ != nullptr && count_ <= Capacity() / 2) DropLastLaterBlock();
+  SetCount(count - 1);
+  AfterRemoval();
 }
 
 std::unique_ptr<TBody> TBody::Clone() {
   auto copy = std::make_unique<TBody>();
-  copy->Reserve(count_);
-  for (TBod* p = First(); p != nullptr; p = Next()) copy->Add(p->x, p->y, p->flag);
+  copy->AssignPacked(*this);
+  cursor_ = kNoCursor;  // as a walk over the list would leave it
   return copy;
 }
 
 void TBody::ReadCoordinate(double value) {
-  if (count_ > 0 && Item(count_ - 1)->y == NotYetReadMark) {
-    Item(count_ - 1)->y = value;
+  const int32_t count = Count();
+  if (count > 0 && Item(count - 1)->y == NotYetReadMark) {
+    Item(count - 1)->y = value;
   } else {
     Add(value, NotYetReadMark);
   }
@@ -135,7 +227,7 @@ void TBody::ReadCoordinate(double value) {
 
 AnsiString TBody::ToText(const TFormatSettings& fs) const {
   AnsiString text;
-  for (int32_t i = 0; i < count_; ++i) {
+  for (int32_t i = 0; i < Count(); ++i) {
     const TBod* p = Item(i);
     if (!text.empty()) text += '\\';
     text += FloatToStr(p->x, fs);
@@ -144,7 +236,6 @@ AnsiString TBody::ToText(const TFormatSettings& fs) const {
   }
   return text;
 }
-
 void TBody::FromText(std::string_view text, const TFormatSettings& fs) {
   DeleteAll();
   if (text.empty()) return;

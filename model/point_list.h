@@ -30,9 +30,9 @@ class TBody {
   TBody() = default;
   TBody(const TBody&) = delete;
   TBody& operator=(const TBody&) = delete;
-  TBody(TBody&& other) noexcept;
+  TBody(TBody&& other) noexcept { TakeStorage(other); }
   TBody& operator=(TBody&& other) noexcept;
-  ~TBody() = default;
+  ~TBody() { ReleaseStorage(); }
 
   // The cursor walk: First, then Next until null. Past either end the cursor is cleared.
   TBod* First();
@@ -42,11 +42,11 @@ class TBody {
   TBod* Prev();
   TBod* Current() const;
 
-  int32_t Count() const { return count_; }
+  int32_t Count() const { return static_cast<int32_t>(size_ & kCountBits); }
   // The 0-based point without touching the cursor; null outside the list.
   TBod* Item(int32_t index) const {
-    if (index < 0 || index >= count_) return nullptr;
-    return index < firstCapacity_ ? &first_[static_cast<size_t>(index)] : LaterSlot(index);
+    if (index < 0 || index >= Count()) return nullptr;
+    return Grown() ? growth_->Slot(index) : packed_ + index;
   }
 
   // The list takes ownership; the cursor does not move.
@@ -64,13 +64,11 @@ class TBody {
   void ShrinkToFit();
   // Empties the list but keeps its blocks for the points to come: a reader filling list after
   // list reuses one.
-  void ClearKeepingBlocks() {
-    count_ = 0;
-    cursor_ = kNoCursor;
-  }
+  void ClearKeepingBlocks();
   // Replaces the points by copies of source's, in one block of just their number.
   void AssignPacked(const TBody& source);
-  // Copies every point; walks with this list's own cursor, which ends cleared.
+  // Copies every point, into one block of just their number; walks with this list's own
+  // cursor, which ends cleared.
   std::unique_ptr<TBody> Clone();
 
   // One value of a point given as separate x and y values: it completes the last point when
@@ -86,26 +84,47 @@ class TBody {
  private:
   static constexpr int32_t kNoCursor = -1;
   static constexpr int32_t kFirstBlock = 8;
+  static constexpr uint32_t kGrownBit = 0x80000000u;
+  static constexpr uint32_t kCountBits = kGrownBit - 1;
 
-  // The points live in blocks that never move, so a point object stays where it is while
-  // points are added: the first block holds firstCapacity_ points, each later block as many
-  // as all the blocks before it.
-  TBod* LaterSlot(int32_t index) const {
-    const auto blocks = static_cast<uint32_t>(index / firstCapacity_);  // 1 for the second block
-    const int bit = std::bit_width(blocks) - 1;
-    return &(*later_)[static_cast<size_t>(bit)][static_cast<size_t>(index - (firstCapacity_ << bit))];
-  }
-  int32_t Capacity() const { return firstCapacity_ << LaterCount(); }
-  size_t LaterCount() const { return later_ != nullptr ? later_->size() : 0; }
-  void DropLastLaterBlock();
+  // A list with room past its points. The points live in blocks that never move, so a point
+  // object stays where it is while points are added: the first block holds firstCapacity
+  // points, each later block as many as all the blocks before it.
+  struct TGrowth {
+    // Right behind this record, or the one block the list had before it grew.
+    TBod* first = nullptr;
+    int32_t firstCapacity = 0;
+    bool firstApart = false;
+    std::vector<std::unique_ptr<TBod[]>> later;
+
+    int32_t Capacity() const { return firstCapacity << later.size(); }
+    TBod* Slot(int32_t index) const {
+      if (index < firstCapacity) return first + index;
+      const auto blocks = static_cast<uint32_t>(index / firstCapacity);  // 1 for the second block
+      const int bit = std::bit_width(blocks) - 1;
+      return &later[static_cast<size_t>(bit)][static_cast<size_t>(index - (firstCapacity << bit))];
+    }
+  };
+
+  bool Grown() const { return (size_ & kGrownBit) != 0; }
+  void SetCount(int32_t count) { size_ = (size_ & kGrownBit) | static_cast<uint32_t>(count); }
+  void StartGrowth(int32_t firstCapacity);
+  void GrowPacked();
+  void AfterRemoval();
   TBod* AppendSlot();
-  void ReleaseStorage();
+  // The points in one new block of just their number; null for none.
+  TBod* PackedCopy() const;
+  void TakeStorage(TBody& other) noexcept;
+  void ReleaseStorage() noexcept;
 
-  std::unique_ptr<TBod[]> first_;
-  // Null until the first block is full: most lists never grow past it.
-  std::unique_ptr<std::vector<std::unique_ptr<TBod[]>>> later_;
-  int32_t count_ = 0;
-  int32_t firstCapacity_ = 0;
+  // Most lists are read whole and packed: their Count() points in one block of their own and
+  // nothing else. The others (reserved, added to, emptied for reuse) keep a TGrowth, which
+  // the top bit of size_ tells apart; an empty packed list holds no block.
+  union {
+    TBod* packed_ = nullptr;
+    TGrowth* growth_;
+  };
+  uint32_t size_ = 0;
   int32_t cursor_ = kNoCursor;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "model/named_entity.h"
@@ -312,5 +314,220 @@ TEST(PointListText, FromTextKeepsPointsBeforeABadValue) {
   // No decimal-comma rule in this form.
   EXPECT_THROW(list.FromText("1,5\\2"), EConvertError);
 }
+
+static_assert(sizeof(TBod) == 20, "a point is two doubles and an int, unpadded");
+static_assert(sizeof(TBody) == 16, "a list object is its block, count and cursor");
+
+// The forms a list takes: never filled, read whole and packed, grown by Add past several
+// blocks, and emptied for reuse with its blocks kept.
+enum class TListForm { Empty, Packed, Grown, Cleared };
+
+struct TFormedList {
+  TBody list;
+  std::vector<double> xs;  // the values it holds
+};
+
+void MakeList(TListForm form, TFormedList& out) {
+  out.xs.clear();
+  out.list.DeleteAll();
+  switch (form) {
+    case TListForm::Empty: return;
+    case TListForm::Packed: {
+      TBody source;
+      for (int i = 0; i < 5; ++i) source.Add(i, -i, i % 2);
+      out.list.AssignPacked(source);
+      out.xs = {0, 1, 2, 3, 4};
+      return;
+    }
+    case TListForm::Grown:
+      for (int i = 0; i < 37; ++i) {
+        out.list.Add(i, -i, i % 2);
+        out.xs.push_back(i);
+      }
+      return;
+    case TListForm::Cleared:
+      for (int i = 0; i < 20; ++i) out.list.Add(i, -i);
+      out.list.ClearKeepingBlocks();
+      return;
+  }
+}
+
+std::vector<double> Xs(const TBody& list) {
+  std::vector<double> xs;
+  for (int32_t i = 0; i < list.Count(); ++i) xs.push_back(list.Item(i)->x);
+  return xs;
+}
+
+constexpr TListForm kListForms[] = {TListForm::Empty, TListForm::Packed, TListForm::Grown, TListForm::Cleared};
+
+const char* FormName(TListForm form) {
+  switch (form) {
+    case TListForm::Empty: return "empty";
+    case TListForm::Packed: return "packed";
+    case TListForm::Grown: return "grown";
+    case TListForm::Cleared: return "cleared";
+  }
+  return "";
+}
+
+class PointListForm : public testing::TestWithParam<TListForm> {
+ protected:
+  void SetUp() override { MakeList(GetParam(), formed); }
+  TFormedList formed;
+};
+
+TEST_P(PointListForm, GrowsWithoutMovingItsPointsAndShrinksBackToNothing) {
+  TBody& list = formed.list;
+  EXPECT_EQ(Xs(list), formed.xs);
+  EXPECT_EQ(list.Item(list.Count()), nullptr);
+  EXPECT_EQ(list.Item(-1), nullptr);
+  std::vector<TBod*> before;
+  for (int32_t i = 0; i < list.Count(); ++i) before.push_back(list.Item(i));
+  // Past the end of whatever block the list has, across several later ones.
+  for (int i = 0; i < 60; ++i) {
+    const double x = 100 + i;
+    EXPECT_EQ(list.Add(x, x, 1)->x, x);
+    formed.xs.push_back(x);
+  }
+  EXPECT_EQ(Xs(list), formed.xs);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(list.Item(static_cast<int32_t>(i)), before[i]);
+  EXPECT_EQ(list.Item(list.Count() - 1)->flag, 1);
+  // Down to nothing from the end and up again.
+  while (list.Count() > 0) list.DeleteLast();
+  EXPECT_EQ(list.First(), nullptr);
+  list.DeleteLast();
+  list.Add(7, 70);
+  EXPECT_EQ(Xs(list), std::vector<double>{7});
+}
+
+TEST(PointListForms, APackedListShrunkThenGrownKeepsItsFirstPoints) {
+  TBody source;
+  for (int i = 0; i < 6; ++i) source.Add(i, 0);
+  TBody list;
+  list.AssignPacked(source);
+  TBod* first = list.Item(0);
+  list.DeleteLast();
+  list.Last();
+  list.Prev();
+  list.DeleteCurrent();  // the values 0 1 2 4
+  for (int i = 5; i < 30; ++i) list.Add(i, 0);
+  EXPECT_EQ(list.Item(0), first);
+  std::vector<double> expected = {0, 1, 2, 4};
+  for (int i = 5; i < 30; ++i) expected.push_back(i);
+  EXPECT_EQ(Xs(list), expected);
+  // A packed list emptied one point at a time starts afresh.
+  TBody one;
+  one.AssignPacked(source);
+  while (one.Count() > 0) {
+    one.First();
+    one.DeleteCurrent();
+  }
+  EXPECT_EQ(one.Add(3, 4)->y, 4);
+  EXPECT_EQ(one.Count(), 1);
+}
+
+// Deleting the point that makes a list one past a block edge drops the later block; the
+// points before stay, and adding again gives the next point a new block.
+TEST(PointListForms, DeletingAcrossABlockEdge) {
+  struct TEdgeCase {
+    const char* what;
+    int32_t count;      // points before the delete
+    int32_t deleteAt;   // -1: DeleteLast
+  };
+  const TEdgeCase cases[] = {
+      {"the only point of the second block, last", 9, -1},
+      {"the only point of the second block, at the cursor", 9, 8},
+      {"the last of the first block with one after it", 9, 7},
+      {"the first point, 17 points over three blocks", 17, 0},
+      {"the first of the third block", 17, 16},
+  };
+  for (const TEdgeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBody list;
+    std::vector<double> xs;
+    for (int i = 0; i < c.count; ++i) {
+      list.Add(i, 0);
+      xs.push_back(i);
+    }
+    std::vector<TBod*> before;
+    for (int32_t i = 0; i < c.count; ++i) before.push_back(list.Item(i));
+    if (c.deleteAt < 0) {
+      list.DeleteLast();
+      xs.pop_back();
+    } else {
+      list.First();
+      while (list.Item(c.deleteAt) != list.Current()) list.Next();
+      list.DeleteCurrent();
+      xs.erase(xs.begin() + c.deleteAt);
+    }
+    EXPECT_EQ(Xs(list), xs);
+    for (int32_t i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Item(i), before[static_cast<size_t>(i)]);
+    for (int i = 0; i < 3; ++i) {
+      list.Add(50 + i, 0);
+      xs.push_back(50 + i);
+    }
+    EXPECT_EQ(Xs(list), xs);
+  }
+}
+
+TEST_P(PointListForm, MovesIntoEveryForm) {
+  TFormedList& source = formed;
+  for (TListForm to : kListForms) {
+    SCOPED_TRACE(std::string("into ") + FormName(to));
+    MakeList(GetParam(), source);
+    TFormedList target;
+    MakeList(to, target);
+    TBod* first = source.list.Item(0);
+    source.list.Last();
+    target.list = std::move(source.list);
+    EXPECT_EQ(Xs(target.list), source.xs);
+    EXPECT_EQ(target.list.Item(0), first);
+    EXPECT_EQ(target.list.Current(), source.xs.empty() ? nullptr : target.list.Item(target.list.Count() - 1));
+    // The moved-from list is empty and works as a new one.
+    EXPECT_EQ(source.list.Count(), 0);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(source.list.Current(), nullptr);
+    source.list.Add(1, 2);
+    EXPECT_EQ(Xs(source.list), std::vector<double>{1});
+    TBody constructed(std::move(target.list));
+    EXPECT_EQ(Xs(constructed), source.xs);
+    EXPECT_EQ(constructed.Item(0), first);
+    target.list.Add(3, 4);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(Xs(target.list), std::vector<double>{3});
+  }
+}
+
+TEST_P(PointListForm, PacksClonesAndRefillsItsKeptBlocks) {
+  TBody& list = formed.list;
+  std::unique_ptr<TBody> clone = list.Clone();
+  EXPECT_EQ(Xs(*clone), formed.xs);
+  EXPECT_TRUE(clone->Count() == 0 || clone->Item(0) != list.Item(0));
+  TBody packed;
+  packed.AssignPacked(list);
+  EXPECT_EQ(Xs(packed), formed.xs);
+  // Packing a list into itself keeps its points.
+  list.AssignPacked(list);
+  EXPECT_EQ(Xs(list), formed.xs);
+  // Emptied with its blocks kept: the refill lands on the same point objects.
+  for (int i = 0; i < 40; ++i) list.Add(i, i);
+  std::vector<TBod*> before;
+  for (int32_t i = 0; i < list.Count(); ++i) before.push_back(list.Item(i));
+  list.First();
+  list.ClearKeepingBlocks();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Current(), nullptr);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(list.Add(-1, -1), before[i]);
+  list.ShrinkToFit();
+  EXPECT_EQ(list.Count(), static_cast<int32_t>(before.size()));
+  EXPECT_EQ(list.Item(0)->x, -1);
+  // A packed list keeps its one block the same way.
+  TBod* packedFirst = list.Item(0);
+  list.ClearKeepingBlocks();
+  EXPECT_EQ(list.First(), nullptr);
+  EXPECT_EQ(list.Add(5, 5), packedFirst);
+  EXPECT_EQ(Xs(list), std::vector<double>{5});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PointListForm, testing::ValuesIn(kListForms),
+                         [](const testing::TestParamInfo<TListForm>& param) { return FormName(param.param); });
 
 }  // namespace
