@@ -20,33 +20,40 @@
 
 namespace {
 
-// The places by ID, each ID's places in list order. IDs are mostly dense, so an ID usually
-// finds its places through a table by ID; sparse IDs are searched for in the sorted entries.
-// Entries are kept small: the index is held beside the whole map at the peak of a load.
+// The places by ID, each ID's places in list order. IDs are mostly unique and dense, so an ID
+// finds its place's position through a table by ID; a map with repeated IDs keeps its entries
+// sorted by ID and list position, found through the table or, for sparse IDs, by search. The
+// index is held beside the whole map at the peak of a load, so it holds no more than it needs.
 class TPlaceIndex {
  public:
   static constexpr uint32_t kNone = UINT32_MAX;
 
-  struct TEntry {
-    int32_t Id;
-    uint32_t Position;  // in the place list
-  };
-  struct TRange {
-    const TEntry* First;
-    const TEntry* Last;  // one past
-  };
-
   explicit TPlaceIndex(std::span<TUzel* const> places) : places_(places) {
+    if (places.empty()) return;
+    int64_t lowest = places.front()->ID, highest = lowest;
+    for (const TUzel* place : places) {
+      lowest = std::min<int64_t>(lowest, place->ID);
+      highest = std::max<int64_t>(highest, place->ID);
+    }
+    lowest_ = static_cast<int32_t>(lowest);
+    const bool dense = highest - lowest + 1 <= 4 * static_cast<int64_t>(places.size()) + 1024;
+    if (dense) {
+      firstById_.assign(static_cast<size_t>(highest - lowest) + 1, kNone);
+      unique_ = true;
+      for (size_t i = 0; i < places.size() && unique_; ++i) {
+        uint32_t& slot = firstById_[Slot(places[i]->ID)];
+        unique_ = slot == kNone;
+        slot = static_cast<uint32_t>(i);
+      }
+      if (unique_) return;  // an entry is a list position
+    }
     entries_.reserve(places.size());
     for (size_t i = 0; i < places.size(); ++i) entries_.push_back({places[i]->ID, static_cast<uint32_t>(i)});
     std::sort(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
       return a.Id != b.Id ? a.Id < b.Id : a.Position < b.Position;
     });
-    if (entries_.empty()) return;
-    lowest_ = entries_.front().Id;
-    const int64_t span = int64_t{entries_.back().Id} - lowest_ + 1;
-    if (span > 4 * static_cast<int64_t>(entries_.size()) + 1024) return;
-    firstById_.assign(static_cast<size_t>(span) + 1, kNone);
+    if (!dense) return;
+    std::fill(firstById_.begin(), firstById_.end(), kNone);
     for (size_t i = entries_.size(); i-- > 0;) firstById_[Slot(entries_[i].Id)] = static_cast<uint32_t>(i);
   }
 
@@ -56,16 +63,27 @@ class TPlaceIndex {
     if (id < lowest_ || int64_t{id} - lowest_ >= static_cast<int64_t>(firstById_.size())) return kNone;
     return firstById_[Slot(id)];
   }
-  // The entries of the ID whose first entry is first.
-  TRange Range(uint32_t first) const {
-    size_t last = first + 1;
-    while (last < entries_.size() && entries_[last].Id == entries_[first].Id) ++last;
-    return {entries_.data() + first, entries_.data() + last};
+  size_t PositionOf(uint32_t entry) const { return unique_ ? entry : entries_[entry].Position; }
+  // Calls visit with each place of the ID whose first entry is first that stands at or before
+  // the stop, in list order.
+  template <class Visit>
+  void ForEachUpTo(uint32_t first, size_t stop, Visit visit) const {
+    if (unique_) {
+      if (first <= stop) visit(first, places_[first]);
+      return;
+    }
+    for (size_t e = first; e < entries_.size() && entries_[e].Id == entries_[first].Id; ++e) {
+      if (entries_[e].Position > stop) break;
+      visit(entries_[e].Position, places_[entries_[e].Position]);
+    }
   }
-  size_t PositionOf(uint32_t entry) const { return entries_[entry].Position; }
-  TUzel* PlaceOf(const TEntry& entry) const { return places_[entry.Position]; }
 
  private:
+  struct TEntry {
+    int32_t Id;
+    uint32_t Position;  // in the place list
+  };
+
   size_t Slot(int32_t id) const { return static_cast<size_t>(int64_t{id} - lowest_); }
   uint32_t Search(int32_t id) const {
     const auto first = std::lower_bound(entries_.begin(), entries_.end(), id,
@@ -74,19 +92,20 @@ class TPlaceIndex {
   }
 
   std::span<TUzel* const> places_;
-  std::vector<TEntry> entries_;
+  bool unique_ = false;     // no ID repeats and the table holds list positions
+  std::vector<TEntry> entries_;  // with repeated IDs only
   int32_t lowest_ = 0;
   std::vector<uint32_t> firstById_;  // by ID - lowest_: the first entry of the ID, or kNone
 };
 
 // The places a way takes: those of its start and end IDs' entries (their first entries here)
-// that stand at or before the scan's stop. Starts is kNone for a way that does not find both
-// its end places.
+// that stand at or before the scan's stop, the later of the two first places. Starts is kNone
+// for a way that does not find both its end places.
 struct TWayEnds {
   uint32_t Starts = TPlaceIndex::kNone;
   uint32_t Ends = TPlaceIndex::kNone;
-  uint32_t Stop = 0;
   bool Linked() const { return Starts != TPlaceIndex::kNone; }
+  size_t Stop(const TPlaceIndex& index) const { return std::max(index.PositionOf(Starts), index.PositionOf(Ends)); }
 };
 
 TWayEnds FindEnds(const THrana& way, const TPlaceIndex& index) {
@@ -94,24 +113,24 @@ TWayEnds FindEnds(const THrana& way, const TPlaceIndex& index) {
   const uint32_t starts = index.Find(way.Place1Id);
   const uint32_t ends = index.Find(way.Place2Id);
   if (starts == TPlaceIndex::kNone || ends == TPlaceIndex::kNone) return {};
-  return {starts, ends, static_cast<uint32_t>(std::max(index.PositionOf(starts), index.PositionOf(ends)))};
+  return {starts, ends};
 }
 
-// Counts one more way at each place of the ID's entries at or before the stop.
-void CountUpTo(const TPlaceIndex& index, uint32_t first, size_t stop, std::vector<std::atomic<uint32_t>>& ways) {
-  const TPlaceIndex::TRange range = index.Range(first);
-  for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
-    ways[entry->Position].fetch_add(1, std::memory_order_relaxed);
-  }
+// Counts one more way at each place of the ID's entries at or before the stop; a count stops
+// at 255, as it only sizes the place's way list.
+void CountUpTo(const TPlaceIndex& index, uint32_t first, size_t stop, std::vector<std::atomic<uint8_t>>& ways) {
+  index.ForEachUpTo(first, stop, [&](size_t position, TUzel*) {
+    std::atomic<uint8_t>& count = ways[position];
+    for (uint8_t seen = count.load(std::memory_order_relaxed);
+         seen < UINT8_MAX && !count.compare_exchange_weak(seen, static_cast<uint8_t>(seen + 1), std::memory_order_relaxed);) {
+    }
+  });
 }
 
 // The last place of the ID's entries at or before the stop: the way's end place.
 TUzel* LastUpTo(const TPlaceIndex& index, uint32_t first, size_t stop) {
   TUzel* end = nullptr;
-  const TPlaceIndex::TRange range = index.Range(first);
-  for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
-    end = index.PlaceOf(*entry);
-  }
+  index.ForEachUpTo(first, stop, [&](size_t, TUzel* place) { end = place; });
   return end;
 }
 
@@ -126,12 +145,10 @@ size_t BucketOf(const TUzel* place) { return (reinterpret_cast<uintptr_t>(place)
 // [first, last).
 void AttachInBuckets(THrana& way, const TPlaceIndex& index, uint32_t firstEntry, size_t stop, size_t first,
                      size_t last) {
-  const TPlaceIndex::TRange range = index.Range(firstEntry);
-  for (const TPlaceIndex::TEntry* entry = range.First; entry != range.Last && entry->Position <= stop; ++entry) {
-    TUzel* place = index.PlaceOf(*entry);
+  index.ForEachUpTo(firstEntry, stop, [&](size_t, TUzel* place) {
     const size_t bucket = BucketOf(place);
     if (bucket >= first && bucket < last) place->AddWay(&way);
-  }
+  });
 }
 
 // Takes a way out of the way lists of the places it points at (from an earlier linking), so
@@ -176,15 +193,16 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   // of room they never use.
   const TPlaceIndex index(places);
   std::vector<TWayEnds> ends(ways.size());
-  std::vector<std::atomic<uint32_t>> wayCounts(places.size());
+  std::vector<std::atomic<uint8_t>> wayCounts(places.size());
   MakeInParts(ways.size(), inParts ? kMinWaysPerPart : ways.size() + 1, [&](size_t first, size_t last) {
     for (size_t i = first; i < last; ++i) {
       ends[i] = FindEnds(*ways[i], index);
       if (!ends[i].Linked()) continue;
-      ways[i]->SetPlace(1, LastUpTo(index, ends[i].Starts, ends[i].Stop));
-      ways[i]->SetPlace(2, LastUpTo(index, ends[i].Ends, ends[i].Stop));
-      CountUpTo(index, ends[i].Starts, ends[i].Stop, wayCounts);
-      CountUpTo(index, ends[i].Ends, ends[i].Stop, wayCounts);
+      const size_t stop = ends[i].Stop(index);
+      ways[i]->SetPlace(1, LastUpTo(index, ends[i].Starts, stop));
+      ways[i]->SetPlace(2, LastUpTo(index, ends[i].Ends, stop));
+      CountUpTo(index, ends[i].Starts, stop, wayCounts);
+      CountUpTo(index, ends[i].Ends, stop, wayCounts);
     }
     return 0;
   });
@@ -205,8 +223,9 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
     }
     for (size_t i = 0; i < ways.size(); ++i) {
       if (!ends[i].Linked()) continue;
-      AttachInBuckets(*ways[i], index, ends[i].Starts, ends[i].Stop, firstBucket, lastBucket);
-      AttachInBuckets(*ways[i], index, ends[i].Ends, ends[i].Stop, firstBucket, lastBucket);
+      const size_t stop = ends[i].Stop(index);
+      AttachInBuckets(*ways[i], index, ends[i].Starts, stop, firstBucket, lastBucket);
+      AttachInBuckets(*ways[i], index, ends[i].Ends, stop, firstBucket, lastBucket);
     }
     if (mediaById.empty()) return 0;
     for (TUzel* place : places) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "regions/list_walk.h"
@@ -41,6 +42,21 @@ TScanResult Scan(const std::vector<std::pair<int32_t, int32_t>>& wayEnds, const 
     result.ends[wayId] = {end1, end2};
   }
   return result;
+}
+
+// The map's ends and each place's ways against the scan's.
+void ExpectLinkedAsScanned(TOblast& map, const std::vector<TUzel*>& places, const TScanResult& expected) {
+  ASSERT_EQ(map.Ways->Count(), static_cast<int32_t>(expected.ends.size()));
+  for (THrana* way : ElementsOf(*map.Ways)) {
+    const auto [end1, end2] = expected.ends.at(way->ID);
+    ASSERT_EQ(way->Place1, places[static_cast<size_t>(end1)]) << "way " << way->ID;
+    ASSERT_EQ(way->Place2, places[static_cast<size_t>(end2)]) << "way " << way->ID;
+  }
+  for (size_t p = 0; p < places.size(); ++p) {
+    std::vector<int32_t> ids;
+    for (const THrana* way : places[p]->Ways) ids.push_back(way->ID);
+    ASSERT_EQ(ids, expected.waysAtPlace[p]) << "place " << p;
+  }
 }
 
 TEST(LinkReferences, GivesWhatTheScanGives) {
@@ -98,21 +114,39 @@ TEST(LinkReferences, AMapLinkedInPartsGivesWhatTheScanGives) {
   for (size_t p = 0; p < places.size(); p += 7) places[p]->MediaIds = {static_cast<int32_t>(p % 5), 3};
   map.LinkReferences(nullptr, 0);
 
-  const TScanResult expected = Scan(wayEnds, placeIds);
-  ASSERT_EQ(map.Ways->Count(), static_cast<int32_t>(expected.ends.size()));
-  for (THrana* way : ElementsOf(*map.Ways)) {
-    const auto [end1, end2] = expected.ends.at(way->ID);
-    ASSERT_EQ(way->Place1, places[static_cast<size_t>(end1)]) << "way " << way->ID;
-    ASSERT_EQ(way->Place2, places[static_cast<size_t>(end2)]) << "way " << way->ID;
-  }
+  ExpectLinkedAsScanned(map, places, Scan(wayEnds, placeIds));
   for (size_t p = 0; p < places.size(); ++p) {
-    std::vector<int32_t> ids;
-    for (const THrana* way : places[p]->Ways) ids.push_back(way->ID);
-    ASSERT_EQ(ids, expected.waysAtPlace[p]) << "place " << p;
     std::string media;
     for (int32_t i = 0; i < places[p]->Media->Count(); ++i) media += places[p]->Media->Item(i)->FileName + " ";
     const char* wanted = p % 7 != 0 ? "" : p % 5 == 1 ? "m1 m0 " : p % 5 == 3 ? "m0 m0 " : "m0 ";
     EXPECT_EQ(media, wanted) << "place " << p;
+  }
+}
+
+// Unique IDs take a shorter path through the index than repeated ones: dense and sparse, out
+// of list order, in a map large enough to be linked in parts.
+TEST(LinkReferences, AMapOfUniqueIdsGivesWhatTheScanGives) {
+  uint32_t seed = 5;
+  const auto next = [&](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (const int32_t step : {1, 1000}) {
+    SCOPED_TRACE(testing::Message() << "ID step " << step);
+    std::vector<int32_t> placeIds(1000);
+    for (size_t i = 0; i < placeIds.size(); ++i) placeIds[i] = static_cast<int32_t>(i) * step - 40;
+    for (size_t i = placeIds.size() - 1; i > 0; --i) std::swap(placeIds[i], placeIds[next(static_cast<uint32_t>(i + 1))]);
+    std::vector<std::pair<int32_t, int32_t>> wayEnds(45000);
+    // Now and then an ID no place has, and a way from a place to itself.
+    for (auto& ends : wayEnds) ends = {static_cast<int32_t>(next(1010)) * step - 40, static_cast<int32_t>(next(1010)) * step - 40};
+
+    TOblast map;
+    std::vector<TUzel*> places;
+    for (const int32_t id : placeIds) places.push_back(AddTestPlace(map, id, "P", 0, 0));
+    for (size_t w = 0; w < wayEnds.size(); ++w) AddTestWay(map, static_cast<int32_t>(w), wayEnds[w].first, wayEnds[w].second);
+    map.LinkReferences(nullptr, 0);
+
+    ExpectLinkedAsScanned(map, places, Scan(wayEnds, placeIds));
   }
 }
 
