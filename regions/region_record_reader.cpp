@@ -24,6 +24,9 @@ constexpr size_t kMinRecordsPerPart = 2000;
 // thread the bytes of the parts handed over go back while later parts are still being built.
 constexpr size_t kPartsPerThread = 4;
 constexpr size_t kReleaseStep = size_t{4} << 20;
+// A part gives back the pages of the records it has built as it goes: the parts being built
+// side by side would otherwise hold their bytes beside the elements made of them.
+constexpr size_t kPartReleaseStep = size_t{1} << 20;
 
 // Offsets from the section's base, in 32 bits: a map's section can hold millions of records.
 struct TRecordSpan {
@@ -40,12 +43,41 @@ void ForEachField(std::string_view record, OnField onField) {
   }
 }
 
+// A section's record spans in blocks of a fixed number: none is copied as the list grows, and
+// the blocks of the records already built go back while the rest are being built.
+class TRecordSpans {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const TRecordSpan& operator[](size_t i) const { return blocks_[i >> kShift][i & kMask]; }
+  void push_back(TRecordSpan span) {
+    if ((size_ & kMask) == 0) blocks_.push_back(std::make_unique<TRecordSpan[]>(kMask + 1));
+    blocks_.back()[size_ & kMask] = span;
+    ++size_;
+  }
+  void clear() {
+    blocks_.clear();
+    size_ = 0;
+  }
+  // Frees the blocks that hold only records before index, which must not be read again.
+  void ReleaseBefore(size_t index) {
+    for (size_t block = 0; block < (index >> kShift) && block < blocks_.size(); ++block) blocks_[block].reset();
+  }
+
+ private:
+  static constexpr size_t kShift = 14;
+  static constexpr size_t kMask = (size_t{1} << kShift) - 1;
+
+  std::vector<std::unique_ptr<TRecordSpan[]>> blocks_;
+  size_t size_ = 0;
+};
+
 }  // namespace
 
 struct TRegionRecordReader::TSection {
   uint8_t Byte = 0;
-  size_t Base = 0;                   // the offset the records' spans count from
-  std::vector<TRecordSpan> Records;  // complete records only
+  size_t Base = 0;       // the offset the records' spans count from
+  TRecordSpans Records;  // complete records only
 };
 
 template <class Element>
@@ -82,10 +114,12 @@ class TWayPointLists {
   TBody profile_;
 };
 
-// Builds the elements of records[first, last); stops at the first record that raises.
-// bytes are the section's from its base on.
+// Builds the elements of records[first, last); stops at the first record that raises. bytes
+// are the section's from its base on. Nothing reads a record's bytes again once its element is
+// built, so with ReleaseReadBytes their pages go back (those shared with the parts beside go
+// when the parts are taken in order).
 template <class Parsed, class Element>
-Parsed ParseRecords(std::string_view bytes, size_t base, const std::vector<TRecordSpan>& records, size_t first,
+Parsed ParseRecords(std::string_view bytes, size_t base, const TRecordSpans& records, size_t first,
                     size_t last, const TRegionReadRules& rules) {
   Parsed parsed;
   parsed.End = base + records[last - 1].End;
@@ -93,8 +127,15 @@ Parsed ParseRecords(std::string_view bytes, size_t base, const std::vector<TReco
   if constexpr (std::is_same_v<Element, TUzel>) parsed.Keys.reserve(last - first);
   std::string scratch;
   [[maybe_unused]] TWayPointLists pointLists;
+  size_t released = records[first].Begin;
+  const auto release = [&](size_t end) {
+    if (!rules.ReleaseReadBytes) return;
+    ReleaseWholePages(bytes.substr(released, end - released));
+    released = end;
+  };
   try {
     for (size_t i = first; i < last; ++i) {
+      if (records[i].Begin - released >= kPartReleaseStep) release(records[i].Begin);
       auto element = std::make_unique<Element>();
       if constexpr (std::is_same_v<Element, THrana>) pointLists.Lend(*element);
       ForEachField(bytes.substr(records[i].Begin, records[i].End - records[i].Begin), [&](int tag, std::string_view value) {
@@ -109,6 +150,7 @@ Parsed ParseRecords(std::string_view bytes, size_t base, const std::vector<TReco
   } catch (...) {
     parsed.Failure = std::current_exception();
   }
+  release(records[last - 1].End);
   return parsed;
 }
 
@@ -182,7 +224,7 @@ bool TRegionRecordReader::Taken(uint8_t section) const {
   }
 }
 
-void TRegionRecordReader::ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress) {
+void TRegionRecordReader::ReadSection(std::string_view bytes, TSection& section, TProgressShare& progress) {
   switch (section.Byte) {
     case rsHeader: ReadHeaderRecords(bytes, section); break;
     case rsPlaces:
@@ -200,7 +242,8 @@ void TRegionRecordReader::ReadSection(std::string_view bytes, const TSection& se
 void TRegionRecordReader::ReadHeaderRecords(std::string_view bytes, const TSection& section) {
   std::string scratch;
   const std::string_view records = bytes.substr(section.Base);
-  for (const TRecordSpan& record : section.Records) {
+  for (size_t i = 0; i < section.Records.size(); ++i) {
+    const TRecordSpan& record = section.Records[i];
     ForEachField(records.substr(record.Begin, record.End - record.Begin), [&](int tag, std::string_view value) {
       map_.ReadHeaderField(tag, RuleValue(value, rules_, scratch));
     });
@@ -208,8 +251,8 @@ void TRegionRecordReader::ReadHeaderRecords(std::string_view bytes, const TSecti
 }
 
 template <class Element>
-void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSection& section, TProgressShare& progress) {
-  const std::vector<TRecordSpan>& records = section.Records;
+void TRegionRecordReader::ReadElementRecords(std::string_view bytes, TSection& section, TProgressShare& progress) {
+  const TRecordSpans& records = section.Records;
   if (records.empty()) return;
   if constexpr (std::is_same_v<Element, TUzel>) {
     // Grown by doubling, the two lists would hold up to twice the room at the peak of a load.
@@ -228,16 +271,9 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
   std::atomic<size_t> next{0};
   const auto build = [&] {
     for (size_t part; (part = next.fetch_add(1)) < parts;) {
-      const size_t first = records.size() * part / parts, last = records.size() * (part + 1) / parts;
-      TParsed<Element> parsed =
-          ParseRecords<TParsed<Element>, Element>(bytes.substr(section.Base), section.Base, records, first, last, rules_);
-      // Nothing reads a part's records again once its elements are built, so its pages go back
-      // now; those it shares with the parts beside it go when the parts are taken in order.
-      if (rules_.ReleaseReadBytes) {
-        const size_t begin = section.Base + records[first].Begin;
-        ReleaseWholePages(bytes.substr(begin, section.Base + records[last - 1].End - begin));
-      }
-      made[part].set_value(std::move(parsed));
+      made[part].set_value(ParseRecords<TParsed<Element>, Element>(bytes.substr(section.Base), section.Base, records,
+                                                                  records.size() * part / parts,
+                                                                  records.size() * (part + 1) / parts, rules_));
     }
   };
   // Declared last, so that leaving early waits for the threads before what they use goes.
@@ -247,9 +283,11 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, const TSect
   }
   if (parts == 1) running.front().get();
   // In file order: an error ends the read where a record-by-record read would have ended.
-  for (auto& result : results) {
-    TParsed<Element> parsed = result.get();
+  for (size_t part = 0; part < parts; ++part) {
+    TParsed<Element> parsed = results[part].get();
     Take(parsed);
+    // No part being built reads spans before its own.
+    section.Records.ReleaseBefore(records.size() * (part + 1) / parts);
     progress.Step(static_cast<long long>(parsed.End), static_cast<long long>(bytes.size()));
     if (parsed.Failure) {
       next = parts;  // no part behind the error is begun

@@ -44,10 +44,10 @@ class TRegionRecordReader {
   // Adds the record [begin, end) to the section's spans.
   void AddRecord(std::string_view bytes, TSection& section, size_t begin, size_t end, TProgressShare& progress);
   bool Taken(uint8_t section) const;
-  void ReadSection(std::string_view bytes, const TSection& section, TProgressShare& progress);
+  void ReadSection(std::string_view bytes, TSection& section, TProgressShare& progress);
   void ReadHeaderRecords(std::string_view bytes, const TSection& section);
   template <class Element>
-  void ReadElementRecords(std::string_view bytes, const TSection& section, TProgressShare& progress);
+  void ReadElementRecords(std::string_view bytes, TSection& section, TProgressShare& progress);
   void Take(TParsed<TUzel>& parsed);
   void Take(TParsed<THrana>& parsed);
   void Take(TParsed<TData>& parsed);

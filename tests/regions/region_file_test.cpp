@@ -252,6 +252,25 @@ TEST(RegionFile, ANumberThatDoesNotConvertEndsALargeSectionWhereItStands) {
   EXPECT_EQ(map.Objects->Count(), 0);
 }
 
+TEST(RegionFile, ALargeFileReadInPartsThatGiveBackTheirPagesKeepsEveryRecord) {
+  // Enough records and bytes that parts give back pages as they go and the first spans go
+  // while later parts are still being read; nothing read must have come from a page given back.
+  std::vector<std::pair<std::string, std::string>> places;
+  for (int i = 0; i < 24000; ++i) {
+    places.emplace_back("Place " + std::to_string(100000 + i) + " " + std::string(580, static_cast<char>('a' + i % 26)),
+                        std::to_string(16 + i % 3));
+  }
+  TScratchFolder folder;
+  WriteNative(folder / "1.obl", PlacesFile(places));
+  std::unique_ptr<TOblast> map = LoadedMap(folder.Path(), "1");
+  ASSERT_EQ(map->Places->Count(), static_cast<int32_t>(places.size()));
+  for (const TUzel* place : *map->Places) {
+    const auto& [name, longitude] = places[static_cast<size_t>(place->ID - 1)];
+    ASSERT_EQ(place->Name, name) << place->ID;
+    ASSERT_EQ(place->Longitude, std::stod(longitude)) << place->ID;
+  }
+}
+
 TEST(RegionFile, PlacesOfALargeFileStandAsSortedInsertsWouldPutThem) {
   // Mostly in name order, as saved maps are, with names out of order and names equal to the
   // one before, so that every path of the ordered insert is taken in every part.
