@@ -64,6 +64,10 @@ class TPlaceIndex {
     return firstById_[Slot(id)];
   }
   size_t PositionOf(uint32_t entry) const { return unique_ ? entry : entries_[entry].Position; }
+  // Whether no ID repeats: then each ID has one place, and a way's ends are its end places.
+  bool Unique() const { return unique_; }
+  // Frees the table by ID once nothing is found any more.
+  void DropTable() { std::vector<uint32_t>().swap(firstById_); }
   // Calls visit with each place of the ID whose first entry is first that stands at or before
   // the stop, in list order.
   template <class Visit>
@@ -190,22 +194,28 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
 
   // Each way's ends, found side by side, and the number of ways each place will list, so that
   // its list is made at its size: grown by doubling, the lists of a large map hold a megabyte
-  // of room they never use.
-  const TPlaceIndex index(places);
-  std::vector<TWayEnds> ends(ways.size());
+  // of room they never use. With unique IDs a way's end places are all it is attached to, so
+  // only whether it was linked is kept; else the first entries of its two IDs.
+  TPlaceIndex index(places);
+  const bool unique = index.Unique();
+  std::vector<TWayEnds> ends(unique ? 0 : ways.size());
+  std::vector<uint8_t> linked(ways.size(), 0);
   std::vector<std::atomic<uint8_t>> wayCounts(places.size());
   MakeInParts(ways.size(), inParts ? kMinWaysPerPart : ways.size() + 1, [&](size_t first, size_t last) {
     for (size_t i = first; i < last; ++i) {
-      ends[i] = FindEnds(*ways[i], index);
-      if (!ends[i].Linked()) continue;
-      const size_t stop = ends[i].Stop(index);
-      ways[i]->SetPlace(1, LastUpTo(index, ends[i].Starts, stop));
-      ways[i]->SetPlace(2, LastUpTo(index, ends[i].Ends, stop));
-      CountUpTo(index, ends[i].Starts, stop, wayCounts);
-      CountUpTo(index, ends[i].Ends, stop, wayCounts);
+      const TWayEnds found = FindEnds(*ways[i], index);
+      if (!found.Linked()) continue;
+      linked[i] = 1;
+      if (!unique) ends[i] = found;
+      const size_t stop = found.Stop(index);
+      ways[i]->SetPlace(1, LastUpTo(index, found.Starts, stop));
+      ways[i]->SetPlace(2, LastUpTo(index, found.Ends, stop));
+      CountUpTo(index, found.Starts, stop, wayCounts);
+      CountUpTo(index, found.Ends, stop, wayCounts);
     }
     return 0;
   });
+  if (unique) index.DropTable();
   bar.Step(static_cast<int64_t>(ways.size()), total);
 
   std::unordered_map<int32_t, TData*> mediaById;
@@ -216,21 +226,28 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   // and then the places in list order for their media.
   MakeInParts(inParts ? kPlaceBuckets : 1, 1, [&](size_t firstBucket, size_t lastBucket) {
     if (!inParts) lastBucket = kPlaceBuckets;
+    const auto inBuckets = [&](const TUzel* place) {
+      const size_t bucket = BucketOf(place);
+      return bucket >= firstBucket && bucket < lastBucket;
+    };
     for (size_t i = 0; i < places.size(); ++i) {
-      const size_t bucket = BucketOf(places[i]);
-      if (bucket < firstBucket || bucket >= lastBucket) continue;
-      places[i]->Ways.reserve(places[i]->Ways.size() + wayCounts[i].load(std::memory_order_relaxed));
+      if (inBuckets(places[i])) places[i]->Ways.reserve(places[i]->Ways.size() + wayCounts[i].load(std::memory_order_relaxed));
     }
     for (size_t i = 0; i < ways.size(); ++i) {
-      if (!ends[i].Linked()) continue;
+      if (linked[i] == 0) continue;
+      THrana& way = *ways[i];
+      if (unique) {
+        if (inBuckets(way.Place1)) way.Place1->AddWay(&way);
+        if (inBuckets(way.Place2)) way.Place2->AddWay(&way);
+        continue;
+      }
       const size_t stop = ends[i].Stop(index);
-      AttachInBuckets(*ways[i], index, ends[i].Starts, stop, firstBucket, lastBucket);
-      AttachInBuckets(*ways[i], index, ends[i].Ends, stop, firstBucket, lastBucket);
+      AttachInBuckets(way, index, ends[i].Starts, stop, firstBucket, lastBucket);
+      AttachInBuckets(way, index, ends[i].Ends, stop, firstBucket, lastBucket);
     }
     if (mediaById.empty()) return 0;
     for (TUzel* place : places) {
-      const size_t bucket = BucketOf(place);
-      if (bucket < firstBucket || bucket >= lastBucket) continue;
+      if (!inBuckets(place)) continue;
       for (const int32_t id : place->MediaIds) {
         if (const auto found = mediaById.find(id); found != mediaById.end()) place->Media->Add(found->second);
       }
@@ -240,7 +257,7 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
 
   std::vector<THrana*> dead;
   for (size_t i = 0; i < ways.size(); ++i) {
-    if (!ends[i].Linked()) dead.push_back(ways[i]);
+    if (linked[i] == 0) dead.push_back(ways[i]);
   }
   DeleteWays(*Ways, dead);
   bar.Step(total, total);
