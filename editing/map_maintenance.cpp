@@ -176,7 +176,7 @@ void RouteNumbersFromNotes(TOblast& region, const AnsiString& maskText) {
     if (way == nullptr) continue;
     const size_t at = way->Note.find(mask);
     if (at == AnsiString::npos) continue;
-    AnsiString& numbers = way->TrailNumbers;
+    AnsiString numbers = way->TrailNumbers;
     AnsiString note = way->Note;
     if (!numbers.empty()) numbers += ' ';
     note.erase(at, mask.size());
@@ -193,6 +193,7 @@ void RouteNumbersFromNotes(TOblast& region, const AnsiString& maskText) {
     }
     way->Note = note;
     if (!numbers.empty() && numbers.back() == ' ') numbers.pop_back();
+    way->TrailNumbers = numbers;
   }
 }
 

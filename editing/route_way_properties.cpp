@@ -149,8 +149,12 @@ bool ChangeRouteWays(TOblast& map, TTrasa& route, const TRouteWayChange& change)
     AnsiString note = way->BriefNote;
     EditWord(note, change.NoteWord, change.Add, false);
     way->BriefNote = note;
-    EditWord(way->TrailNumbers, change.MarkingName, change.Add, true);
-    EditWord(way->Name, change.NameWord, change.Add, false);
+    AnsiString numbers = way->TrailNumbers;
+    EditWord(numbers, change.MarkingName, change.Add, true);
+    way->TrailNumbers = numbers;
+    AnsiString name = way->Name;
+    EditWord(name, change.NameWord, change.Add, false);
+    way->Name = name;
     group.Changed(before, *way);
   }
   return group.Close();

@@ -54,7 +54,7 @@ void THrana::FillListItem(TListItem& item) {
   AddPictogram(item, kHikingImageBase, HikingCode);
   AddPictogram(item, kSkiImageBase, SkiCode);
   for (const AnsiString& text :
-       {TrailNumbers, Name, ShortNote(), IntToStr(Profile->Count()), IntToStr(Shape->Count())}) {
+       {TrailNumbers.str(), Name.str(), ShortNote(), IntToStr(Profile->Count()), IntToStr(Shape->Count())}) {
     item.SubItems.Add(text);
   }
 }

@@ -3,8 +3,11 @@
 // is given one. Elements are freed through base pointers, so the destructor is virtual; it is
 // the only virtual operation. Copies are explicit operations of the derived classes.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
+#include "model/bulk_slabs.h"
 #include "model/media_id_list.h"
 #include "model/rare_text.h"
 #include "platform/text/ansi_string.h"
@@ -16,8 +19,18 @@ class TZakladniInfo {
   TZakladniInfo& operator=(const TZakladniInfo&) = delete;
   virtual ~TZakladniInfo() = default;
 
+  // An element made while a map is read lies in a slab (model/bulk_slabs.h), at the
+  // alignment of this class.
+  static void* operator new(size_t bytes) {
+    if (void* block = BulkAllocate(bytes, alignof(TZakladniInfo))) return block;
+    return ::operator new(bytes);
+  }
+  static void operator delete(void* block) noexcept {
+    if (!BulkRelease(block)) ::operator delete(block);
+  }
+
   TRareText Note;  // most elements have none
-  AnsiString Name;
+  TRareText Name;  // most ways have none
   int32_t ID = -1;
 };
 

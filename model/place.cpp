@@ -82,7 +82,7 @@ AnsiString TUzel::DescriptiveName(bool withId) const {
     for (const THrana* way : Ways) {
       if (way == nullptr || way->Name.empty()) continue;
       if (first == nullptr) {
-        first = &way->Name;
+        first = &way->Name.str();
       } else if (way->Name != *first) {
         return *first + " x " + way->Name;
       }

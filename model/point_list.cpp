@@ -1,13 +1,32 @@
 #include "model/point_list.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <utility>
 
+#include "model/bulk_slabs.h"
 #include "model/number_functions.h"
 #include "platform/text/numbers.h"
 
 static_assert(sizeof(TBod) == 20 && alignof(TBod) == 4);
+
+namespace {
+
+// Room for count points, in a slab while a map is read (model/bulk_slabs.h); the points
+// are copied in before they are read.
+TBod* NewPackedBlock(int32_t count) {
+  const size_t bytes = static_cast<size_t>(count) * sizeof(TBod);
+  void* block = BulkAllocate(bytes, alignof(TBod));
+  if (block == nullptr) block = ::operator new(bytes);
+  return static_cast<TBod*>(block);
+}
+
+void DeletePackedBlock(TBod* block) noexcept {
+  if (!BulkRelease(block)) ::operator delete(block);
+}
+
+}  // namespace
 
 TBody& TBody::operator=(TBody&& other) noexcept {
   if (this != &other) {
@@ -33,11 +52,11 @@ void TBody::TakeStorage(TBody& other) noexcept {
 void TBody::ReleaseStorage() noexcept {
   if (Grown()) {
     TGrowth* growth = growth_;
-    if (growth->firstApart) delete[] growth->first;
+    if (growth->firstApart) DeletePackedBlock(growth->first);
     growth->~TGrowth();
     ::operator delete(growth);
   } else {
-    delete[] packed_;
+    DeletePackedBlock(packed_);
   }
   packed_ = nullptr;
   size_ = 0;
@@ -141,18 +160,18 @@ void TBody::ClearKeepingBlocks() {
 TBod* TBody::PackedCopy() const {
   const int32_t count = Count();
   if (count == 0) return nullptr;
-  TBod* points = new TBod[static_cast<size_t>(count)];
+  TBod* points = NewPackedBlock(count);
   if (!Grown()) {
-    std::copy_n(packed_, count, points);
+    std::uninitialized_copy_n(packed_, count, points);
     return points;
   }
   // Block by block: the first, then each later one as many as all before it.
   const TGrowth& growth = *growth_;
   int32_t copied = std::min(count, growth.firstCapacity);
-  std::copy_n(growth.first, copied, points);
+  std::uninitialized_copy_n(growth.first, copied, points);
   for (size_t block = 0; copied < count; ++block) {
     const int32_t n = std::min(count - copied, growth.firstCapacity << block);
-    std::copy_n(growth.later[block].get(), n, points + copied);
+    std::uninitialized_copy_n(growth.later[block].get(), n, points + copied);
     copied += n;
   }
   return points;

@@ -8,9 +8,11 @@
 #include <compare>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string_view>
 
+#include "model/bulk_slabs.h"
 #include "platform/text/ansi_string.h"
 
 class TRareText {
@@ -31,7 +33,7 @@ class TRareText {
     } else if (text_ != nullptr) {
       text_->assign(text);
     } else {
-      text_ = std::make_unique<AnsiString>(text);
+      text_.reset(NewText(text));
     }
     return *this;
   }
@@ -41,7 +43,7 @@ class TRareText {
     if (text_ != nullptr) {
       text_->append(text);
     } else if (!text.empty()) {
-      text_ = std::make_unique<AnsiString>(text);
+      text_.reset(NewText(text));
     }
     return *this;
   }
@@ -94,5 +96,23 @@ class TRareText {
     return empty;
   }
 
-  std::unique_ptr<AnsiString> text_;  // null for the empty text
+  // A text read with a map lies in a slab (model/bulk_slabs.h).
+  static AnsiString* NewText(std::string_view text) {
+    void* block = BulkAllocate(sizeof(AnsiString), alignof(AnsiString));
+    if (block == nullptr) return new AnsiString(text);
+    try {
+      return ::new (block) AnsiString(text);
+    } catch (...) {
+      BulkRelease(block);
+      throw;
+    }
+  }
+  struct TDelete {
+    void operator()(AnsiString* text) const noexcept {
+      text->~AnsiString();
+      if (!BulkRelease(text)) ::operator delete(text);
+    }
+  };
+
+  std::unique_ptr<AnsiString, TDelete> text_;  // null for the empty text
 };

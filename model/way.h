@@ -43,7 +43,7 @@ class THrana : public TZakladniInfo {
   TUzel* Place1 = nullptr;
   TUzel* Place2 = nullptr;
   TRareText SpareText1;  // kept, copied and written, not interpreted
-  AnsiString TrailNumbers;  // names or numbers of the marked trails, separated by spaces
+  TRareText TrailNumbers;  // names or numbers of the marked trails, separated by spaces
   TRareText SpareText3;
   TRareText BriefNote;
   TRareText SpareText2;

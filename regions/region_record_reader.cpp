@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/bulk_slabs.h"
 #include "model/tagged_field_splitter.h"
 #include "platform/files/page_release.h"
 #include "regions/region.h"
@@ -26,7 +27,7 @@ constexpr size_t kPartsPerThread = 4;
 constexpr size_t kReleaseStep = size_t{4} << 20;
 // A part gives back the pages of the records it has built as it goes: the parts being built
 // side by side would otherwise hold their bytes beside the elements made of them.
-constexpr size_t kPartReleaseStep = size_t{1} << 20;
+constexpr size_t kPartReleaseStep = size_t{128} << 10;
 
 // Offsets from the section's base, in 32 bits: a map's section can hold millions of records.
 struct TRecordSpan {
@@ -269,7 +270,10 @@ void TRegionRecordReader::ReadElementRecords(std::string_view bytes, TSection& s
   std::vector<std::future<TParsed<Element>>> results;
   for (auto& part : made) results.push_back(part.get_future());
   std::atomic<size_t> next{0};
+  // The elements and what they hold go into slabs, at the base's alignment.
+  static_assert(alignof(Element) <= alignof(TZakladniInfo));
   const auto build = [&] {
+    const TBulkPlacement inBulk;
     for (size_t part; (part = next.fetch_add(1)) < parts;) {
       made[part].set_value(ParseRecords<TParsed<Element>, Element>(bytes.substr(section.Base), section.Base, records,
                                                                   records.size() * part / parts,
@@ -313,6 +317,8 @@ void TRegionRecordReader::InsertPlaces() {
   for (auto& place : places_) static_cast<void>(place.release());  // the map's list owns them now
   places_ = decltype(places_)();  // the room goes too
   keyed_ = decltype(keyed_)();
+  // The keys' pages: the ways that follow are made in slabs, not in what the keys leave free.
+  ReleaseFreeHeapPages();
 }
 
 void TRegionRecordReader::Take(TParsed<THrana>& parsed) {

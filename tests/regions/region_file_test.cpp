@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/bulk_slabs.h"
+#include "model/later_free.h"
 #include "model/number_functions.h"
 #include "model/tagged_field.h"
 #include "platform/text/numbers.h"
@@ -117,6 +119,26 @@ TEST(RegionFile, ASavedMapLoadsAndSavesToTheSameBytes) {
   ASSERT_TRUE(loaded->Save(second.Path()));
   EXPECT_EQ(ReadNative(second / "7.obl"), ReadNative(first / "7.obl"));
   EXPECT_EQ(ReadNative(second / "7.dat"), ReadNative(first / "7.dat"));
+}
+
+TEST(RegionFile, AReadMapsSlabsGoWithItsLastElement) {
+  TScratchFolder folder;
+  std::unique_ptr<TOblast> built = BuildSyntheticRegion({.Places = 6000});
+  ASSERT_TRUE(built->Save(folder.Path()));
+  const int64_t before = BulkSlabCount();
+  std::unique_ptr<TOblast> loaded = LoadedMap(folder.Path(), "7");
+  EXPECT_GT(BulkSlabCount(), before);
+  // An element may outlive its map, as one moved into a joined map does.
+  std::unique_ptr<THrana> moved(loaded->Ways->First());
+  loaded->Ways->Remove(moved.get());
+  moved->SetPlace(1, nullptr);
+  moved->SetPlace(2, nullptr);
+  loaded.reset();
+  WaitForLaterFrees();
+  EXPECT_GT(BulkSlabCount(), before);  // the moved way's slab
+  EXPECT_GT(moved->Shape->Count() + moved->Profile->Count(), 0);
+  moved.reset();
+  EXPECT_EQ(BulkSlabCount(), before);
 }
 
 TEST(RegionFile, LoadingAdvancesTheBarWithinItsShare) {

@@ -59,7 +59,7 @@ std::string RouteDriverTest::RouteWalk() const {
   std::string walk;
   for (size_t i = 0; i < places.size(); ++i) {
     if (i > 0) walk += i - 1 < ways.size() && ways[i - 1] == nullptr ? " | " : " ";
-    walk += places[i] != nullptr ? places[i]->Name : "?";
+    walk += places[i] != nullptr ? places[i]->Name.str() : "?";
   }
   return walk;
 }
