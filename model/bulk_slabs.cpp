@@ -152,10 +152,12 @@ void Drop(char* slab, int64_t count) {
   if (HeaderOf(slab).live.fetch_sub(count, std::memory_order_acq_rel) == count) FreeSlab(slab);
 }
 
-// The slab a thread fills, where its next block goes.
+// The slab a thread fills. Blocks of 8-byte alignment go up from its start, the others down from
+// its end, so that no padding stands between point blocks and the elements made beside them.
 struct TFilling {
   char* slab = nullptr;
-  size_t used = 0;
+  size_t used = 0;  // the room taken from the start
+  size_t end = 0;   // where the room taken from the end begins
   int64_t handed = 0;
   int depth = 0;
 };
@@ -184,6 +186,7 @@ bool StartSlab(TFilling& filling) {
   bit.word->fetch_or(bit.mask, std::memory_order_release);
   filling.slab = slab;
   filling.used = kHeaderBytes;
+  filling.end = kSlabBytes;
   filling.handed = 0;
   return true;
 }
@@ -202,14 +205,27 @@ void* BulkAllocate(size_t bytes, size_t alignment) {
 #ifdef SNEHOSTOPY_BULK_ASAN
   alignment = 8;  // the sanitizer poisons in 8-byte steps
 #endif
-  const auto place = [&](size_t used) { return (used + kRecordBytes + alignment - 1) & ~(alignment - 1); };
-  size_t at = place(filling.used);
-  if (filling.slab == nullptr || at + bytes > kSlabBytes) {
+  const bool fromEnd = alignment < 8;
+  // The block's offset in the slab, or none when it does not fit.
+  const auto place = [&]() -> size_t {
+    if (fromEnd) {
+      const size_t at = (filling.end - bytes) & ~(alignment - 1);
+      return filling.end >= bytes && at >= filling.used ? at : 0;
+    }
+    const size_t at = (filling.used + kRecordBytes + alignment - 1) & ~(alignment - 1);
+    return at + bytes <= filling.end ? at : 0;
+  };
+  size_t at = filling.slab != nullptr ? place() : 0;
+  if (at == 0) {
     LetGo(filling);
     if (!StartSlab(filling)) return nullptr;
-    at = place(filling.used);
+    at = place();
   }
-  filling.used = at + bytes;
+  if (fromEnd) {
+    filling.end = at;
+  } else {
+    filling.used = at + bytes;
+  }
   ++filling.handed;
   char* block = filling.slab + at;
 #ifdef SNEHOSTOPY_BULK_ASAN

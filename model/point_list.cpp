@@ -9,7 +9,7 @@
 #include "model/number_functions.h"
 #include "platform/text/numbers.h"
 
-static_assert(sizeof(TBod) == 20 && alignof(TBod) == 4);
+static_assert(sizeof(TBod) == 17 && alignof(TBod) == 1);
 
 namespace {
 
@@ -202,7 +202,7 @@ void TBody::Add(std::unique_ptr<TBod> point) { *AppendSlot() = *point; }
 
 TBod* TBody::Add(double x, double y, int32_t flag) {
   TBod* point = AppendSlot();
-  *point = TBod{x, y, flag};
+  *point = TBod{x, y, static_cast<int8_t>(flag)};
   return point;
 }
 

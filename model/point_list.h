@@ -12,13 +12,13 @@
 #include "platform/text/format_settings.h"
 
 // x: longitude, or km from the start in a profile; y: latitude, or height in a profile;
-// flag: 1 marks the point of a place in a route's profile, 0 everywhere else.
-// Packed to 20 bytes: a map holds millions of points. The doubles may be unaligned, so take
-// their values, never their addresses.
-struct alignas(4) [[gnu::packed]] TBod {
+// flag: 1 marks the point of a place in a route's profile, 0 everywhere else, so one byte
+// holds it. Packed to 17 bytes: a map holds millions of points. The doubles may be unaligned,
+// so take their values, never their addresses.
+struct [[gnu::packed]] TBod {
   double x = 0;
   double y = 0;
-  int32_t flag = 0;
+  int8_t flag = 0;
 };
 
 // Readers that get x and y as separate values park this in y until the y arrives: the

@@ -315,7 +315,7 @@ TEST(PointListText, FromTextKeepsPointsBeforeABadValue) {
   EXPECT_THROW(list.FromText("1,5\\2"), EConvertError);
 }
 
-static_assert(sizeof(TBod) == 20, "a point is two doubles and an int, unpadded");
+static_assert(sizeof(TBod) == 17, "a point is two doubles and a byte, unpadded");
 static_assert(sizeof(TBody) == 16, "a list object is its block, count and cursor");
 
 // The forms a list takes: never filled, read whole and packed, grown by Add past several
