@@ -11,6 +11,7 @@
 #include "model/held_in_place.h"
 #include "model/media_list.h"
 #include "model/named_entity.h"
+#include "model/place_ways.h"
 #include "model/rare_text.h"
 #include "model/seams.h"
 #include "platform/text/ansi_string.h"
@@ -30,7 +31,7 @@ class TUzel : public TRozsireneInfo {
   ~TUzel() override;
 
   // Not owned; in the order they were attached.
-  std::vector<THrana*> Ways;
+  TPlaceWays Ways;
   // The list is the place's, the items are the region's. Never null.
   THeldInPlace<TUkazateleNaData> Media;
   TRareText BriefNote;  // when empty, the note serves as the short note

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/bulk_slabs.h"
 #include "platform/thread/parallel_parts.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/change_note.h"
@@ -225,6 +226,8 @@ void TOblast::LinkReferences(TProgressBar* progress, int share) {
   // Every part walks all the ways in list order, so each place lists its ways in that order,
   // and then the places in list order for their media.
   MakeInParts(inParts ? kPlaceBuckets : 1, 1, [&](size_t firstBucket, size_t lastBucket) {
+    // The lists live and die with their places, as the elements read with the map do.
+    const TBulkPlacement inBulk;
     if (!inParts) lastBucket = kPlaceBuckets;
     const auto inBuckets = [&](const TUzel* place) {
       const size_t bucket = BucketOf(place);

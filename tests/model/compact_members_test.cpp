@@ -255,7 +255,7 @@ TEST(CompactMembers, WaysAndPlacesStayWithinTheirSizes) {
   EXPECT_EQ(sizeof(TRareText), sizeof(void*));
   EXPECT_EQ(sizeof(TMediaIdList), sizeof(void*));
   EXPECT_LE(sizeof(THrana), 264U);
-  EXPECT_LE(sizeof(TUzel), 216U);
+  EXPECT_LE(sizeof(TUzel), 200U);
 }
 
 TEST(Seams, AListEmptiedSeamBySeamTakesNewSeams) {

@@ -49,7 +49,7 @@ class WayDialogFileImports : public TWayDialogTest {
   }
 
   bool Listed(int32_t placeId, const THrana* way) const {
-    const std::vector<THrana*>& ways = Place(placeId)->Ways;
+    const TPlaceWays& ways = Place(placeId)->Ways;
     return std::find(ways.begin(), ways.end(), way) != ways.end();
   }
 };
