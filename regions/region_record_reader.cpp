@@ -144,12 +144,20 @@ Parsed ParseRecords(std::string_view bytes, size_t base, const TRecordSpans& rec
       });
       if constexpr (std::is_same_v<Element, THrana>) pointLists.TakeBack(*element);
       FinishRecordElement(*element, rules);
-      if constexpr (std::is_same_v<Element, TUzel>)
-        parsed.Keys.push_back(TUkazateleNaUzly::NameKey(element.get()));
       parsed.Elements.push_back(std::move(element));
     }
   } catch (...) {
     parsed.Failure = std::current_exception();
+  }
+  if constexpr (std::is_same_v<Element, TUzel>) {
+    // After the places, not beside each one: freed once the places are in the list, the keys
+    // then leave whole free pages that go back, not holes between the names' bytes.
+    try {
+      for (const auto& place : parsed.Elements) parsed.Keys.push_back(TUkazateleNaUzly::NameKey(place.get()));
+    } catch (...) {
+      if (!parsed.Failure) parsed.Failure = std::current_exception();
+      parsed.Elements.resize(parsed.Keys.size());
+    }
   }
   release(records[last - 1].End);
   return parsed;
