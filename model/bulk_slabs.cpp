@@ -260,4 +260,13 @@ bool BulkRelease(void* block) noexcept {
   return true;
 }
 
+void* BulkOrHeapAllocate(size_t bytes, size_t alignment) {
+  if (void* block = BulkAllocate(bytes, alignment)) return block;
+  return ::operator new(bytes);
+}
+
+void BulkOrHeapFree(void* block) noexcept {
+  if (!BulkRelease(block)) ::operator delete(block);
+}
+
 int64_t BulkSlabCount() { return gSlabs.load(std::memory_order_relaxed); }

@@ -28,5 +28,10 @@ void* BulkAllocate(size_t bytes, size_t alignment);
 // any other address (which the caller then frees as it was made).
 bool BulkRelease(void* block) noexcept;
 
+// The usual pair for blocks that may be made in bulk: from the slab when BulkAllocate gives
+// one, else from the heap (which aligns to at least 8); and its free.
+void* BulkOrHeapAllocate(size_t bytes, size_t alignment);
+void BulkOrHeapFree(void* block) noexcept;
+
 // Slabs holding blocks now (also one being filled); for tests.
 int64_t BulkSlabCount();

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 
 #include "model/bulk_slabs.h"
 #include "model/media_id_list.h"
@@ -21,13 +20,8 @@ class TZakladniInfo {
 
   // An element made while a map is read lies in a slab (model/bulk_slabs.h), at the
   // alignment of this class.
-  static void* operator new(size_t bytes) {
-    if (void* block = BulkAllocate(bytes, alignof(TZakladniInfo))) return block;
-    return ::operator new(bytes);
-  }
-  static void operator delete(void* block) noexcept {
-    if (!BulkRelease(block)) ::operator delete(block);
-  }
+  static void* operator new(size_t bytes) { return BulkOrHeapAllocate(bytes, alignof(TZakladniInfo)); }
+  static void operator delete(void* block) noexcept { BulkOrHeapFree(block); }
 
   TRareText Note;  // most elements have none
   TRareText Name;  // most ways have none

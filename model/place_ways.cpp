@@ -89,14 +89,12 @@ bool TPlaceWays::Equal(std::span<THrana* const> a, std::span<THrana* const> b) {
 }
 
 TPlaceWays::TBlock* TPlaceWays::Allocate(size_t capacity) {
-  const size_t bytes = sizeof(TBlock) + capacity * sizeof(THrana*);
-  void* memory = BulkAllocate(bytes, alignof(THrana*));
-  if (memory == nullptr) memory = ::operator new(bytes);
+  void* memory = BulkOrHeapAllocate(sizeof(TBlock) + capacity * sizeof(THrana*), alignof(THrana*));
   return ::new (memory) TBlock{0, static_cast<uint32_t>(capacity)};
 }
 
 void TPlaceWays::Free(TBlock* block) noexcept {
-  if (block != nullptr && !BulkRelease(block)) ::operator delete(block);
+  if (block != nullptr) BulkOrHeapFree(block);
 }
 
 size_t TPlaceWays::GrownCapacity(size_t added) const {

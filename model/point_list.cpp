@@ -16,15 +16,10 @@ namespace {
 // Room for count points, in a slab while a map is read (model/bulk_slabs.h); the points
 // are copied in before they are read.
 TBod* NewPackedBlock(int32_t count) {
-  const size_t bytes = static_cast<size_t>(count) * sizeof(TBod);
-  void* block = BulkAllocate(bytes, alignof(TBod));
-  if (block == nullptr) block = ::operator new(bytes);
-  return static_cast<TBod*>(block);
+  return static_cast<TBod*>(BulkOrHeapAllocate(static_cast<size_t>(count) * sizeof(TBod), alignof(TBod)));
 }
 
-void DeletePackedBlock(TBod* block) noexcept {
-  if (!BulkRelease(block)) ::operator delete(block);
-}
+void DeletePackedBlock(TBod* block) noexcept { BulkOrHeapFree(block); }
 
 }  // namespace
 

@@ -98,19 +98,18 @@ class TRareText {
 
   // A text read with a map lies in a slab (model/bulk_slabs.h).
   static AnsiString* NewText(std::string_view text) {
-    void* block = BulkAllocate(sizeof(AnsiString), alignof(AnsiString));
-    if (block == nullptr) return new AnsiString(text);
+    void* block = BulkOrHeapAllocate(sizeof(AnsiString), alignof(AnsiString));
     try {
       return ::new (block) AnsiString(text);
     } catch (...) {
-      BulkRelease(block);
+      BulkOrHeapFree(block);
       throw;
     }
   }
   struct TDelete {
     void operator()(AnsiString* text) const noexcept {
       text->~AnsiString();
-      if (!BulkRelease(text)) ::operator delete(text);
+      BulkOrHeapFree(text);
     }
   };
 
