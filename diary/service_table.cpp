@@ -3,21 +3,13 @@
 #include "diary/service_record.h"
 #include "gps/ozi_fields.h"
 #include "platform/files/atomic_file.h"
+#include "platform/text/csv_field.h"
 #include "platform/ui/list_view.h"
 
 namespace {
 
 void AppendValue(std::string& out, std::string_view value) {
-  if (value.find_first_of(";\"\r\n") == std::string_view::npos) {
-    out += value;
-  } else {
-    out += '"';
-    for (char c : value) {
-      if (c == '"') out += '"';
-      out += c;
-    }
-    out += '"';
-  }
+  out += CsvField(value);
   out += ';';
 }
 

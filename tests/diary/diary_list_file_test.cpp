@@ -115,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         TReadCase{"distance from ride time and speed", Record({{0, kDate}, {2, "0"}, {3, "17"}, {13, "01:30:00"}}), 1,
                   [](const TDenik& d) { EXPECT_DOUBLE_EQ(d.Item(0)->Distance, 25.5); }},
+        TReadCase{"distance from ride time and speed rounded to a tenth",
+                  Record({{0, kDate}, {2, "0"}, {3, "17"}, {13, "01:20:00"}}), 1,
+                  [](const TDenik& d) { EXPECT_DOUBLE_EQ(d.Item(0)->Distance, 22.7); }},  // 22.67
+        TReadCase{"speed rounded to a tenth", Record({{0, kDate}, {2, "35"}, {3, "0"}, {13, "01:30:00"}}), 1,
+                  [](const TDenik& d) { EXPECT_DOUBLE_EQ(d.Item(0)->AverageSpeed, 23.3); }},  // 23.33
+        TReadCase{"the three zone times by their own tags",
+                  Record({{0, kDate}, {23, "00:10:00"}, {24, "00:20:00"}, {25, "00:30:00"}}), 1,
+                  [](const TDenik& d) {
+                    EXPECT_DOUBLE_EQ(d.Item(0)->LowZoneTime, EncodeTime(0, 10, 0, 0));
+                    EXPECT_DOUBLE_EQ(d.Item(0)->MediumZoneTime, EncodeTime(0, 20, 0, 0));
+                    EXPECT_DOUBLE_EQ(d.Item(0)->HighZoneTime, EncodeTime(0, 30, 0, 0));
+                  }},
         TReadCase{"speed from ride time and distance", Record({{0, kDate}, {2, "35"}, {3, "0"}, {13, "02:00:00"}}), 1,
                   [](const TDenik& d) { EXPECT_DOUBLE_EQ(d.Item(0)->AverageSpeed, 17.5); }},
         TReadCase{"two of the three missing: no change", Record({{0, kDate}, {2, "0"}, {3, "20"}, {13, "00:00:00"}}),

@@ -36,10 +36,12 @@ TEST(DiarySummary, HeightsAndEnergiesChangeUnitAboveAThousand) {
   EXPECT_EQ(HeightText(1000.04), "1 km");
   EXPECT_EQ(HeightText(0), "0 m");
   EXPECT_EQ(HeightText(1250), "1.3 km");
+  EXPECT_EQ(HeightText(1000), "1000 m") << "a thousand itself is not above it";
   EXPECT_EQ(EnergyText(0), "0 kJ");
   EXPECT_EQ(EnergyText(1000), "1000 kJ");
   EXPECT_EQ(EnergyText(1500), "1.5 MJ");
   EXPECT_EQ(EnergyText(2500000), "2.5 GJ");
+  EXPECT_EQ(EnergyText(1000000), "1000 MJ");
 }
 
 class DiarySummaryTrips : public testing::Test {

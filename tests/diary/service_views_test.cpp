@@ -124,6 +124,22 @@ TEST_F(ServiceViewTest, TableHasTheShownColumnsEachValueFollowedBySemicolon) {
                                      "5.3.2024;Author;\xD8" "et\xECz;12.5 K\xE8;\"a;b \"\"c\"\"\";100 km;\r\n");
 }
 
+TEST_F(ServiceViewTest, ADescriptionOverSeveralLinesStaysOneQuotedValue) {
+  struct TCase {
+    const char* Description;
+    const char* Written;
+  };
+  const TCase cases[] = {{"a\r\nb", "\"a\r\nb\""}, {"a\nb", "\"a\nb\""}, {"a\rb", "\"a\rb\""}, {"a b", "a b"}};
+  TZaznam* record = Record(EncodeDate(2024, 3, 5), "Author", 12.5);
+  for (const TCase& c : cases) {
+    record->Description = c.Description;
+    Fill();
+    list.SetColumnWidth(5, 0);
+    const std::string bytes = ServiceTableBytes(list);
+    EXPECT_NE(bytes.find(std::string(";") + c.Written + ";\r\n"), std::string::npos) << bytes;
+  }
+}
+
 TEST_F(ServiceViewTest, TableFileNamesAndAFileThatCannotBeWritten) {
   struct TCase {
     const char* chosen;

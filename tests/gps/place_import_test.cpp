@@ -121,6 +121,26 @@ TEST_F(PlaceReaders, SmallFilesAndTheirDefaults) {
   }
 }
 
+TEST_F(PlaceReaders, ViewpointsLookoutTowersPeaksAndTowersGetBothFlags) {
+  struct TCase {
+    const char* Kind;  // the description's kind, UTF-8
+    int32_t Type;
+    bool Flags;
+  };
+  const TCase cases[] = {{"vyhl", 2, true},  {"rozhl", 30, true}, {"vrch", 39, true}, {"věž", 43, true},
+                         {"propast", 40, false}, {"památný", 42, false}, {"obec", 3, false}};
+  for (const TCase& c : cases) {
+    places.DeleteAll();
+    ImportPlacesFromWpt(places, WriteTestFile("k.wpt", kWptHeader + WptRow("X", Utf8ToAnsi(c.Kind), "-777")),
+                        nullptr, 0, "", "", "", nullptr, names);
+    ASSERT_EQ(places.Count(), 1) << c.Kind;
+    const TUzel& place = **places.begin();
+    EXPECT_EQ(place.PlaceType, c.Type) << c.Kind;
+    EXPECT_EQ(place.SpareFlag, c.Flags) << c.Kind;
+    EXPECT_EQ(place.ShowHeight, c.Flags) << c.Kind;
+  }
+}
+
 TEST_F(PlaceReaders, IdsGoOnFromTheHighestInTheList) {
   for (int id : {3, 10}) {
     auto* place = new TUzel;

@@ -111,6 +111,15 @@ TEST(TrackPointsNearWaypoints, ByTimeIgnoresUndatedOnes) {
   EXPECT_EQ(PointsNearWaypointTimes(*track, waypoints), (std::vector<int>{1, 2}));
 }
 
+TEST(TrackPointsNearWaypoints, OfEquallyNearPointsTheFirstIsTaken) {
+  // Points 1 and 3 lie at one place and one time; point 2 is further by both.
+  auto track = TrackOf({{kLon, kLat, 0, 10}, {kLon, kLat + 0.0005, 0, 10.5}, {kLon, kLat, 0, 10}});
+  TWpts waypoints;
+  AddWaypoint(waypoints, kLon, kLat - 0.0001, 10.2);
+  EXPECT_EQ(PointsNearWaypoints(*track, waypoints), std::vector<int>{0});
+  EXPECT_EQ(PointsNearWaypointTimes(*track, waypoints), std::vector<int>{0});
+}
+
 TEST(TrackPointDeletion, RemovesTheRowsPointsInAnyOrder) {
   auto track = TrackOf({{1, kLat, 1}, {2, kLat, 2}, {3, kLat, 3}, {4, kLat, 4}});
   DeleteTrackPoints(*track, {3, 1, 3});

@@ -240,6 +240,30 @@ TEST(GeocacheFiles, GpxSymbolsSwapAndLinks) {
   EXPECT_EQ(caches.Item(2)->Latitude, 50);  // the last position read
 }
 
+TEST(GeocacheFiles, OnlyACommentUnlikeTheDescriptionNamesTheCacheByItsDescription) {
+  struct TCase {
+    const char* Texts;  // the description and comment elements
+    const char* Name;
+    const char* Description;
+  };
+  const TCase cases[] = {
+      {"<desc>Mlyn</desc><cmt>Mlyn</cmt>", "GC9", "Mlyn"},
+      {"<desc>Mlyn</desc><cmt></cmt>", "GC9", "Mlyn"},
+      {"<desc>Mlyn</desc>", "GC9", "Mlyn"},
+      {"<desc>Mlyn</desc><cmt>Pod kamenem</cmt>", "Mlyn", "Pod kamenem"},
+  };
+  for (const TCase& c : cases) {
+    TWpts caches;
+    TCacheFileReader reader(DefaultGeocachingAddress);
+    ASSERT_TRUE(reader.Load(WriteTestFile("s.gpx", std::string("<gpx><wpt lat=\"49\" lon=\"16\"><name>GC9</name>") +
+                                                       c.Texts + "<sym>Geocache</sym></wpt></gpx>"),
+                            caches));
+    ASSERT_EQ(caches.Count(), 1) << c.Texts;
+    EXPECT_EQ(caches.Item(0)->Name, c.Name) << c.Texts;
+    EXPECT_EQ(caches.Item(0)->Description, c.Description) << c.Texts;
+  }
+}
+
 TEST(GeocacheFiles, WrittenAndReadBack) {
   TWpt a, b;
   a.Name = "GC1", a.Description = "M\xFDn & <x> ]]> y", a.Latitude = 49.5, a.Longitude = 16.25;

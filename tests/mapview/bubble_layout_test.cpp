@@ -100,6 +100,21 @@ TEST_F(PlaceBubbleTest, SizeWithAndWithoutPhoto) {
   EXPECT_EQ(b.Height, 53 + 151 + 8);
 }
 
+TEST_F(PlaceBubbleTest, BesideAPhotoANoteOfUpToThreeLinesKeepsThePhotosHeight) {
+  struct TCase {
+    const char* Note;
+    int Height;
+  };
+  // Lines 12.6 pixels apart under a note top of 53, margin 8; the photo alone gives 102.
+  const TCase cases[] = {{"1", 102}, {"1\n2\n3", 102}, {"1\n2\n3\n4", 53 + 50 + 8}, {"1\n2\n3\n4\n5", 53 + 63 + 8}};
+  place.Media->Add(&photo);
+  for (const TCase& c : cases) {
+    place.BriefNote = c.Note;
+    const TPlaceBubbleLayout b = Layout(&place);
+    EXPECT_EQ(b.Height, c.Height) << c.Note;
+  }
+}
+
 TEST_F(PlaceBubbleTest, HeightsAndTypes) {
   TPlaceBubbleLayout b = Layout(&place);
   EXPECT_EQ(b.LVyska.Caption, "512 m n.m.");

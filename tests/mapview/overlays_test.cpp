@@ -249,6 +249,7 @@ TEST_F(ScaleBar, LengthsFromTheScaleAndTheLatitude) {
       {10000, 0, "500 m"},
       {1000, 0, "5 km"},          // 4.45 km
       {4000, 0, "2 km"},          // 1.11 km
+      {5000, 0, "1 km"},          // 0.89 km: a whole kilometre is no "1000 m"
       {100000, 60, "50 m"},       // 0.022 km
       {0.1, 0, "20000 km"},       // "200 km" spans 44,500 km
   };

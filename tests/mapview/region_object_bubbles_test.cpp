@@ -50,6 +50,31 @@ TEST(RegionBubble, ForeignMapsShowTheirCountryAndTheColumnsFollowTheWidestText) 
   EXPECT_EQ(b.LEmailSpravce.Left, 8 + 100 + 6);
 }
 
+TEST(RegionBubble, TheCountryShowsFromCodeTwoOn) {
+  struct TCase {
+    int32_t Code;
+    bool Shown;
+    const char* Country;
+  };
+  const TCase cases[] = {{0, false, ""}, {1, false, ""}, {2, true, "Slovensko"}, {11, true, "Ukrajina"}};
+  THlavickaOblasti header;
+  header.Name = "Mapa";
+  TRegionBubbleInput input;
+  input.Header = &header;
+  input.MapsFolder = "/nonexistent-maps/";
+  TRecordingCanvas canvas;
+  for (const TCase& c : cases) {
+    header.CountryCode = c.Code;
+    const TRegionBubbleLayout b = LayoutRegionBubble(canvas, input);
+    EXPECT_EQ(b.LStat.Visible, c.Shown) << c.Code;
+    EXPECT_EQ(b.LMapa.Visible, c.Shown) << c.Code;
+    EXPECT_EQ(b.LStat.Caption, "St\xE1t") << c.Code;
+    if (c.Shown) {
+      EXPECT_EQ(b.LMapa.Caption, c.Country) << c.Code;
+    }
+  }
+}
+
 TEST(ObjectBubble, OneLineOutsideEditModeTwoInside) {
   TNazvyKonstant names;
   names.LineTypeNames[2] = "Lanovka";

@@ -135,6 +135,25 @@ TEST_F(TrailNumbers, SizeTenIsTenPointsOnScreenAndFiveOnThePrinter) {
   EXPECT_EQ(canvas.CallsOf(TCanvasOp::TextOut).back().Font.Size, 5);
 }
 
+TEST_F(TrailNumbers, EverySizeOfTheScaleOnScreenAndOnThePrinter) {
+  struct TCase {
+    int32_t Size;
+    int32_t Screen;   // at a DPI factor of 1.5
+    int32_t Printer;  // size x 0.4 + 1, truncated
+  };
+  const TCase cases[] = {{12, 18, 5}, {10, 15, 5}, {9, 13, 4}, {8, 12, 4}, {7, 10, 3}};
+  Piece(100, 300, 300, 300);
+  view.DpiFactor = 1.5;
+  for (const TCase& c : cases) {
+    view.PrinterCanvas = nullptr;
+    view.DrawTrailNumbers(c.Size);
+    EXPECT_EQ(canvas.CallsOf(TCanvasOp::TextOut).back().Font.Size, c.Screen) << c.Size;
+    view.PrinterCanvas = &canvas;
+    view.DrawTrailNumbers(c.Size);
+    EXPECT_EQ(canvas.CallsOf(TCanvasOp::TextOut).back().Font.Size, c.Printer) << c.Size;
+  }
+}
+
 class SteepSlopes : public LayerTest {
  protected:
   // A cart track east from pixel (100, 300) to (400, 300), its length as drawn.

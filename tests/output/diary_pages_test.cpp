@@ -119,6 +119,24 @@ TEST_F(DiaryPages, TripsOfOneDayAreNumberedAndEveryRoutedTripHasItsPage) {
   EXPECT_TRUE(Contains(index, "<td><a href='./denik/2023.htm'>2023</a></td>\r\n    <td style='text-align: right;'>3</td>"));
 }
 
+TEST_F(DiaryPages, TripsAreCountedPerDayWhateverTheirTimes) {
+  Trip(2023, 5, 7, "Poledne", 1).Date += 0.5;
+  Trip(2023, 5, 7, "Ráno", 2).Date += 0.25;
+  Trip(2023, 5, 7, "Večer", 1).Date += 0.75;
+  Trip(2023, 5, 6, "Sobota", 2).Date += 0.5;
+  Trip(2023, 5, 6, "Pátek", 1).Date += 0.1;
+  ASSERT_TRUE(Write()) << failures.size();
+  const std::string year = Page("denik/2023.htm");
+  const char* expected[][2] = {{"2023-05-07.htm", "Večer"},    {"2023-05-07-2.htm", "Poledne"},
+                               {"2023-05-07-3.htm", "Ráno"},   {"2023-05-06.htm", "Sobota"},
+                               {"2023-05-06-2.htm", "Pátek"}};
+  for (const auto& [page, name] : expected) {
+    EXPECT_TRUE(FileExists(dir / (std::string("denik/2023/") + page))) << page;
+    EXPECT_TRUE(Contains(year, std::string("<a href='./2023/") + page + "'>")) << page;
+    EXPECT_TRUE(Contains(Page((std::string("denik/2023/") + page).c_str()), Utf8ToAnsi(name) + "</title>")) << page;
+  }
+}
+
 TEST_F(DiaryPages, YearsNewestFirstEachLinkingAllAndTheFooters) {
   Trip(2022, 3, 1, "Jaro");
   Trip(2024, 8, 2, "Léto");

@@ -28,7 +28,7 @@ TEST(ImageExportScales, ListItemsAndTheirPixelSizes) {
   EXPECT_DOUBLE_EQ(ProfileMetresPerPixel(9), 28);
   const struct {
     int enlargement, margin;
-  } margins[] = {{100, 40}, {110, 44}, {150, 60}, {300, 120}};
+  } margins[] = {{100, 40}, {110, 44}, {150, 60}, {300, 120}, {104, 42}, {111, 44}, {10, 4}, {26, 10}};
   for (const auto& c : margins) EXPECT_EQ(ProfileMargin(c.enlargement), c.margin) << c.enlargement;
 }
 

@@ -26,6 +26,9 @@ TEST(MarkedRoutes, DesignationsSplitAtNumbersAndBetweenThem) {
       {"X", {"X"}},
       {"", {}},
       {"12 ", {"12"}},
+      // A single letter stands alone: no blank is kept after it.
+      {"A B", {"A", "B"}},
+      {"Z Dolni okruh", {"Z", "Dolni okruh"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(SplitDesignations(text), expected) << text;
 }

@@ -186,6 +186,29 @@ TEST_F(RoutePrinting, EveryPageStartsWithAGreyBandAndTheRowsAlternate) {
   }
 }
 
+TEST_F(RoutePrinting, APageIsFilledDownToItsLimitBeforeTheNextBegins) {
+  struct TCase {
+    TPrinterOrientation Orientation;
+    double Limit, Step;  // fractions of the page height
+  };
+  const TCase cases[] = {{poPortrait, 0.95, 0.015}, {poLandscape, 0.90, 0.02}};
+  auto route = LongWalk(80);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Orientation == poPortrait ? "portrait" : "landscape");
+    printer.canvas.ClearCalls();
+    Print(*route, c.Orientation);
+    ASSERT_GE(printer.PageStarts.size(), 2u);
+    for (size_t page = 0; page + 1 < printer.PageStarts.size(); ++page) {
+      // A row with its way line takes two steps; one more would have fitted above the limit.
+      const auto distances = TextsAt(page, 7);
+      ASSERT_FALSE(distances.empty());
+      const int last = distances.back().Points[0].y;
+      EXPECT_GT(last, printer.PageHeight() * (c.Limit - 2 * c.Step)) << "page " << page;
+      EXPECT_LE(last, printer.PageHeight() * c.Limit) << "page " << page;
+    }
+  }
+}
+
 TEST_F(RoutePrinting, StatisticsGoOnOnePageAsCaptionAndValuePairs) {
   auto route = Forward();
   Fill(*route, false, true);

@@ -10,6 +10,8 @@
 
 #include "model/place.h"
 #include "model/way.h"
+#include "platform/text/encoding.h"
+#include "platform/ui/list_view.h"
 #include "routing/place_rows.h"
 #include "routing/route_list.h"
 #include "routing/via_list_commands.h"
@@ -31,6 +33,32 @@ class ViaListTest : public RouteDriverTest {
   THrana* bc = Way(b, c, 1);
   THrana* fg = Way(f, g, 1, 0);
 };
+
+TEST(PlaceRowsTest, ARowByNameGoesBeforeTheFirstCaptionNotBelowIt) {
+  struct TCase {
+    std::vector<const char*> Captions;  // UTF-8
+    const char* Name;
+    int Row;
+  };
+  const TCase cases[] = {
+      {{"Beta", "Beta", "Gama"}, "Beta", 0}, {{"Alfa", "Beta", "Beta"}, "Beta", 1},
+      {{"Beta", "Gama"}, "Alfa", 0},         {{"Beta", "Gama"}, "Zeta", 2},
+      {{}, "Alfa", 0},                       {{"Hlinsko", "Ivančice"}, "Chrudim", 1},
+  };
+  for (const TCase& c : cases) {
+    TListView list;
+    std::vector<TUzel> others(c.Captions.size());
+    for (size_t i = 0; i < c.Captions.size(); ++i) {
+      others[i].Name = Utf8ToAnsi(c.Captions[i]);
+      InsertPlaceRow(list, list.Count(), others[i], others[i].Name);
+    }
+    TUzel place;
+    place.Name = Utf8ToAnsi(c.Name);
+    const TListItem* row = InsertPlaceRowByName(list, place);
+    EXPECT_EQ(list.IndexOf(row), c.Row) << c.Name;
+    EXPECT_EQ(PlaceOfRow(list, c.Row), &place) << c.Name;
+  }
+}
 
 TEST_F(ViaListTest, PlaceEqualToANeighbouringStopIsRefused) {
   SetStops({a, b});

@@ -236,6 +236,36 @@ TEST_F(ElementCommands, ADirectSplitIsOneGroupOfFourLinesThatOneUndoTakesBack) {
   EXPECT_EQ(form.WayToSplit, way);
 }
 
+TEST_F(ElementCommands, APlaceJoinedToEitherEndOfTheWayInEitherDirectionSplitsNothingDirectly) {
+  TForm1& form = Editing();
+  TOblast& map = *form.WorkingMap;
+  THrana* way = DrawnPlaces(1).front()->Way(1);
+  TUzel* place = AddTestPlace(map, map.Places->MaxId() + 1, "Samota", way->Place1->Longitude + 0.001,
+                              way->Place1->Latitude + 0.001);
+  TUzel* other = AddTestPlace(map, map.Places->MaxId() + 1, "Jinde", 10, 45);
+  form.PlacesUnderCursor->Add(place);
+  struct TCase {
+    const char* What;
+    TUzel* From;
+    TUzel* To;
+    bool Direct;
+  };
+  const TCase cases[] = {
+      {"to end place 1", place, way->Place1, false}, {"from end place 1", way->Place1, place, false},
+      {"to end place 2", place, way->Place2, false}, {"from end place 2", way->Place2, place, false},
+      {"to another place", place, other, true},
+  };
+  int32_t id = map.Ways->MaxId(nullptr) + 1;
+  for (const TCase& c : cases) {
+    THrana* joining = AddTestWay(map, id++, c.From->ID, c.To->ID);
+    joining->Place1 = c.From;
+    joining->Place2 = c.To;
+    place->AddWay(joining);
+    EXPECT_EQ(form.DirectSplitPlace(*way), c.Direct ? place : nullptr) << c.What;
+    place->RemoveWay(joining);
+  }
+}
+
 TEST_F(ElementCommands, InformationEditsTheElementInEditModeAndRefreshes) {
   TForm1& form = Editing();
   TUzel* place = DrawnPlaces(1).front();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -104,6 +105,16 @@ TEST_F(Install, TheDesktopEntryIsValid) {
   const TRun check = RunCommand("desktop-file-validate " + Quoted(entry));
   EXPECT_EQ(check.Status, 0) << check.Output;
   EXPECT_EQ(check.Output, "") << "errors, warnings or hints";
+}
+
+TEST_F(Install, TheDesktopEntryHandsTheOpenedFileToTheProgram) {
+  std::ifstream entry(Prefix() / "share/applications" / (ApplicationId() + ".desktop"));
+  ASSERT_TRUE(entry.is_open());
+  std::string line;
+  std::string exec;
+  while (std::getline(entry, line))
+    if (line.rfind("Exec=", 0) == 0) exec = line;
+  EXPECT_EQ(exec, "Exec=snehostopy %f") << "a file opened from the desktop comes as the one argument";
 }
 
 TEST_F(Install, TheMetainfoIsValid) {

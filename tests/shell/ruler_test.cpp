@@ -93,6 +93,25 @@ TEST_F(Ruler, ThreePointsGiveTwoLegsAndTheFollowingRow) {
   EXPECT_FALSE(FPravitko->BOdstranitVse->isEnabled());
 }
 
+TEST_F(Ruler, EachRowAddsItsLegToTheRoundedLengthOfTheRowBefore) {
+  TForm1& form = Shown();
+  form.MPravitkoClick();
+  ClickAt(a);
+  ClickAt(b);
+  const TMapa& map = *form.MapView;
+  const double ab = map.PixelDistanceKm(a.x(), a.y(), b.x(), b.y());
+  const AnsiString first = Rows().Item(1)->Caption;
+  // A third point where adding to the shown length and adding the exact legs part ways.
+  QPoint c;
+  for (int x = 420; x < 760 && c.isNull(); ++x) {
+    const double bc = map.PixelDistanceKm(b.x(), b.y(), x, 420);
+    if (RulerKmText(StrToFloat(first) + bc) != RulerKmText(ab + bc)) c = QPoint(x, 420);
+  }
+  ASSERT_FALSE(c.isNull());
+  ClickAt(c);
+  EXPECT_EQ(Rows().Item(2)->Caption, RulerKmText(StrToFloat(first) + map.PixelDistanceKm(b.x(), b.y(), c.x(), c.y())));
+}
+
 TEST_F(Ruler, EscapeClosesAndTheCommandToggles) {
   TForm1& form = Shown();
   form.MPravitkoClick();

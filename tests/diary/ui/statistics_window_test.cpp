@@ -102,7 +102,9 @@ TEST_F(StatisticsWindowTest, PictureTypeFollowsTheEndOfItsName) {
   };
   const TCase cases[] = {{"graf.JPG", "graf.JPG", true},
                          {"graf.bmp", "graf.bmp", false},
-                         {"graf.jpg.png", "graf.jpg.png.bmp", false}};
+                         {"graf.jpg.png", "graf.jpg.png.bmp", false},
+                         // Only the first ".jpg" counts, and it does not end this name.
+                         {"graf.jpg.jpg", "graf.jpg.jpg.bmp", false}};
   for (const TCase& c : cases) {
     chosen = dir_ / c.Chosen;
     Show([](TFStatistika& w) { w.BExportDoObrazkuClick(); });

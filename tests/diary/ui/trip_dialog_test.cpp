@@ -193,6 +193,24 @@ TEST_F(TripDialogTest, RouteFileOfATripFromAMapStoresTheFile) {
   EXPECT_FALSE(FileExists(TempFolder() + "temp_ulozit.t"));
 }
 
+TEST_F(TripDialogTest, ARouteFileKeepsANameAlreadyThere) {
+  TVylet* trip = NewTrip();
+  trip->Name = "Vlastni";
+  const AnsiString file = RouteFile(2, "hreben.t");
+  EXPECT_TRUE(Execute(
+      trip,
+      [&file](TFVylet& shown) {
+        EXPECT_EQ(shown.ENazev->text(), "Vlastni") << "the trip's own name";
+        EXPECT_EQ(shown.EDelka->text(), "2");
+        shown.ENazev->setText("Napsany");
+        shown.LoadRouteFile(file);
+        EXPECT_EQ(shown.ENazev->text(), "Napsany") << "a name typed before choosing the file";
+        shown.BOK->click();
+      },
+      file));
+  EXPECT_EQ(trip->Name, "Napsany");
+}
+
 // The fields of a track running 08:00:00-10:30:00 local time on 3 August 2024.
 void ExpectRideOfTheThirdOfAugust(const TFVylet& shown) {
   EXPECT_EQ(shown.EOd->text(), "08:00:00");

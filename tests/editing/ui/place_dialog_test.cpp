@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <iostream>
+#include <memory>
 
 #include "editing/ui/media_window.h"
 #include "editing/ui/place_dialog.h"
@@ -37,6 +38,9 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
+#include "regions/catalogue.h"
+#include "regions/region_header.h"
+#include "regions/region_header_list.h"
 #include "regions/ui/seam_dialog.h"
 #include "regions/ui/url_opener.h"
 #include "shell/language/message_tables.h"
@@ -71,6 +75,8 @@ class PlaceDialogTest : public testing::Test {
   // The media chosen in the media window (file names); empty: cancelled.
   std::vector<std::string> chooseMedia;
   TSev seamEntered{12, 345};
+  // The installed maps that name the seams' maps; none unless a test gives them.
+  TStat* catalogue = nullptr;
 
   PlaceDialogTest() {
     AddTestPlace(map, 4, "Lhota", 16.4, 49.2);
@@ -117,7 +123,7 @@ class PlaceDialogTest : public testing::Test {
         act(*editor);
       }
     });
-    return dialog.Execute(mode, &map, place, nullptr, nullptr);
+    return dialog.Execute(mode, &map, place, catalogue, nullptr);
   }
 
   TUzel* NewPlace() {
@@ -303,6 +309,57 @@ TEST_F(PlaceDialogTest, OkRewritesSeamsAndMediaIdsFromTheDialog) {
   EXPECT_EQ(place->Seams->ToText(), "12-345;");
   EXPECT_EQ(place->MediaIds, (std::vector<int32_t>{1, 5, 4}));
   EXPECT_EQ(map.Journal.Count(), 1);
+}
+
+TEST_F(PlaceDialogTest, TabCaptionsCountWithOneBlankBeforeTheBracket) {
+  const auto captions = [](TFMisto& d) {
+    return d.PCData->tabText(d.PCData->indexOf(d.TSFotka)) + "|" + d.PCData->tabText(d.PCData->indexOf(d.TSText));
+  };
+  EXPECT_FALSE(Execute(1, Place(1), [&](TFMisto& d) {
+    EXPECT_EQ(captions(d), "Fotografie (2)|Texty");
+    chooseMedia = {"b.txt"};
+    d.BPridejText->click();
+    EXPECT_EQ(captions(d), "Fotografie (2)|Texty (1)");
+    chooseMedia = {"c.rtf"};
+    d.BPridejText->click();
+    EXPECT_EQ(captions(d), "Fotografie (2)|Texty (2)");
+    d.BSmazFotku->click();
+    EXPECT_EQ(captions(d), "Fotografie (1)|Texty (2)");
+    d.BStorno->click();
+  }));
+  // The long-lived form opens again on captions that still carry the counts.
+  EXPECT_FALSE(Execute(1, Place(3), [&](TFMisto& d) {
+    EXPECT_EQ(captions(d), "Fotografie|Texty (1)");
+    d.BStorno->click();
+  }));
+}
+
+TEST_F(PlaceDialogTest, SeamRowsNameTheInstalledMapOrGiveItsNumber) {
+  TStat installed;
+  auto header = std::make_unique<THlavickaOblasti>();
+  header->ID = 20;
+  header->Name = "\x8Aumava";
+  installed.Headers->Add(std::move(header));
+  catalogue = &installed;
+  TUzel* place = Place(1);
+  place->Seams->Add(20, 7);
+  place->Seams->Add(33, 8);
+  seamEntered = TSev{20, 9};
+  EXPECT_TRUE(Execute(1, place, [&](TFMisto& d) {
+    const auto row = [&d](int i) {
+      const TListItem& item = *d.LVSvy->List().Item(i);
+      return item.Caption + "|" + item.SubItems[0] + "|" + item.SubItems[1];
+    };
+    ASSERT_EQ(d.LVSvy->List().Count(), 2);
+    EXPECT_EQ(row(0), "|\x8Aumava|7");
+    EXPECT_EQ(row(1), "|33|8");
+    // An edited seam rewrites both cells of its row.
+    d.LVSvy->List().Item(1)->SetSelected(true);
+    d.BUpravSev->click();
+    EXPECT_EQ(row(1), "|\x8Aumava|9");
+    d.BOK->click();
+  }));
+  EXPECT_EQ(place->Seams->ToText(), "20-7;20-9;");
 }
 
 TEST_F(PlaceDialogTest, TheViewWritesNothingAndAnswersTrueOnEscape) {

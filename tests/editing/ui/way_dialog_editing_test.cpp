@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <string>
 
@@ -287,6 +288,22 @@ TEST_F(WayDialogEditing, TypeAheadSelectsTheFirstPlaceBeginningWithTheTypedLette
     d.THledaniTimer();
     TypeText(*d.CTyp, "s");
     EXPECT_EQ(way->WayType, d.CTyp->currentIndex());
+    d.BStorno->click();
+  });
+}
+
+TEST_F(WayDialogEditing, TwoSecondsWithoutAKeyEndTheSearchThroughTheTimer) {
+  THrana* way = NewWay();
+  Execute(0, way, [&](TFCesta& d) {
+    TypeText(*d.CUzel1, "ka");
+    EXPECT_TRUE(d.THledani->isActive());
+    EXPECT_EQ(d.THledani->interval(), 2000);
+    // The timer firing, not a direct call, ends the search.
+    QMetaObject::invokeMethod(d.THledani, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(d.TypeAheadText, "");
+    EXPECT_FALSE(d.THledani->isActive());
+    TypeText(*d.CUzel1, "b");
+    EXPECT_EQ(d.CUzel1->currentText(), "Beroun");
     d.BStorno->click();
   });
 }

@@ -109,6 +109,7 @@ TEST_F(WayDialog, OkChecksTheWayInOrderAndStaysOpen) {
       {"empty ID", [](TFCesta& d, THrana&) { d.EID->clear(); }, "Je nutno vyplnit kolonku ID."},
       {"taken ID", [](TFCesta& d, THrana&) { d.EID->setText("5"); }, "Cesta s uvedeným ID je již v databázi."},
       {"no ends", [](TFCesta& d, THrana&) { ChooseEnd(d, 1, 4); }, "Cesta nemá zvolena krajní místa."},
+      {"neither end, both -1", [](TFCesta&, THrana&) {}, "Cesta nemá zvolena krajní místa."},
       {"same ends",
        [](TFCesta& d, THrana&) {
          ChooseEnd(d, 1, 4);

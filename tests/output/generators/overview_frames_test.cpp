@@ -45,7 +45,7 @@ TEST(OverviewFrames, DrawsTheFramesOfOneCountryOnly) {
   const auto frame = OverviewFrame(*AddHeader(headers, 105, 1, 13.2, 50.5, 14.25, 50.0), 660, 249).value();
   const int right = frame.Left + frame.Width - 1;
   const int bottom = frame.Top + frame.Height - 1;
-  AddHeader(headers, 201, 2, 17.0, 49.0, 18.0, 48.5);
+  const auto slovak = OverviewFrame(*AddHeader(headers, 201, 2, 17.0, 49.0, 18.0, 48.5), 660, 249).value();
   AddHeader(headers, 300, 3, 12.5, 51.0, 18.5, 48.6);  // over the whole Czech box
   TBitmap picture(660, 249);
   DrawOverviewFrames(picture, 1, headers);
@@ -59,6 +59,10 @@ TEST(OverviewFrames, DrawsTheFramesOfOneCountryOnly) {
   // Country 3's frame would run along the picture's edges.
   EXPECT_EQ(canvas.Pixel(330, 245), clWhite);
   EXPECT_EQ(canvas.Pixel(655, 120), clWhite);
+  // Nor does the Slovak map's frame, placed in its own country's box, show on the Czech picture.
+  ASSERT_LT(slovak.Left + 40, frame.Left);
+  EXPECT_EQ(canvas.Pixel(slovak.Left + 40, slovak.Top + slovak.Height - 1), clWhite);
+  EXPECT_EQ(canvas.Pixel(slovak.Left, slovak.Top + slovak.Height / 2), clWhite);
 }
 
 }  // namespace

@@ -99,6 +99,26 @@ TEST_F(SettingsDialogTest, WithoutUnnamedJunctionsTheirColumnsAreGreyedAndStored
   EXPECT_FALSE(Dialog().ItinerarNepojmenovane);
 }
 
+TEST_F(SettingsDialogTest, SteepSlopesSwitchedOffOfferFifteenPercent) {
+  struct TCase {
+    int32_t Stored;
+    bool Checked;
+    int Shown;
+  };
+  const TCase cases[] = {{0, false, 15}, {-4, false, 15}, {1, true, 1}, {7, true, 7}};
+  for (const TCase& c : cases) {
+    Dialog().MapaStoupaniCest = c.Stored;
+    AnswerSettings([&](TFNast& d) {
+      EXPECT_EQ(d.CBMStoupaniCest->isChecked(), c.Checked) << c.Stored;
+      EXPECT_EQ(d.SEMStoupaniCest->value(), c.Shown) << c.Stored;
+      d.CBMStoupaniCest->setChecked(true);
+      d.BOK->click();
+    });
+    Execute();
+    EXPECT_EQ(Dialog().MapaStoupaniCest, c.Shown) << "switched on, the shown value is kept";
+  }
+}
+
 TEST_F(SettingsDialogTest, OpeningLeavesTheRouteSettingsUnchangedAndEachSwitchMarksThemChanged) {
   Dialog().TrasaPreference = 2;
   Dialog().TrasaPouzeZnaceneCesty = false;

@@ -41,6 +41,7 @@ TEST(MapSearchUrlTest, RemovesAccentsAndEncodesEverythingOutsideTheUnreservedSet
             "https://s/misto_v_mapach.php?misto=Sumava%20Horni%20Plana");
   EXPECT_EQ(MapSearchUrl("https://s", "a&b#c?d+e/f"), "https://s/misto_v_mapach.php?misto=a%26b%23c%3Fd%2Be%2Ff");
   EXPECT_EQ(MapSearchUrl("https://s", "ab"), "");
+  EXPECT_EQ(MapSearchUrl("https://s", "A\x9A "), "https://s/misto_v_mapach.php?misto=As%20");
 }
 
 class MapSearchTest : public testing::Test {
@@ -103,6 +104,14 @@ TEST_F(MapSearchTest, TwoCharactersSendNothing) {
   WaitForAnswer();
   EXPECT_TRUE(Found().isEmpty());
   EXPECT_EQ(server->Requests().size(), 1u);
+}
+
+TEST_F(MapSearchTest, ThreeCharactersAreEnoughToAsk) {
+  Type("Bor");
+  WaitForAnswer();
+  ASSERT_EQ(server->Requests().size(), 1u);
+  EXPECT_EQ(server->Requests()[0].Target, "/misto_v_mapach.php?misto=Bor");
+  EXPECT_EQ(Found(), (QStringList{"Mapa 104", "Mapa 12"}));
 }
 
 TEST_F(MapSearchTest, ADeadServerLeavesTheListEmpty) {

@@ -19,6 +19,7 @@
 #include <deque>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "model/ui/message_box.h"
 #include "platform/files/file_io.h"
@@ -233,6 +234,33 @@ TEST_F(RouteListDialogTest, RenamingWritesTheRouteList) {
   Open(2, [&](TFTrasa& shown) {
     EXPECT_FALSE(shown.LVTrasy->model()->flags(shown.LVTrasy->model()->index(0, 0)) & Qt::ItemIsEditable);
   });
+}
+
+TEST(NextRouteIdTest, AfterADeletionNoIdOfTheListComesAgain) {
+  struct TCase {
+    std::vector<int32_t> Ids;
+    int Deleted;  // index into Ids; -1: none
+    int32_t Next;
+  };
+  const TCase cases[] = {
+      {{}, -1, 0},        {{0, 1, 2}, 0, 3}, {{0, 1, 2}, 1, 3},
+      {{0, 1, 2}, 2, 2},  {{7, 2, 4}, 1, 8}, {{5, 3}, 0, 4},
+  };
+  for (const TCase& c : cases) {
+    TUkazateleNaTrasy routes;
+    std::vector<TTrasa*> added;
+    for (int32_t id : c.Ids) {
+      auto* route = new TTrasa;
+      route->ID = id;
+      routes.Add(route);
+      added.push_back(route);
+    }
+    if (c.Deleted >= 0) DeleteRoute(routes, added[static_cast<size_t>(c.Deleted)]);
+    const int32_t next = NextRouteId(routes);
+    EXPECT_EQ(next, c.Next) << c.Ids.size() << " " << c.Deleted;
+    EXPECT_EQ(routes.FindById(next), nullptr);
+    routes.DeleteAll();
+  }
 }
 
 TEST_F(RouteListDialogTest, DeletingAsksAndRemovesExactlyTheRowsRoute) {
