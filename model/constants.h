@@ -155,3 +155,5 @@ inline const AnsiString MapServiceHost = "mapy.snehostopy.example.net";
 inline const AnsiString GeocachingHost = "geocaching.example.net";
 // The on-line trip diary service, which publishes its users' routes.
 inline const AnsiString OnlineDiaryHost = "denik.snehostopy.example.net";
+// The main partner, a map publisher, whose home page the partner logo opens.
+inline const AnsiString PartnerSiteHost = "partner.example.net";

@@ -200,6 +200,7 @@ void ExchangeProstredi(const TIo& io, TValues& v, const TNastaveni& d) {
   io.Text("ServerMap", v.ProstrediServerMap, d.ProstrediServerMap);
   io.Text("ServerGeocaching", v.ProstrediServerGeocaching, d.ProstrediServerGeocaching);
   io.Text("ServerDeniku", v.ProstrediServerDeniku, d.ProstrediServerDeniku);
+  io.Text("ServerPartnera", v.ProstrediServerPartnera, d.ProstrediServerPartnera);
   io.Text(CaFileKey.c_str(), v.ProstrediSouborCA, d.ProstrediSouborCA);
 }
 

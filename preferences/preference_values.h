@@ -152,11 +152,12 @@ class TNastaveni {
   int ProstrediZapisPolohy = 2;
   // Ends with "/"; the default is MapsFolder().
   AnsiString ProstrediSlozkaMap;
-  // Hosts (with an optional ":port") of the edition site and of the map service.
+  // Hosts (with an optional ":port") of the edition site, the services and the partner.
   AnsiString ProstrediServerStranek = ProductSiteHost;
   AnsiString ProstrediServerMap = MapServiceHost;
   AnsiString ProstrediServerGeocaching = GeocachingHost;
   AnsiString ProstrediServerDeniku = OnlineDiaryHost;
+  AnsiString ProstrediServerPartnera = PartnerSiteHost;
   // A PEM file of trusted CAs that replaces the system's store for every HTTPS request (a test
   // server's CA); empty means the system's store.
   AnsiString ProstrediSouborCA;

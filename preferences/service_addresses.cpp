@@ -37,3 +37,8 @@ AnsiString GeocachingAddressOf(const TNastaveni& settings) {
 AnsiString OnlineDiaryAddressOf(const TNastaveni& settings) {
   return "https://" + (IsPlainHost(settings.ProstrediServerDeniku) ? settings.ProstrediServerDeniku : OnlineDiaryHost);
 }
+
+AnsiString PartnerPageOf(const TNastaveni& settings) {
+  return "https://" + (IsPlainHost(settings.ProstrediServerPartnera) ? settings.ProstrediServerPartnera : PartnerSiteHost) +
+         "/";
+}

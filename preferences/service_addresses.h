@@ -16,6 +16,8 @@ AnsiString MapServiceAddressOf(const TNastaveni& settings);
 AnsiString GeocachingAddressOf(const TNastaveni& settings);
 // "https://" + host of the on-line diary service.
 AnsiString OnlineDiaryAddressOf(const TNastaveni& settings);
+// "https://" + host + "/": the partner's home page.
+AnsiString PartnerPageOf(const TNastaveni& settings);
 
 // Where the store names the CA file of ProstrediSouborCA; the elevation service reads it from
 // the store itself, before the settings are loaded.

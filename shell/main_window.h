@@ -168,6 +168,10 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QGroupBox* GBMista;
   QLineEdit* EMisto;
   TQtListView* LVMista;
+  // Under the places list; enabled while a row is selected.
+  QPushButton* BZobrazInfo;
+  QPushButton* BPridejMisto;
+  QPushButton* BMapa;
   QWidget* PZemovid;
   QLabel* LPartner;
   QLabel* IZemovid;
@@ -240,6 +244,7 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   QAction* MOdstranitZakazane;
   QMenu* PopUpMista;
   QAction* MInformaceMista;
+  QAction* Pidatmstodotrasy1;
   QAction* MZakazanyUzel2;
   QMenu* PopUpItinerar;
   QAction* MInformace2;
@@ -303,7 +308,9 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   // Commands of other groups, whose state the document operations keep: null until the
   // code of their command is there.
   QMenu* MUpravy = nullptr;
-  QMenu* MStrankaOblasti = nullptr;
+  // The map page: with one open map the item itself, with several the items of its submenu.
+  QAction* MStrankaOblasti = nullptr;
+  QMenu* MStrankaOblastiMapy = nullptr;
   QMenu* MImport = nullptr;
   QAction* MRezimUprav = nullptr;
   QAction* MZobrazovatOznaceni = nullptr;
@@ -433,9 +440,13 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void MStrankyProduktuClick();
   void MFAQClick();
   void MKontaktClick();
+  // The partner logo: the partner's home page.
+  void IZemovidClick();
   void MStrankaOblastiClick(int mapId);
   // The map-page items of the open maps, after each build of the working map.
   void PrepareMapPageItem();
+  // No sub-items, no map of its own, disabled: the map page item while no map is open.
+  void ClearMapPageItem();
   // The update dialog's sources and folder from the preferences.
   void PrepareUpdateDialog();
   // At start-up with the dialog's notice ticked: asks to install the updates found.
@@ -628,6 +639,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void AddInformationItems(bool withObjects);
   void LVItinerarDblClick();
   void BZobrazInfoClick();
+  // The selected found place into the via list, after the selected stop or at the end.
+  void BPridejMistoClick();
   void LVPruchoziMistaDblClick();
   void LVZakazanaMistaDblClick();
   // The itinerary pop-up's row items ("Informace", "Označit v mapě", "Nevést trasu přes") shown
@@ -648,8 +661,11 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void CancelRuler();
   // The rubber band starts again at the last ruler point's new pixel.
   void SyncRulerAnchor();
-  // The map view and the route, or none, handed to the ruler window; it closes without a map.
+  // The map view, or none, handed to the ruler window; it closes without a map.
   void HandRulerTheMap();
+  // The working map, map view and catalogue as they are now handed to the GPS records,
+  // geocaching and ruler windows; the route they ask for when they draw.
+  void HandToolWindowsTheMap();
   // The following row and the rubber band at the cursor.
   void FollowRuler(int x, int y);
   // A click on the map while the ruler window is shown.

@@ -20,6 +20,7 @@
 #include "platform/ui/screen_dpi.h"
 #include "routing/place_rows.h"
 #include "shell/bitmap_view.h"
+#include "shell/component_state.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 
@@ -97,7 +98,7 @@ void TForm1::TBublinaTimer() {
 
   THoverContext context;
   context.Route = Route.get();
-  context.EditMenuEnabled = MUpravy != nullptr && MUpravy->isEnabled();
+  context.EditMenuEnabled = IsEnabled(MUpravy);
   const TListView& via = LVPruchoziMista->List();
   if (via.Count() > 0) context.ReferencePlace = PlaceOfRow(via.Selected() != nullptr ? *via.Selected() : *via.Item(via.Count() - 1));
   THoverChoice c;

@@ -57,8 +57,7 @@ void TForm1::FormClose() {
   }
   SaveFormSettings();
   MapView.reset();
-  HandRulerTheMap();
-  HandGeocachingTheMap();
+  HandToolWindowsTheMap();
   // Nothing may keep the places of the map that goes.
   ClearRoute(true);
   WorkingMap.reset();
@@ -77,8 +76,7 @@ void TForm1::FormDestroy() {
   Catalogue.reset();
   Route.reset();
   MapView.reset();
-  HandRulerTheMap();
-  HandGeocachingTheMap();
   WorkingMap.reset();
+  HandToolWindowsTheMap();
   RemoveViewingCopies(TempFolder());
 }

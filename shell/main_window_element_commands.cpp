@@ -232,7 +232,8 @@ void TForm1::ShowCreationTool(int mode) {
   if (FPravitko == nullptr || MapView == nullptr) return;
   // The top right corner of the map.
   FPravitko->move(PBMapa->mapToGlobal(QPoint(PBMapa->width() - FPravitko->frameGeometry().width(), 0)));
-  FPravitko->ShowTool(mode, MPravitko, BPravitko, MapView.get(), Route.get(), &Progress);
+  FPravitko->CurrentRoute = [this] { return Route.get(); };
+  FPravitko->ShowTool(mode, MPravitko, BPravitko, MapView.get(), nullptr, &Progress);
   activateWindow();
 }
 

@@ -6,6 +6,7 @@
 // press handler, as the second press would, and the handlers' flags see the same sequence.
 
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
@@ -100,6 +101,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
                      type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+  if (watched == static_cast<QObject*>(IZemovid) && type == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent&>(*event).button() == Qt::LeftButton) {
+    IZemovidClick();
+    return true;
+  }
   if (watched == PBMapa || watched == IProfil) {
     const bool map = watched == PBMapa;
     if (type == QEvent::Paint && map) {

@@ -119,8 +119,8 @@ void TForm1::MExportObjektuDoPLTClick(int objectType) {
 void TForm1::CreateAdministratorExports() {
   if (MUpravy == nullptr) {
     MUpravy = Named(menuBar()->addMenu(QString::fromUtf8("&Úpravy")), "MUpravy");
-    MUpravy->setEnabled(false);
-    MUpravy->menuAction()->setVisible(false);
+    SetEnabled(MUpravy, false);
+    SetVisible(MUpravy, false);
   }
   CreateUndoCommands();
   const auto item = [this](const char* name, const char* caption) {

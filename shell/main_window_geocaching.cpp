@@ -58,7 +58,7 @@ void TForm1::OpenGeocaching() {
   PlaceGeocachingWindow();
   if (FNast != nullptr) FGeocaching->ServiceAddress = GeocachingAddressOf(*FNast);
   FGeocaching->CurrentRoute = [this] { return Route.get(); };
-  FGeocaching->Open(WorkingMap.get(), MapView.get(), Catalogue.get(), Route.get(), MGeocaching, BGeocaching,
+  FGeocaching->Open(WorkingMap.get(), MapView.get(), Catalogue.get(), nullptr, MGeocaching, BGeocaching,
                     &Progress);
 }
 
@@ -91,7 +91,7 @@ void TForm1::HandGeocachingTheMap() {
   FGeocaching->Region = WorkingMap.get();
   FGeocaching->Map = MapView.get();
   FGeocaching->Catalogue = Catalogue.get();
-  FGeocaching->Route = Route.get();
+  FGeocaching->Route = nullptr;
   FGeocaching->CurrentRoute = [this] { return Route.get(); };
   if (MapView == nullptr && FGeocaching->isVisible()) FGeocaching->close();
 }

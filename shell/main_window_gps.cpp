@@ -53,7 +53,8 @@ void TForm1::OpenGpsWindow() {
   FGps->OnMapDrawn = [this] { IMapa->update(); };
   FGps->OnMapChanged = [this] { SetMapModified(true); };
   PlaceToolWindow(*FGps);
-  FGps->Open(WorkingMap.get(), MapView.get(), Catalogue.get(), Route.get(), MGps, BGps, MUlozitOblast, BUlozitOblast,
+  FGps->CurrentRoute = [this] { return Route.get(); };
+  FGps->Open(WorkingMap.get(), MapView.get(), Catalogue.get(), nullptr, MGps, BGps, MUlozitOblast, BUlozitOblast,
              &Progress, &ILItinerar, &Names);
 }
 
@@ -85,7 +86,8 @@ void TForm1::HandGpsWindowTheMap() {
   FGps->Map = MapView.get();
   FGps->Region = WorkingMap.get();
   FGps->Catalogue = Catalogue.get();
-  FGps->Route = Route.get();
+  FGps->Route = nullptr;
+  FGps->CurrentRoute = [this] { return Route.get(); };
   if (MapView == nullptr && FGps->isVisible()) FGps->close();
 }
 

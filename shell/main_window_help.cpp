@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "model/constants.h"
 #include "model/program_folders.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/shell/desktop_shell.h"
@@ -39,23 +40,44 @@ void TForm1::MFAQClick() { DesktopShell().OpenUrl(HomePage() + "index.php?strank
 
 void TForm1::MKontaktClick() { DesktopShell().OpenUrl(HomePage() + "index.php?stranka=kontakt"); }
 
+void TForm1::IZemovidClick() {
+  DesktopShell().OpenUrl(FNast != nullptr ? PartnerPageOf(*FNast) : "https://" + PartnerSiteHost + "/");
+}
+
 void TForm1::MStrankaOblastiClick(int mapId) {
   if (mapId > 0) DesktopShell().OpenUrl(HomePage() + "index.php?stranka=oblast&id=" + IntToStr(mapId));
 }
 
-void TForm1::PrepareMapPageItem() {
+void TForm1::ClearMapPageItem() {
   if (MStrankaOblasti == nullptr) return;
-  for (QAction* item : MStrankaOblasti->actions()) {
-    MStrankaOblasti->removeAction(item);
+  for (QAction* item : MStrankaOblastiMapy->actions()) {
+    MStrankaOblastiMapy->removeAction(item);
     item->deleteLater();
   }
-  // One item per open map with a page; the sample map (ID 0) has none.
+  MStrankaOblasti->setMenu(nullptr);
+  MStrankaOblasti->setProperty("Tag", 0);
+  MStrankaOblasti->setEnabled(false);
+}
+
+void TForm1::PrepareMapPageItem() {
+  if (MStrankaOblasti == nullptr) return;
+  ClearMapPageItem();
+  // The sample map (ID 0) has no page.
+  if (Catalogue->OpenHeaders->Count() == 1) {
+    const int id = Catalogue->OpenHeaders->Item(0)->ID;
+    if (id <= 0) return;
+    MStrankaOblasti->setProperty("Tag", id);
+    MStrankaOblasti->setEnabled(true);
+    return;
+  }
   for (const THlavickaOblasti* header : *Catalogue->OpenHeaders) {
     if (header->ID <= 0) continue;
-    QAction* item = MStrankaOblasti->addAction(ToQString(header->Name));
+    QAction* item = MStrankaOblastiMapy->addAction(ToQString(header->Name));
     item->setProperty("Tag", header->ID);
     const int id = header->ID;
     connect(item, &QAction::triggered, this, [this, id] { MStrankaOblastiClick(id); });
   }
-  MStrankaOblasti->setEnabled(!MStrankaOblasti->actions().isEmpty());
+  if (MStrankaOblastiMapy->actions().isEmpty()) return;
+  MStrankaOblasti->setMenu(MStrankaOblastiMapy);
+  MStrankaOblasti->setEnabled(true);
 }

@@ -44,7 +44,7 @@ void TForm1::ConnectKeys() {
 }
 
 void TForm1::UpdateEditShortcuts() {
-  const bool live = MUpravy->menuAction()->isVisible() && MUpravy->menuAction()->isEnabled();
+  const bool live = IsVisible(MUpravy) && IsEnabled(MUpravy);
   for (QAction* item : MUpravy->actions()) item->setShortcutContext(live ? Qt::WindowShortcut : Qt::WidgetShortcut);
 }
 

@@ -72,14 +72,14 @@ namespace {
 // The program's forms in their order of creation, the main window first.
 std::vector<QWidget*> ProgramForms(TForm1* mainWindow) {
   std::vector<QWidget*> forms{mainWindow};
-  for (QWidget* form : {static_cast<QWidget*>(FAdmin), static_cast<QWidget*>(FDetailTrasy), static_cast<QWidget*>(FExportObr),
-                        static_cast<QWidget*>(FNast),
-                        static_cast<QWidget*>(FMedia),
+  for (QWidget* form : {static_cast<QWidget*>(FAdmin), static_cast<QWidget*>(FMedia),
                         static_cast<QWidget*>(FSev), static_cast<QWidget*>(FSpojenaOblast),
                         static_cast<QWidget*>(FDetailMedia),
                         static_cast<QWidget*>(FKontrolor),
                         static_cast<QWidget*>(FImportObj), static_cast<QWidget*>(FMisto), static_cast<QWidget*>(FObjekt),
-                        static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FNastDeniku),
+                        static_cast<QWidget*>(FOblast), static_cast<QWidget*>(FDetailTrasy),
+                        static_cast<QWidget*>(FExportObr), static_cast<QWidget*>(FNast),
+                        static_cast<QWidget*>(FNastDeniku),
                         static_cast<QWidget*>(FDenik), static_cast<QWidget*>(FVylet),
                         static_cast<QWidget*>(FVysvetlivky), static_cast<QWidget*>(FExportHtml),
                         static_cast<QWidget*>(FStatistika), static_cast<QWidget*>(FCesta),

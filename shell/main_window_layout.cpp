@@ -121,14 +121,25 @@ void TForm1::CreateRightPanel() {
   GBMista = Named(new QGroupBox(Text("Místa")), "GBMista");
   EMisto = Named(new QLineEdit, "EMisto");
   LVMista = PlaceList("LVMista", ILItinerar, false);
+  BZobrazInfo = Named(new QPushButton(Text("Info...")), "BZobrazInfo");
+  BPridejMisto = Named(new QPushButton(Text("Do trasy")), "BPridejMisto");
+  BMapa = Named(new QPushButton(Text("Mapa")), "BMapa");
+  auto* placeButtons = new QHBoxLayout;
+  for (QPushButton* button : {BZobrazInfo, BPridejMisto, BMapa}) {
+    button->setEnabled(false);
+    placeButtons->addWidget(button);
+  }
   auto* placesLayout = new QVBoxLayout(GBMista);
   placesLayout->addWidget(EMisto);
   placesLayout->addWidget(LVMista, 1);
+  placesLayout->addLayout(placeButtons);
 
   // The partner panel: this build has no partner logo to show, so it stays hidden.
   PZemovid = Named(new QWidget, "PZemovid");
   LPartner = Named(new QLabel(Text("Hlavní partner ")), "LPartner");
   IZemovid = Named(new QLabel, "IZemovid");
+  IZemovid->setCursor(Qt::PointingHandCursor);
+  IZemovid->installEventFilter(this);
   auto* partnerLayout = new QHBoxLayout(PZemovid);
   partnerLayout->addWidget(LPartner);
   partnerLayout->addWidget(IZemovid, 1);

@@ -144,14 +144,14 @@ void TForm1::BuildWorkingMap(bool draw) {
   PrepareMapPageItem();
 
   LVMista->List().Clear();
+  LVMistaSelectItem();
 
   // The bars scroll the map whether they are shown or not; the preference shows them.
   SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
   SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
   CancelRuler();
   MapView = std::make_unique<TMapa>();
-  HandRulerTheMap();
-  HandGeocachingTheMap();
+  HandToolWindowsTheMap();
   ApplyMapOptions();
   AttachMapView();
   MapView->ZoomToRegion();
@@ -171,8 +171,7 @@ void TForm1::CloseMap() {
   HideBubbles();
   DropToolElements();
   MapView.reset();
-  HandRulerTheMap();
-  HandGeocachingTheMap();
+  HandToolWindowsTheMap();
   if (Route != nullptr) ClearRoute(true);
   SetMapModified(false);
   SetEnabledAll(false, MZpet, BZpet, MVpred, BVpred, MUpravy, BAdministrace,
@@ -180,8 +179,7 @@ void TForm1::CloseMap() {
                 CMeritkoMapyWidget, BCelaMapa, BPriblizitMapu, BOddalitMapu);
   SetVisibleAll(false, MPripojitOblast, MOdpojitOblast);
   SetEnabled(MRezimUprav, true);
-  ClearRunTimeItems(MStrankaOblasti);
-  SetEnabled(MStrankaOblasti, false);
+  ClearMapPageItem();
 
   EMisto->clear();
   SetCaption(BaseCaption());

@@ -68,10 +68,15 @@ void TForm1::CreateMainMenu() {
   MUlozitOblast->setVisible(false);
   MAktualizace = Item(MMapa, "MAktualizace", "&Stahování a aktualizace...");
   connect(MAktualizace, &QAction::triggered, this, &TForm1::MAktualizaceClick);
-  MStrankaOblasti = Submenu(MMapa, "MStrankaOblasti", "I&nformace o mapě...");
+  MStrankaOblasti = Item(MMapa, "MStrankaOblasti", "I&nformace o mapě...");
   MStrankaOblasti->setEnabled(false);
+  MStrankaOblastiMapy = new QMenu(MMapa);
+  // With a submenu the item only opens it; its tag is a map of its own only without one.
+  connect(MStrankaOblasti, &QAction::triggered, this, [this] {
+    if (MStrankaOblasti->menu() == nullptr) MStrankaOblastiClick(MStrankaOblasti->property("Tag").toInt());
+  });
   MImport = Submenu(MMapa, "MImport", "&Import");
-  MImport->setEnabled(false);
+  SetEnabled(MImport, false);
   MMapa->addSeparator();
   MKonec = Item(MMapa, "MKonec", "&Konec");
   connect(MKonec, &QAction::triggered, this, &QWidget::close);

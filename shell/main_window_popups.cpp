@@ -95,6 +95,7 @@ void TForm1::CreatePopUpMenus() {
   SetEnabledAll(false, MInformaceZakazane, MOznacitZakazane);
   PopUpMista = Named(new QMenu(this), "PopUpMista");
   MInformaceMista = Item(PopUpMista, "MInformaceMista", "Informace");
+  Pidatmstodotrasy1 = Item(PopUpMista, "Pidatmstodotrasy1", "Přidat do trasy");
   MZakazanyUzel2 = Item(PopUpMista, "MZakazanyUzel2", "Nevést trasu přes");
   SetEnabled(PopUpMista, false);
   PopUpItinerar = Named(new QMenu(this), "PopUpItinerar");

@@ -92,7 +92,7 @@ void TForm1::LayOutNow() {
 
 void TForm1::RefreshRoute(bool refill, bool redraw, bool fit, TProgressBar* bar, int share) {
   CancelRuler();
-  HandRulerTheMap();
+  HandToolWindowsTheMap();
   Profile = std::make_unique<TProfil>();
   PuntikProfil.SetVisible(false);
   if (PTrasa->isHidden()) {

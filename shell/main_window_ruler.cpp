@@ -41,7 +41,8 @@ void TForm1::MPravitkoClick() {
   // At the top right of the map.
   const QPoint corner = PBMapa->mapToGlobal(QPoint(PBMapa->width(), 0));
   FPravitko->move(corner.x() - FPravitko->frameGeometry().width(), corner.y());
-  FPravitko->ShowTool(0, MPravitko, BPravitko, MapView.get(), Route.get(), &Progress);
+  FPravitko->CurrentRoute = [this] { return Route.get(); };
+  FPravitko->ShowTool(0, MPravitko, BPravitko, MapView.get(), nullptr, &Progress);
 }
 
 bool TForm1::RulerShown() const { return FPravitko != nullptr && FPravitko->isVisible(); }
@@ -64,13 +65,18 @@ void TForm1::SyncRulerAnchor() {
   MouseY = FPravitko->LastY = y;
 }
 
-void TForm1::HandRulerTheMap() {
-  // The GPS records window follows the same changes of the map view and the route.
+void TForm1::HandToolWindowsTheMap() {
   HandGpsWindowTheMap();
+  HandGeocachingTheMap();
+  HandRulerTheMap();
+}
+
+void TForm1::HandRulerTheMap() {
   if (FPravitko == nullptr) return;
   // First, so that closing touches no map that is gone.
   FPravitko->Map = MapView.get();
-  FPravitko->Route = Route.get();
+  FPravitko->Route = nullptr;
+  FPravitko->CurrentRoute = [this] { return Route.get(); };
   if (MapView == nullptr && FPravitko->isVisible()) FPravitko->close();
 }
 

@@ -56,6 +56,7 @@ void TForm1::MNastaveniClick(const QObject* sender) {
 }
 
 void TForm1::ApplySettings() {
+  CancelRuler();
   ApplyDiaryItineraryColumns();
   SBMapaHorizWidget->setVisible(FNast->MapaPosuvneListy);
   SBMapaVertWidget->setVisible(FNast->MapaPosuvneListy);
@@ -89,6 +90,7 @@ void TForm1::MZobrazovatOznaceniClick() {
   if (MZobrazovatOznaceni == nullptr) return;
   MZobrazovatOznaceni->setChecked(!MZobrazovatOznaceni->isChecked());
   if (WorkingMap == nullptr || MapView == nullptr) return;
+  CancelRuler();
   ApplyMapOptions();
   RedrawMap(false);
 }

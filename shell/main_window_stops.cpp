@@ -83,7 +83,7 @@ void TForm1::EMistoChange() {
     EMisto->setSelection(completion.SelStart, completion.SelLength);
   }
   // The list's commands wait for the user's own choice of a row.
-  SetEnabled(PopUpMista, false);
+  SetEnabledAll(false, PopUpMista, BZobrazInfo, BPridejMisto, BMapa);
 }
 
 bool TForm1::EMistoKeyPress(int key) {
@@ -115,9 +115,13 @@ void TForm1::LVMistaKeyPress(int key) {
   if (TUzel* place = SelectedPlace(LVMista)) Driver().InsertAfterSelectedStop(place);
 }
 
+void TForm1::BPridejMistoClick() {
+  if (TUzel* place = SelectedPlace(LVMista)) Driver().InsertAfterSelectedStop(place);
+}
+
 void TForm1::LVMistaSelectItem() {
   TUzel* place = SelectedPlace(LVMista);
-  SetEnabled(PopUpMista, place != nullptr);
+  SetEnabledAll(place != nullptr, PopUpMista, BZobrazInfo, BPridejMisto, BMapa);
   if (place != nullptr) HighlightPlaceOnMap(place);
 }
 
@@ -250,6 +254,11 @@ void TForm1::ConnectStopLists() {
     if (!IgnoreSelection) LVMistaSelectItem();
   };
   connect(EMisto, &QLineEdit::textChanged, this, &TForm1::EMistoChange);
+  connect(BZobrazInfo, &QPushButton::clicked, this, &TForm1::BZobrazInfoClick);
+  connect(BPridejMisto, &QPushButton::clicked, this, &TForm1::BPridejMistoClick);
+  connect(BMapa, &QPushButton::clicked, this, &TForm1::BMapaClick);
+  connect(Pidatmstodotrasy1, &QAction::triggered, this, &TForm1::BPridejMistoClick);
+  connect(LVMista, &QAbstractItemView::doubleClicked, this, &TForm1::BPridejMistoClick);
   connect(BPruchoziPred, &QToolButton::clicked, this, &TForm1::BPruchoziPredClick);
   connect(BPruchoziZa, &QToolButton::clicked, this, &TForm1::BPruchoziZaClick);
   connect(BPruchoziSmaz, &QToolButton::clicked, this, &TForm1::BPruchoziSmazClick);

@@ -6,6 +6,7 @@
 #include "preferences/service_addresses.h"
 #include "preferences/ui/settings_dialog.h"
 #include "regions/ui/update_dialog.h"
+#include "shell/about_box.h"
 #include "shell/main_window.h"
 
 void TForm1::PrepareUpdateDialog() {
@@ -27,5 +28,13 @@ void TForm1::CheckForMapUpdates() {
   FAktualizace->Catalogue = Catalogue.get();
   FAktualizace->OpenMapUpdated = false;
   if (!FAktualizace->FillUpdateList(false)) return;
+  // The splash stays on top: the question and the dialog would open beneath it.
+  QWidget* splash = Splash.Window();
+  const bool splashShown = splash != nullptr && splash->isVisible();
+  if (splashShown) splash->hide();
   if (AskMessage("NalezenyAktualizace", 3, 2) == 0) ExecuteModal(*FAktualizace);
+  if (splashShown && FAbout != nullptr && Splash.Window() == FAbout) {
+    FAbout->Execute(false, Catalogue.get());
+    Splash.Start(FAbout);
+  }
 }

@@ -61,6 +61,7 @@ class TFGeocaching : public QWidget {
   // The route as it is when the map is drawn: the main window's route is made anew and dropped
   // while the window is shown, so a stored pointer would outlive it. Without it, Route.
   std::function<TTrasa*()> CurrentRoute;
+  TTrasa* DrawnRoute() const { return CurrentRoute ? CurrentRoute() : Route; }
   // The base of the cache links that GPX files lack.
   AnsiString ServiceAddress = DefaultGeocachingAddress;
   TMessageTexts* Messages;
@@ -109,7 +110,6 @@ class TFGeocaching : public QWidget {
   // The cache leaves the catalogue and is freed.
   void FreeCache(TWpt* cache);
   void RedrawMap();
-  TTrasa* DrawnRoute() const { return CurrentRoute ? CurrentRoute() : Route; }
   void OpenWebPage(const TWpt* cache);
   // The files chosen in the open dialog; false when cancelled.
   bool ChooseFiles(std::vector<AnsiString>& paths);

@@ -266,7 +266,7 @@ void TFGps::UpdateTabCaptions() {
 
 void TFGps::DrawMap() {
   if (Map == nullptr) return;
-  Map->Draw(Route, nullptr, true, 2);
+  Map->Draw(DrawnRoute(), nullptr, true, 2);
   if (OnMapDrawn) OnMapDrawn();
 }
 

@@ -57,6 +57,10 @@ class TFGps : public QWidget {
   TMapa* Map = nullptr;
   TStat* Catalogue = nullptr;
   TTrasa* Route = nullptr;
+  // The route as it is when the map is drawn: the main window makes its route anew and drops
+  // it while the window is shown, so a stored pointer would outlive it. Without it, Route.
+  std::function<TTrasa*()> CurrentRoute;
+  TTrasa* DrawnRoute() const { return CurrentRoute ? CurrentRoute() : Route; }
   QAction* GpsMenuItem = nullptr;
   QAbstractButton* GpsToolButton = nullptr;
   QAction* SaveMapMenuItem = nullptr;

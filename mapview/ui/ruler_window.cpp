@@ -134,7 +134,7 @@ void TFPravitko::ClearMeasurement() {
   LV->List().Clear();
   if (Map != nullptr) Map->RulerPoints->DeleteAll();
   if (Active && Map != nullptr) {
-    Map->Draw(Route, nullptr, false, 2);
+    Map->Draw(DrawnRoute(), nullptr, false, 2);
     if (Progress != nullptr) Progress->SetPosition(0);
   }
   Active = false;

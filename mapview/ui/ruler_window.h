@@ -4,6 +4,7 @@
 // the caption what the map editing tools want clicked. The main window adds the points.
 
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui/list_view.h"
 
@@ -39,6 +40,10 @@ class TFPravitko : public QWidget {
   bool Active = false;  // a point has been clicked
   TTrasa* Route = nullptr;
   TMapa* Map = nullptr;  // its RulerPoints are the clicked polyline
+  // The route as it is when the map is drawn: the main window makes its route anew while the
+  // window is shown. Without it, Route.
+  std::function<TTrasa*()> CurrentRoute;
+  TTrasa* DrawnRoute() const { return CurrentRoute ? CurrentRoute() : Route; }
   int MonitorPpi = 96;
 
   void ShowTool(int mode, QAction* menuItem, QAbstractButton* toolButton, TMapa* map, TTrasa* route,

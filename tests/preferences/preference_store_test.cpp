@@ -233,7 +233,8 @@ TEST_F(PreferenceStore, WritesExactlyTheStoredKeys) {
   expected["Profil"].insert("TypCesty");
   expected["Itinerar"].insert("Sloupec");
   expected["Trasa"].insert({"Typ", "Znaceni"});
-  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap", "ServerGeocaching", "SouborCA", "ServerDeniku"});
+  expected["Prostredi"].insert({"Jazyk", "SlozkaMap", "ServerStranek", "ServerMap", "ServerGeocaching", "SouborCA", "ServerDeniku",
+                                 "ServerPartnera"});
 
   TRegIniFile store(RegistryKeyPath, StoreFile());
   ASSERT_TRUE(ReadFrom({}).WriteSettings(store));
@@ -457,7 +458,11 @@ TEST(ServiceAddresses, HostsAreSettingsWithThePlaceholdersAsDefaults) {
     EXPECT_EQ(GeocachingAddressOf(n), "https://" + GeocachingHost) << bad;
     n.ProstrediServerDeniku = bad;
     EXPECT_EQ(OnlineDiaryAddressOf(n), "https://" + OnlineDiaryHost) << bad;
+    n.ProstrediServerPartnera = bad;
+    EXPECT_EQ(PartnerPageOf(n), "https://" + PartnerSiteHost + "/") << bad;
   }
+  n.ProstrediServerPartnera = "mapy.partner.example.org";
+  EXPECT_EQ(PartnerPageOf(n), "https://mapy.partner.example.org/");
   n.ProstrediServerDeniku = "127.0.0.1:8443";
   EXPECT_EQ(OnlineDiaryAddressOf(n), "https://127.0.0.1:8443");
   n.ProstrediServerGeocaching = "caches.example.org";

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -192,16 +193,42 @@ TEST_F(AboutAndLinks, TheMapPageItemListsEveryOpenMapWithAPage) {
   form.Catalogue->OpenHeaders->Add(form.Catalogue->Headers->FindById(105));
   form.Catalogue->OpenHeaders->Add(sample);
   form.PrepareMapPageItem();
-  ASSERT_EQ(form.MStrankaOblasti->actions().size(), 1);
+  ASSERT_EQ(form.MStrankaOblasti->menu(), form.MStrankaOblastiMapy);
+  ASSERT_EQ(form.MStrankaOblastiMapy->actions().size(), 1);
   EXPECT_TRUE(form.MStrankaOblasti->isEnabled());
-  form.MStrankaOblasti->actions()[0]->trigger();
+  form.MStrankaOblastiMapy->actions()[0]->trigger();
   EXPECT_EQ(shell_->Urls, std::vector<std::string>{"https://snehostopy.example.net/snehostopy/index.php?stranka=oblast&id=105"});
 
   form.Catalogue->OpenHeaders->Clear();
   form.Catalogue->OpenHeaders->Add(sample);
   form.PrepareMapPageItem();
-  EXPECT_TRUE(form.MStrankaOblasti->actions().isEmpty());
+  EXPECT_TRUE(form.MStrankaOblastiMapy->actions().isEmpty());
   EXPECT_FALSE(form.MStrankaOblasti->isEnabled());
+  form.MStrankaOblasti->trigger();
+  EXPECT_EQ(shell_->Urls.size(), 1u);  // the sample map has no page to open
+}
+
+TEST_F(AboutAndLinks, WithOneMapOpenTheMapPageItemIsItselfTheCommand) {
+  InstallSeamMaps();
+  TForm1& form = Window();
+  form.Catalogue->ScanMapFolder(maps);
+  form.Catalogue->OpenHeaders->Clear();
+  form.Catalogue->OpenHeaders->Add(form.Catalogue->Headers->FindById(106));
+  form.PrepareMapPageItem();
+  EXPECT_EQ(form.MStrankaOblasti->menu(), nullptr);
+  EXPECT_TRUE(form.MStrankaOblastiMapy->actions().isEmpty());
+  ASSERT_TRUE(form.MStrankaOblasti->isEnabled());
+  form.MStrankaOblasti->trigger();
+  EXPECT_EQ(shell_->Urls, std::vector<std::string>{"https://snehostopy.example.net/snehostopy/index.php?stranka=oblast&id=106"});
+}
+
+TEST_F(AboutAndLinks, ThePartnerLogoOpensThePartnersHomePage) {
+  preferences.ProstrediServerPartnera = "mapy.partner.example.org";
+  TForm1& form = Window();
+  EXPECT_TRUE(form.PZemovid->isHidden());  // this build has no logo to show
+  QTest::mouseClick(form.IZemovid, Qt::LeftButton);
+  EXPECT_EQ(shell_->Urls, std::vector<std::string>{"https://mapy.partner.example.org/"});
+  EXPECT_EQ(form.IZemovid->cursor().shape(), Qt::PointingHandCursor);
 }
 
 }  // namespace

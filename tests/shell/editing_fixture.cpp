@@ -39,7 +39,6 @@ TForm1& EditingTest::Editing() {
   TForm1& form = Shown();
   // Edit mode as the user turns it on: the edit commands shown, the edit menu enabled.
   if (!form.MRezimUprav->isChecked()) form.MRezimUprav->trigger();
-  form.MUpravy->setEnabled(true);
   return form;
 }
 

@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTreeWidget>
 #include <ctime>
 
 #include "platform/text/date_time.h"
+#include "model/ui/message_box.h"
 #include "regions/ui/update_dialog.h"
+#include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/worker_threads.h"
 #include "tests/regions/map_service_fixture.h"
@@ -91,6 +94,28 @@ TEST_F(MapUpdates, TheStartUpCheckAsksOnlyWhenTheNoticeIsTickedAndMapsAreOffered
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], Message("NalezenyAktualizace"));
   EXPECT_NE(LoadedMap(maps, "105")->Name, "Mapa 105 nova");  // nothing installed
+}
+
+TEST_F(MapUpdates, TheStartUpQuestionIsAskedWithTheSplashClosedWhichThenShowsAgain) {
+  TForm1& form = Window();
+  dialog_->CBUpozorneniNaAktualizace->setChecked(true);
+  FAbout = new TFAbout(&form);
+  FAbout->Execute(false, form.Catalogue.get());
+  form.Splash.Start(FAbout);
+  ASSERT_TRUE(FAbout->isVisible());
+  bool splashDuringQuestion = true;
+  AnswerDialog([&](QDialog& shown) {
+    splashDuringQuestion = FAbout->isVisible();
+    dynamic_cast<TFZprava&>(shown).B2->click();  // not now
+  });
+  form.CheckForMapUpdates();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_FALSE(splashDuringQuestion);
+  EXPECT_TRUE(FAbout->isVisible());
+  EXPECT_EQ(form.Splash.Window(), FAbout);
+  EXPECT_EQ(form.Splash.Alpha(), TSplashFade::Opaque);
+  form.Splash.Finish();
+  FAbout = nullptr;
 }
 
 }  // namespace

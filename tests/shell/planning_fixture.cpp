@@ -199,3 +199,24 @@ bool PlanningTest::Redrawn() {
   const QImage& picture = BitmapImage(Window().IMapa->Bitmap());
   return picture.pixel(picture.width() / 2, picture.height() / 2) != QColor(Qt::magenta).rgb();
 }
+
+void PlanningTest::PlanShortRoute(TForm1& form) {
+  TUzel* from = nullptr;
+  for (TUzel* place : *form.WorkingMap->Places) {
+    if (place->WayCount() >= 2) {
+      from = place;
+      break;
+    }
+  }
+  ASSERT_NE(from, nullptr);
+  const THrana* first = from->Way(1);
+  TUzel* middle = first->Place1 == from ? first->Place2 : first->Place1;
+  const THrana* second = middle->Way(1) != first || middle->WayCount() < 2 ? middle->Way(1) : middle->Way(2);
+  TUzel* to = second->Place1 == middle ? second->Place2 : second->Place1;
+  form.LVPruchoziMista->List().Clear();
+  form.InsertViaPlace(0, from);
+  form.InsertViaPlace(1, to == from ? middle : to);
+  form.SearchRoute(false, false);
+  ASSERT_NE(form.Route, nullptr);
+  form.RouteModified = false;
+}

@@ -23,6 +23,9 @@ class PlanningTest : public ShellTest {
   // place within the double click's reach of its pixel, spread out from west to east.
   // With withPictogram only places whose pictogram is drawn, which a single click takes.
   std::vector<TUzel*> DrawnPlaces(int count, bool withPictogram = false);
+  // A route of the working map from its first place of two ways to a place two ways on,
+  // planned through the via list.
+  void PlanShortRoute(TForm1& form);
 
   // Qt's events on a surface of the window, at a pixel of it.
   static void Press(QWidget* surface, QPoint at, Qt::MouseButton button = Qt::LeftButton,

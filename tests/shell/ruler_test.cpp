@@ -185,6 +185,35 @@ TEST_F(Ruler, ClosingTheMapClosesTheRulerAndLeavesNoMapBehind) {
   EXPECT_EQ(FPravitko->Map, nullptr);
 }
 
+TEST_F(Ruler, AppliedSettingsAndTheMarkingSwitchEndAMeasurementWithoutARoute) {
+  const std::pair<const char*, void (TForm1::*)()> commands[] = {
+      {"settings applied", &TForm1::ApplySettings},
+      {"marking objects switched", &TForm1::MZobrazovatOznaceniClick},
+  };
+  TForm1& form = Shown();
+  ASSERT_EQ(form.Route, nullptr);
+  // The marking switch, as a build that has the item gives it.
+  QAction marking;
+  marking.setCheckable(true);
+  form.MZobrazovatOznaceni = &marking;
+  form.MPravitkoClick();
+  for (const auto& [name, command] : commands) {
+    ClickAt(a);
+    ClickAt(b);
+    ASSERT_TRUE(FPravitko->Active) << name;
+    (form.*command)();
+    EXPECT_FALSE(FPravitko->Active) << name;
+    EXPECT_EQ(FPravitko->Length, 0) << name;
+    EXPECT_EQ(form.MapView->RulerPoints->Count(), 0) << name;
+    // The next click starts a new measurement at zero.
+    ClickAt(c);
+    EXPECT_EQ(Rows().Item(0)->Caption, "0") << name;
+    EXPECT_EQ(form.MapView->RulerPoints->Count(), 1) << name;
+    form.CancelRuler();
+  }
+  form.MZobrazovatOznaceni = nullptr;
+}
+
 TEST(RulerRows, RoundingOfLengthsAndClickedCoordinates) {
   EXPECT_EQ(RulerKmText(1.2345), "1.235");
   EXPECT_EQ(RulerKmText(0.0004), "0");
