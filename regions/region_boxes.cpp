@@ -1,6 +1,7 @@
 #include "regions/region_boxes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -132,26 +133,48 @@ class TRegionBoxes::TIdSet {
   void Seal() {
     std::sort(ids_.begin(), ids_.end());
     ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
-    if (ids_.size() <= kFewIds) return;
+    few_.fill(std::numeric_limits<int32_t>::min());  // no element's ID, nor the -1 of a null
+    if (ids_.size() <= few_.size()) {
+      std::copy(ids_.begin(), ids_.end(), few_.begin());
+      return;
+    }
     first_ = ids_.front();
     bits_.assign((static_cast<size_t>(ids_.back() - first_) >> 6) + 1, 0);
     for (int32_t id : ids_) bits_[static_cast<size_t>(id - first_) >> 6] |= uint64_t{1} << ((id - first_) & 63);
   }
   bool Contains(int32_t id) const {
-    if (ids_.size() <= kFewIds) return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+    if (ids_.size() <= few_.size()) {
+      // Without branches: a scan of a list's IDs runs several at a time.
+      bool found = false;
+      for (int32_t named : few_) found |= id == named;
+      return found;
+    }
     if (id < first_ || id > ids_.back()) return false;
     return ((bits_[static_cast<size_t>(id - first_) >> 6] >> ((id - first_) & 63)) & 1) != 0;
   }
   size_t Size() const { return ids_.size(); }
 
  private:
-  static constexpr size_t kFewIds = 4;
   std::vector<int32_t> ids_;
+  std::array<int32_t, 8> few_{};
   std::vector<uint64_t> bits_;  // from first_, once there are more than a few
   int32_t first_ = 0;
 };
 
 namespace {
+
+// How many entries from a and b, stepping by step (1 or -1), are the same; at most count.
+template <class T>
+size_t SameRun(const T* a, const T* b, size_t count, std::ptrdiff_t step) {
+  constexpr size_t kBlock = 512;
+  size_t n = 0;
+  for (; n + kBlock <= count; n += kBlock) {
+    const std::ptrdiff_t at = step > 0 ? static_cast<std::ptrdiff_t>(n) : -static_cast<std::ptrdiff_t>(n + kBlock - 1);
+    if (std::memcmp(a + at, b + at, kBlock * sizeof(T)) != 0) break;
+  }
+  while (n < count && a[step * static_cast<std::ptrdiff_t>(n)] == b[step * static_cast<std::ptrdiff_t>(n)]) ++n;
+  return n;
+}
 
 // Brings a copy of a list (elements, their values and IDs) to the list as it stands, where
 // only the elements with an ID in named may have been added, removed, moved or changed: the
@@ -162,16 +185,23 @@ bool FollowList(std::vector<Element*>& elements, std::vector<Value>& values, std
                 std::span<Element* const> list, const IdSet& named, Make make, std::vector<Element*>& found) {
   std::vector<size_t> marked;  // the copy's named elements
   if (named.Size() > 0) {
-    for (size_t i = 0; i < ids.size(); ++i) {
-      if (named.Contains(ids[i])) marked.push_back(i);
+    constexpr size_t kBlock = 256;
+    for (size_t first = 0; first < ids.size(); first += kBlock) {
+      const size_t last = std::min(ids.size(), first + kBlock);
+      bool any = false;
+      for (size_t i = first; i < last; ++i) any |= named.Contains(ids[i]);
+      if (!any) continue;
+      for (size_t i = first; i < last; ++i) {
+        if (named.Contains(ids[i])) marked.push_back(i);
+      }
     }
   }
   const size_t oldCount = elements.size(), newCount = list.size();
   const size_t shorter = std::min(oldCount, newCount);
-  size_t head = 0;
-  while (head < shorter && elements[head] == list[head]) ++head;
-  size_t tail = 0;
-  while (tail < shorter - head && elements[oldCount - 1 - tail] == list[newCount - 1 - tail]) ++tail;
+  const size_t head = SameRun(elements.data(), list.data(), shorter, 1);
+  const size_t tail = oldCount == 0 || newCount == 0
+                          ? 0
+                          : SameRun(elements.data() + oldCount - 1, list.data() + newCount - 1, shorter - head, -1);
   // Named elements that stand where they stood: changed in place.
   for (size_t m : marked) {
     if (m >= head && m < oldCount - tail) continue;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/route_search_reference.h"
@@ -169,6 +170,42 @@ TEST(RouteGoalSearch, LandmarksMadeAsideOnALargeMap) {
   call.preference = 5;
   Search(SearchPassTowardStart, *grid, grid->places.front(), grid->places.back(), call, avoid);
   grid.reset();
+}
+
+// The graph made aside while a large map opens, with the place list walked meanwhile as a
+// drawing walks it: handed over, it gives the legs a graph made at the first search gives; a
+// making not handed over leaves the map to make its own.
+TEST(RouteGoalSearch, GraphMadeWhileTheMapOpens) {
+  auto grid = std::make_unique<TGridMap>(11, TLengths::Metres, 142);
+  TSearchCall call;
+  TUkazateleNaUzly avoid;
+  const TRouteWayFilter filter{call.wayTypes, call.markings, call.onlyMarked, call.noCycleEntry};
+  TOblast& map = grid->m.map;
+  {
+    TSearchGraphMaking unused(map, filter, call.preference, call.strength);
+  }
+  EXPECT_EQ(map.SearchGraph, nullptr);
+
+  TSearchGraphMaking making(map, filter, call.preference, call.strength);
+  int32_t walked = 0;
+  for (TUzel* place = map.Places->First(); place != nullptr; place = map.Places->Next()) walked += place->ID > 0;
+  EXPECT_GT(walked, 0);
+  making.HandOver(map);
+  ASSERT_NE(map.SearchGraph, nullptr);
+  const TRouteSearchGraph* handed = map.SearchGraph.get();
+  std::vector<std::pair<TUzel*, TUzel*>> pairs;
+  std::vector<TOutcome> legs;
+  for (int pair = 0; pair < 4; ++pair) {
+    pairs.emplace_back(grid->places[grid->random() % grid->places.size()],
+                       grid->places[grid->random() % grid->places.size()]);
+    legs.push_back(Search(SearchPassTowardStart, *grid, pairs.back().first, pairs.back().second, call, avoid));
+  }
+  EXPECT_EQ(map.SearchGraph.get(), handed) << "the first search made the graph again";
+  map.ForgetSearchGraph();
+  for (size_t pair = 0; pair < pairs.size(); ++pair) {
+    EXPECT_EQ(legs[pair], Search(SearchPassOnGraph, *grid, pairs[pair].first, pairs[pair].second, call, avoid))
+        << pair;
+  }
 }
 
 // Equal costs: the leg through the place first in the list, whichever of the two the bounds
