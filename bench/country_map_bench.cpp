@@ -8,9 +8,11 @@
 //   alternating with the redraw. "made afresh" notes a change besides (as the map's own
 //   operations do), so that the views' box copy is made again instead of following the
 //   journal: what every edit cost before. Target: an edit's drawing at most 5 ms more than
-//   the plain redraw.
+//   the plain redraw;
+// - zoom clicks on one kept canvas, from the whole region in to a tenth and out again: the
+//   click that lands at a tenth and the one that lands back at the whole region.
 //
-// The summary at the end gives the medians of the rounds.
+// The summary at the end gives the medians and 95th percentiles of the rounds.
 
 #include <benchmark/benchmark.h>
 
@@ -104,7 +106,8 @@ TUzel* EditedPlace(const TMapa& view) {
   double best = 1e300;
   const double lon = view.ViewLon + kWidth / view.ScaleX / 2, lat = view.ViewLat - kHeight / view.ScaleY / 2;
   for (TUzel* place : *Region().Places) {
-    const double d = (place->Longitude - lon) * (place->Longitude - lon) + (place->Latitude - lat) * (place->Latitude - lat);
+    const double d = (place->Longitude - lon) * (place->Longitude - lon) +
+                     (place->Latitude - lat) * (place->Latitude - lat);
     if (d < best) {
       best = d;
       nearest = place;
@@ -128,7 +131,7 @@ void BM_DrawingAfterAnEdit(benchmark::State& state) {
   Show(view, bitmap, 0.1);
   view.Draw(nullptr, nullptr, true, 2);
   TUzel* place = EditedPlace(view);
-  double by = std::getenv("BY") ? std::atof(std::getenv("BY")) : 0.0005;
+  double by = 0.0005;
   const auto draw = [&](const std::string& what) {
     const auto begin = std::chrono::steady_clock::now();
     view.Draw(nullptr, nullptr, true, 2);
@@ -163,13 +166,62 @@ void BM_DrawingAfterAnEdit(benchmark::State& state) {
   }
 }
 
+// The program's zoom clicks at the view's centre on one kept canvas, from the whole region in
+// to about a tenth of its width (13 clicks of x1.2) and out again; each round's clicks that
+// land at a tenth and back at the whole region are kept.
+constexpr int kClicksToATenth = 13;
+
+void BM_ZoomClicks(benchmark::State& state) {
+  TBitmap bitmap(kWidth, kHeight);
+  TMapa view;
+  Show(view, bitmap, 1);
+  view.Draw(nullptr, nullptr, true, 2);
+  const auto click = [&](bool in, const char* what) {
+    if (in) {
+      view.ZoomIn(kWidth / 2, kHeight / 2);
+    } else {
+      view.ZoomOut(kWidth / 2, kHeight / 2);
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    view.Draw(nullptr, nullptr, true, 2);
+    const double ms = MsSince(begin);
+    if (what != nullptr) rounds[what].push_back(ms);
+  };
+  for (auto _ : state) {
+    for (int n = 1; n <= kClicksToATenth; ++n)
+      click(true, n == kClicksToATenth ? "zoom click in, at a tenth" : nullptr);
+    for (int n = kClicksToATenth - 1; n >= 0; --n) {
+      click(false, n == kClicksToATenth - 1 ? "zoom click out, near a tenth"
+                   : n == 0                 ? "zoom click out, whole region"
+                                            : nullptr);
+    }
+  }
+}
+
+double Percentile95(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, values.size() * 95 / 100)];
+}
+
 BENCHMARK(BM_FirstDrawing)->Arg(100)->Arg(10)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawingAfterAnEdit)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawingAfterAnEdit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ZoomClicks)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PrintSummary() {
   if (rounds.empty()) return;
-  std::printf("\n%d places, 1920 x 1080\n%-40s %7s %10s\n", PlaceCount(), "drawing", "rounds", "median ms");
-  for (const auto& [what, ms] : rounds) std::printf("%-40s %7zu %10.1f\n", what.c_str(), ms.size(), Median(ms));
+  std::printf("\n%d places, 1920 x 1080\n%-40s %7s %10s %7s\n", PlaceCount(), "drawing", "rounds",
+              "median ms", "p95 ms");
+  for (const auto& [what, ms] : rounds) {
+    std::printf("%-40s %7zu %10.1f %7.1f\n", what.c_str(), ms.size(), Median(ms), Percentile95(ms));
+  }
   const double redraw = Median(rounds["redraw"]);
   bool met = true;
   for (const char* what : {"after an edit", "after its undo", "after its redo"}) {

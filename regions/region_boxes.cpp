@@ -21,7 +21,8 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-constexpr TGeoBox kWholePlane{.East = kInfinity, .North = kInfinity, .West = -kInfinity, .South = -kInfinity, .Empty = false};
+constexpr TGeoBox kWholePlane{
+    .East = kInfinity, .North = kInfinity, .West = -kInfinity, .South = -kInfinity, .Empty = false};
 
 // A box that is not a number or is turned inside out culls nothing: the callers' own tests
 // then decide as they would without the copy.
@@ -102,7 +103,8 @@ Box ObjectBox(const TEntita* object) {
 
 template <class Position>
 Position PositionOf(const TUzel* place) {
-  return place != nullptr ? Position{place->Longitude, place->Latitude} : Position{std::nan(""), std::nan("")};
+  return place != nullptr ? Position{place->Longitude, place->Latitude}
+                          : Position{std::nan(""), std::nan("")};
 }
 
 template <class Element>
@@ -140,7 +142,8 @@ class TRegionBoxes::TIdSet {
     }
     first_ = ids_.front();
     bits_.assign((static_cast<size_t>(ids_.back() - first_) >> 6) + 1, 0);
-    for (int32_t id : ids_) bits_[static_cast<size_t>(id - first_) >> 6] |= uint64_t{1} << ((id - first_) & 63);
+    for (int32_t id : ids_)
+      bits_[static_cast<size_t>(id - first_) >> 6] |= uint64_t{1} << ((id - first_) & 63);
   }
   bool Contains(int32_t id) const {
     if (ids_.size() <= few_.size()) {
@@ -151,6 +154,29 @@ class TRegionBoxes::TIdSet {
     }
     if (id < first_ || id > ids_.back()) return false;
     return ((bits_[static_cast<size_t>(id - first_) >> 6] >> ((id - first_) & 63)) & 1) != 0;
+  }
+  // The positions in ids of the IDs in the set, in order. A list of a million elements is
+  // scanned for every edit: with a few IDs, one named ID at a time over a block, which the
+  // compiler runs several IDs a step.
+  void FindIn(const std::vector<int32_t>& ids, std::vector<size_t>& at) const {
+    if (ids_.empty()) return;
+    constexpr size_t kBlock = 512;
+    for (size_t first = 0; first < ids.size(); first += kBlock) {
+      const size_t count = std::min(ids.size() - first, kBlock);
+      const int32_t* block = ids.data() + first;
+      int any = 0;
+      if (ids_.size() <= few_.size()) {
+        for (int32_t named : ids_) {
+          for (size_t i = 0; i < count; ++i) any |= static_cast<int>(block[i] == named);
+        }
+      } else {
+        for (size_t i = 0; i < count; ++i) any |= static_cast<int>(Contains(block[i]));
+      }
+      if (any == 0) continue;
+      for (size_t i = 0; i < count; ++i) {
+        if (Contains(block[i])) at.push_back(first + i);
+      }
+    }
   }
   size_t Size() const { return ids_.size(); }
 
@@ -169,39 +195,35 @@ size_t SameRun(const T* a, const T* b, size_t count, std::ptrdiff_t step) {
   constexpr size_t kBlock = 512;
   size_t n = 0;
   for (; n + kBlock <= count; n += kBlock) {
-    const std::ptrdiff_t at = step > 0 ? static_cast<std::ptrdiff_t>(n) : -static_cast<std::ptrdiff_t>(n + kBlock - 1);
+    const std::ptrdiff_t at =
+        step > 0 ? static_cast<std::ptrdiff_t>(n) : -static_cast<std::ptrdiff_t>(n + kBlock - 1);
     if (std::memcmp(a + at, b + at, kBlock * sizeof(T)) != 0) break;
   }
-  while (n < count && a[step * static_cast<std::ptrdiff_t>(n)] == b[step * static_cast<std::ptrdiff_t>(n)]) ++n;
+  while (n < count && a[step * static_cast<std::ptrdiff_t>(n)] == b[step * static_cast<std::ptrdiff_t>(n)])
+    ++n;
   return n;
 }
 
 // Brings a copy of a list (elements, their values and IDs) to the list as it stands, where
 // only the elements with an ID in named may have been added, removed, moved or changed: the
 // copy's other elements must stand in the list in the same order, or false. The named
-// elements of the list get make(element) and are appended to found.
+// elements of the list get make(element) and are appended to found. unchanged: the list's
+// stamp says no entry was added, removed or moved since the copy was made.
 template <class Element, class Value, class IdSet, class Make>
 bool FollowList(std::vector<Element*>& elements, std::vector<Value>& values, std::vector<int32_t>& ids,
-                std::span<Element* const> list, const IdSet& named, Make make, std::vector<Element*>& found) {
+                std::span<Element* const> list, bool unchanged, const IdSet& named, Make make,
+                std::vector<Element*>& found) {
   std::vector<size_t> marked;  // the copy's named elements
-  if (named.Size() > 0) {
-    constexpr size_t kBlock = 256;
-    for (size_t first = 0; first < ids.size(); first += kBlock) {
-      const size_t last = std::min(ids.size(), first + kBlock);
-      bool any = false;
-      for (size_t i = first; i < last; ++i) any |= named.Contains(ids[i]);
-      if (!any) continue;
-      for (size_t i = first; i < last; ++i) {
-        if (named.Contains(ids[i])) marked.push_back(i);
-      }
-    }
-  }
+  named.FindIn(ids, marked);
   const size_t oldCount = elements.size(), newCount = list.size();
   const size_t shorter = std::min(oldCount, newCount);
-  const size_t head = SameRun(elements.data(), list.data(), shorter, 1);
-  const size_t tail = oldCount == 0 || newCount == 0
-                          ? 0
-                          : SameRun(elements.data() + oldCount - 1, list.data() + newCount - 1, shorter - head, -1);
+  // An unchanged list needs no walk to find where it differs.
+  const size_t head =
+      unchanged && oldCount == newCount ? oldCount : SameRun(elements.data(), list.data(), shorter, 1);
+  const size_t tail =
+      oldCount == 0 || newCount == 0
+          ? 0
+          : SameRun(elements.data() + oldCount - 1, list.data() + newCount - 1, shorter - head, -1);
   // Named elements that stand where they stood: changed in place.
   for (size_t m : marked) {
     if (m >= head && m < oldCount - tail) continue;
@@ -247,8 +269,8 @@ bool FollowList(std::vector<Element*>& elements, std::vector<Value>& values, std
     const size_t common = std::min(replaced, part.size());
     std::copy(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(common), at);
     if (part.size() > replaced) {
-      array.insert(at + static_cast<std::ptrdiff_t>(common), part.begin() + static_cast<std::ptrdiff_t>(common),
-                   part.end());
+      array.insert(at + static_cast<std::ptrdiff_t>(common),
+                   part.begin() + static_cast<std::ptrdiff_t>(common), part.end());
     } else {
       array.erase(at + static_cast<std::ptrdiff_t>(common), at + static_cast<std::ptrdiff_t>(replaced));
     }
@@ -329,9 +351,11 @@ bool TRegionBoxes::FollowJournal(TOblast& map) {
   // the first that differs between the two or that one of them has not applied.
   const std::vector<size_t> oldHashes = lineHashes_;
   const std::vector<TLineElements> oldElements = lineElements_;
-  const int64_t oldLast = std::min<int64_t>(state_.JournalPosition, static_cast<int64_t>(oldHashes.size()) - 1);
+  const int64_t oldLast =
+      std::min<int64_t>(state_.JournalPosition, static_cast<int64_t>(oldHashes.size()) - 1);
   NoteJournal(map);
-  const int64_t newLast = std::min<int64_t>(map.JournalPosition, static_cast<int64_t>(lineHashes_.size()) - 1);
+  const int64_t newLast =
+      std::min<int64_t>(map.JournalPosition, static_cast<int64_t>(lineHashes_.size()) - 1);
   int64_t common = 0;
   while (common < static_cast<int64_t>(std::min(oldHashes.size(), lineHashes_.size())) &&
          oldHashes[static_cast<size_t>(common)] == lineHashes_[static_cast<size_t>(common)]) {
@@ -342,10 +366,17 @@ bool TRegionBoxes::FollowJournal(TOblast& map) {
   const auto name = [&](const TLineElements& line) {
     TIdSet* set = nullptr;
     switch (static_cast<TJournalElement>(line.Element)) {
-      case TJournalElement::Place: set = &places; break;
-      case TJournalElement::Way: set = &ways; break;
-      case TJournalElement::Object: set = &objects; break;
-      default: return;
+      case TJournalElement::Place:
+        set = &places;
+        break;
+      case TJournalElement::Way:
+        set = &ways;
+        break;
+      case TJournalElement::Object:
+        set = &objects;
+        break;
+      default:
+        return;
     }
     set->Add(line.Id);
     set->Add(line.OtherId);
@@ -357,8 +388,9 @@ bool TRegionBoxes::FollowJournal(TOblast& map) {
   objects.Seal();
 
   std::vector<TUzel*> foundPlaces;
-  if (!FollowList(places_, positions_, placeIds_, EntriesOf(*map.Places), places,
-                  [](const TUzel* place) { return PositionOf<TPosition>(place); }, foundPlaces)) {
+  if (!FollowList(
+          places_, positions_, placeIds_, EntriesOf(*map.Places), state_.PlaceStamp == map.Places->Stamp(),
+          places, [](const TUzel* place) { return PositionOf<TPosition>(place); }, foundPlaces)) {
     return false;
   }
   // A way's line runs from and to its end places.
@@ -371,9 +403,10 @@ bool TRegionBoxes::FollowJournal(TOblast& map) {
   if (places.Size() + ways.Size() + objects.Size() > kMostFollowed) return false;
   std::vector<THrana*> foundWays;
   std::vector<TEntita*> foundObjects;
-  if (!FollowList(ways_, wayBoxes_, wayIds_, EntriesOf(*map.Ways), ways, WayBox<TBox>, foundWays) ||
-      !FollowList(objects_, objectBoxes_, objectIds_, EntriesOf(*map.Objects), objects, ObjectBox<TBox>,
-                  foundObjects)) {
+  if (!FollowList(ways_, wayBoxes_, wayIds_, EntriesOf(*map.Ways), state_.WayStamp == map.Ways->Stamp(), ways,
+                  WayBox<TBox>, foundWays) ||
+      !FollowList(objects_, objectBoxes_, objectIds_, EntriesOf(*map.Objects),
+                  objectStamp_ == map.Objects->Stamp(), objects, ObjectBox<TBox>, foundObjects)) {
     return false;
   }
   NoteStamps(map);
@@ -381,7 +414,8 @@ bool TRegionBoxes::FollowJournal(TOblast& map) {
 }
 
 bool TRegionBoxes::IsCurrentFor(const TOblast& map) const {
-  return state_ == TMapState::Of(map) && objectList_ == map.Objects.get() && objectStamp_ == map.Objects->Stamp();
+  return state_ == TMapState::Of(map) && objectList_ == map.Objects.get() &&
+         objectStamp_ == map.Objects->Stamp();
 }
 
 std::shared_ptr<const TRegionBoxes> TRegionBoxes::Current(TOblast& map) {
@@ -402,8 +436,8 @@ std::shared_ptr<const TRegionBoxes> TRegionBoxes::Current(TOblast& map) {
 bool TRegionBoxes::SameAs(const TRegionBoxes& other) const {
   return ways_ == other.ways_ && places_ == other.places_ && objects_ == other.objects_ &&
          SameBytes(wayBoxes_, other.wayBoxes_) && SameBytes(positions_, other.positions_) &&
-         SameBytes(objectBoxes_, other.objectBoxes_) && wayIds_ == other.wayIds_ && placeIds_ == other.placeIds_ &&
-         objectIds_ == other.objectIds_;
+         SameBytes(objectBoxes_, other.objectBoxes_) && wayIds_ == other.wayIds_ &&
+         placeIds_ == other.placeIds_ && objectIds_ == other.objectIds_;
 }
 
 bool TRegionBoxes::PlacesAndWaysBox(TGeoBox& box) const {
@@ -426,7 +460,8 @@ bool TRegionBoxes::PlacesAndWaysBox(TGeoBox& box) const {
     span.South = std::min(span.South, b.South);
     span.North = std::max(span.North, b.North);
   }
-  box = TGeoBox{.East = span.East, .North = span.North, .West = span.West, .South = span.South, .Empty = false};
+  box =
+      TGeoBox{.East = span.East, .North = span.North, .West = span.West, .South = span.South, .Empty = false};
   return true;
 }
 
