@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -205,6 +206,52 @@ TEST(RouteGoalSearch, GraphMadeWhileTheMapOpens) {
   for (size_t pair = 0; pair < pairs.size(); ++pair) {
     EXPECT_EQ(legs[pair], Search(SearchPassOnGraph, *grid, pairs[pair].first, pairs[pair].second, call, avoid))
         << pair;
+  }
+}
+
+// After the hand-over the landmarks are still being made aside from the graph alone: the map
+// edited, its lists changed (as joining another map changes them) or the map closed meanwhile
+// must neither disturb that making nor be disturbed by it.
+TEST(RouteGoalSearch, MapChangedOrClosedWhileTheHandedGraphMakesLandmarks) {
+  TSearchCall call;
+  TUkazateleNaUzly avoid;
+  const TRouteWayFilter filter{call.wayTypes, call.markings, call.onlyMarked, call.noCycleEntry};
+  const auto compare = [&](TGridMap& grid, const char* when) {
+    for (int pair = 0; pair < 3; ++pair) {
+      TUzel* start = grid.places[grid.random() % grid.places.size()];
+      TUzel* target = grid.places[grid.random() % grid.places.size()];
+      SCOPED_TRACE(testing::Message() << when << " pair " << pair);
+      EXPECT_EQ(Search(SearchPassTowardStart, grid, start, target, call, avoid),
+                Search(SearchPassOnGraph, grid, start, target, call, avoid));
+    }
+  };
+  const auto any = [](TGridMap& grid) { return grid.places[grid.random() % grid.places.size()]; };
+  const std::vector<std::pair<const char*, std::function<void(TGridMap&)>>> changes = {
+      {"a place moved and journalled",
+       [&](TGridMap& grid) {
+         TUzel* place = any(grid);
+         const AnsiString before = place->ToText();
+         place->Longitude += 0.001;
+         grid.m.map.AddJournalEntry("UPRAVA " + before + "@@@" + place->ToText());
+       }},
+      {"a way added", [&](TGridMap& grid) { grid.m.Way(any(grid), any(grid), 0.001, 4); }},
+      {"the map closed", [](TGridMap&) {}},
+  };
+  uint32_t seed = 20;
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    auto grid = std::make_unique<TGridMap>(seed++, TLengths::Metres, 142);
+    {
+      TSearchGraphMaking making(grid->m.map, filter, call.preference, call.strength);
+      making.HandOver(grid->m.map);
+    }
+    ASSERT_NE(grid->m.map.SearchGraph, nullptr);
+    change(*grid);
+    if (grid->m.map.SearchGraph->IsCurrentFor(grid->m.map)) {
+      grid.reset();  // closed with the landmarks being made
+      continue;
+    }
+    compare(*grid, what);
   }
 }
 
