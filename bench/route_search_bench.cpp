@@ -9,6 +9,14 @@
 // places, where the ratio is measured; one a mode on the largest (a leg there takes the
 // reference minutes), an indication only. Target at 100,000 places: the 99th percentile under
 // 10 ms a leg in every mode. The summary at the end gives the figures.
+//
+// The country-sized map of 1,000,000 places (a minute to make) is measured only with
+// SNEHOSTOPY_BENCH_MILLION=1 in the environment; there it has no reference, and its targets
+// are a 99th percentile of at most 30 ms a leg and a first leg after opening within 300 ms.
+// The first leg after opening is searched on a map whose graph the opening made aside
+// (TSearchGraphMaking, as the main window does while it draws the map) and, for comparison, on
+// one where the first search makes it; the making's own time, which the opening's drawing
+// runs beside, and the time until the landmarks are there are reported with it.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +24,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -36,6 +46,14 @@ constexpr int kModes = 7;
 constexpr int kStrength = 5;
 constexpr int kPairs = 100;  // per map
 constexpr double kMsTarget = 10;
+constexpr int kMillion = 1000000;
+constexpr double kMillionMsTarget = 30;
+constexpr double kFirstLegMsTarget = 300;
+
+bool MillionAsked() {
+  const char* million = std::getenv("SNEHOSTOPY_BENCH_MILLION");
+  return million != nullptr && *million == '1';
+}
 
 // The reference's share of the pairs: all of them on the smallest map, on the largest one pair
 // per mode (a leg there takes it minutes), each mode taking the next pairs.
@@ -246,8 +264,75 @@ void BM_MakeLandmarks(benchmark::State& state) {
   }
 }
 
+std::vector<int> MapSizes() {
+  std::vector<int> sizes{1000, 10000, 100000};
+  if (MillionAsked()) sizes.push_back(kMillion);
+  return sizes;
+}
+
+struct TFirstLegs {
+  std::vector<double> legMs;
+  double makingMs = 0;     // the graph made aside, priced
+  double landmarksMs = 0;  // from the hand-over until the landmarks are there
+};
+// By places and whether the opening made the graph.
+std::map<std::pair<int, bool>, TFirstLegs> firstLegs;
+
+// The first leg after the map was opened, in mode 0: each round a map fresh from the opening
+// (no search graph, or the one made aside handed over) and the next pair.
+void BM_FirstLegAfterOpening(benchmark::State& state) {
+  const int places = static_cast<int>(state.range(0));
+  const bool madeAside = state.range(1) != 0;
+  TBenchRegion& region = Region(places);
+  static const TPreferences preferences;
+  const TRouteWayFilter filter{preferences.wayTypes, preferences.markings, false, true};
+  TFirstLegs& legs = firstLegs[{places, madeAside}];
+  legs = {};
+  size_t pair = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    region.map->ForgetSearchGraph();
+    std::optional<TSearchGraphMaking> making;
+    const auto opened = std::chrono::steady_clock::now();
+    if (madeAside) {
+      making.emplace(*region.map, filter, 0, kStrength);
+      making->HandOver(*region.map);
+    }
+    const auto handed = std::chrono::steady_clock::now();
+    legs.makingMs += std::chrono::duration<double, std::milli>(handed - opened).count();
+    state.ResumeTiming();
+    const auto begin = std::chrono::steady_clock::now();
+    SearchLeg(SearchPassTowardStart, *region.map, region.pairs[pair++ % kPairs], 0, false);
+    legs.legMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    state.PauseTiming();
+    if (madeAside) {
+      region.map->SearchGraph->WaitForLandmarks();
+      legs.landmarksMs +=
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - handed).count();
+    }
+    state.ResumeTiming();
+  }
+  legs.makingMs /= static_cast<double>(state.iterations());
+  legs.landmarksMs /= static_cast<double>(state.iterations());
+  std::sort(legs.legMs.begin(), legs.legMs.end());
+  state.counters["median_ms"] = legs.legMs[legs.legMs.size() / 2];
+  state.counters["slowest_ms"] = legs.legMs.back();
+  state.counters["making_ms"] = legs.makingMs;
+  state.counters["landmarks_ms"] = legs.landmarksMs;
+  // What the other rounds searched stays out of the next benchmarks' way.
+  region.map->ForgetSearchGraph();
+  SearchLeg(SearchPassTowardStart, *region.map, region.pairs.front(), 0, false);
+}
+
+void FirstLegSizes(benchmark::internal::Benchmark* b) {
+  for (int places : MapSizes()) {
+    if (places < TRouteSearchGraph::kPlacesForLandmarksAside) continue;
+    for (int aside : {1, 0}) b->Args({places, aside});
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (int places : {1000, 10000, 100000}) {
+  for (int places : MapSizes()) {
     for (int mode = 0; mode < kModes; ++mode) b->Args({places, mode});
   }
 }
@@ -258,21 +343,24 @@ void ListScanSizes(benchmark::internal::Benchmark* b) {
   }
 }
 void SizesAndPasses(benchmark::internal::Benchmark* b) {
-  for (int places : {1000, 10000, 100000}) {
+  for (int places : MapSizes()) {
     for (int mode = 0; mode < kModes; ++mode) {
       for (int pass = 0; pass < 2; ++pass) b->Args({places, mode, pass});
     }
   }
 }
 
-BENCHMARK(BM_BuildSearchGraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSearchGraph)->Apply([](benchmark::internal::Benchmark* b) {
+  for (int places : MapSizes()) b->Arg(places);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLegAfterOpening)->Apply(FirstLegSizes)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeLandmarks)->Args({10000, 0})->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RouteSearch)->Apply(SizesAndPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameAsCostOrder)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgainstListScan)->Apply(ListScanSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintSummary() {
-  if (comparisons.empty() && legTimes.empty() && samePasses.empty()) return;
+  if (comparisons.empty() && legTimes.empty() && samePasses.empty() && firstLegs.empty()) return;
   std::printf("\nplaces mode  pairs  ours ms/leg  reference ms/leg     ratio  same legs\n");
   bool allSame = true;
   for (const auto& [key, c] : comparisons) {
@@ -303,6 +391,30 @@ void PrintSummary() {
   if (largestMeasured) {
     std::printf("target at 100,000 places (p99 under %.0f ms a leg in every mode): %s\n", kMsTarget,
                 targetsMet ? "met" : "MISSED");
+  }
+  bool millionMet = true, millionMeasured = false;
+  for (const auto& [key, t] : legTimes) {
+    if (key[0] != kMillion || key[2] != 0) continue;
+    millionMeasured = true;
+    millionMet = millionMet && t.p99 <= kMillionMsTarget;
+  }
+  if (millionMeasured) {
+    std::printf("target at 1,000,000 places (p99 at most %.0f ms a leg in every mode): %s\n", kMillionMsTarget,
+                millionMet ? "met" : "MISSED");
+  }
+
+  if (!firstLegs.empty()) {
+    std::printf("\nplaces graph made        legs  median ms  slowest ms  making ms  landmarks ms\n");
+    for (const auto& [key, legs] : firstLegs) {
+      if (legs.legMs.empty()) continue;
+      std::printf("%7d %-16s %5zu %10.1f %11.1f %10.1f %13.1f\n", key.first,
+                  key.second ? "while opening" : "at first leg", legs.legMs.size(), legs.legMs[legs.legMs.size() / 2],
+                  legs.legMs.back(), legs.makingMs, legs.landmarksMs);
+      if (key.first == kMillion && key.second) {
+        std::printf("target at 1,000,000 places (first leg after opening within %.0f ms): %s\n", kFirstLegMsTarget,
+                    legs.legMs.back() <= kFirstLegMsTarget ? "met" : "MISSED");
+      }
+    }
   }
 }
 

@@ -14,3 +14,15 @@ class TChangeNote {
  private:
   TOblast& map_;
 };
+
+// The same for an operation whose changes of elements are all journalled.
+class TJournalledChangeNote {
+ public:
+  explicit TJournalledChangeNote(TOblast& map) : map_(map) { map_.BeginJournalledChange(); }
+  TJournalledChangeNote(const TJournalledChangeNote&) = delete;
+  TJournalledChangeNote& operator=(const TJournalledChangeNote&) = delete;
+  ~TJournalledChangeNote() { map_.EndJournalledChange(); }
+
+ private:
+  TOblast& map_;
+};

@@ -262,7 +262,7 @@ TUzel* StepForward(TOblast& map, TJournalStep& step, int32_t& kind) {
 }  // namespace
 
 TUzel* TOblast::Undo(TTrasa* route, int32_t& kind) {
-  const TChangeNote changing(*this);
+  const TJournalledChangeNote changing(*this);
   SyncJournalMemos(*this);
   kind = jcNothing;
   // Saving empties the journal but keeps the position.
@@ -275,7 +275,7 @@ TUzel* TOblast::Undo(TTrasa* route, int32_t& kind) {
 }
 
 TUzel* TOblast::Redo(TTrasa* route, int32_t& kind) {
-  const TChangeNote changing(*this);
+  const TJournalledChangeNote changing(*this);
   SyncJournalMemos(*this);
   kind = jcNothing;
   if (JournalPosition + 1 >= Journal.Count()) return nullptr;

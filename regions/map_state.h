@@ -16,6 +16,7 @@ struct TMapState {
   const void* Ways = nullptr;
   uint64_t WayStamp = 0;
   uint64_t MapStamp = 0;
+  uint64_t JournalledStamp = 0;
   int32_t JournalLines = 0;
   int32_t JournalPosition = 0;
   size_t LastJournalLine = 0;  // hash
@@ -27,6 +28,7 @@ struct TMapState {
             map.Ways.get(),
             map.Ways->Stamp(),
             map.ChangeStamp(),
+            map.JournalledChangeStamp(),
             lines,
             map.JournalPosition,
             lines > 0 ? std::hash<std::string>()(map.Journal[lines - 1]) : 0};

@@ -52,6 +52,16 @@ TOblast::TOblast()
 
 void TOblast::NoteChange() { changeStamp_ = CursorListStamps.fetch_add(1, std::memory_order_relaxed) + 1; }
 
+void TOblast::BeginJournalledChange() {
+  ++journalledChangesUnderway_;
+  journalledChangeStamp_ = CursorListStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void TOblast::EndJournalledChange() {
+  --journalledChangesUnderway_;
+  journalledChangeStamp_ = CursorListStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 TOblast::~TOblast() {
   MediaStream.reset();
   const bool large = Places && Ways && Places->Count() + Ways->Count() > kFreedLaterFrom;

@@ -170,16 +170,23 @@ class TOblast : public THlavickaOblasti {
   // map afresh.
   void ForgetSearchGraph() { SearchGraph.reset(); }
 
-  // ---- Copies kept for speed (regions/region_boxes.h): made afresh after a change.
+  // ---- Copies kept for speed (regions/region_boxes.h): brought up to date after a change.
 
   // The boxes of the ways and map objects and the places' positions that views find their
   // elements by.
-  std::shared_ptr<const TRegionBoxes> Boxes;
+  std::shared_ptr<TRegionBoxes> Boxes;
   // Code that moves places or reshapes ways, other than by adding or removing list entries or
   // journal lines, calls this so that no copy made before is used again. The map's own
-  // loading, linking, trimming, edits, undo, redo and replay call it.
+  // loading, linking, trimming and replay call it.
   void NoteChange();
   uint64_t ChangeStamp() const { return changeStamp_; }
+  // Operations whose every change of places, ways and objects is told by the journal lines
+  // they add or step over (deletes, undo, redo) mark their beginning and end with these
+  // instead: the box copy then follows the lines, and no copy is taken up while one runs.
+  void BeginJournalledChange();
+  void EndJournalledChange();
+  uint64_t JournalledChangeStamp() const { return journalledChangeStamp_; }
+  bool JournalledChangeUnderway() const { return journalledChangesUnderway_ > 0; }
 
   // ---- The edit journal: appending, undo and redo, writing at save, replay of the file.
   // The change kinds of undo and redo and the line grammar: regions/journal_lines.h.
@@ -272,4 +279,6 @@ class TOblast : public THlavickaOblasti {
 
  private:
   uint64_t changeStamp_ = 0;
+  uint64_t journalledChangeStamp_ = 0;
+  int32_t journalledChangesUnderway_ = 0;
 };

@@ -142,7 +142,7 @@ void MergeWaysAt(TOblast& map, TUzel& place) {
 bool TOblast::DeletePlace(TUzel* place, TTrasa* route, const AnsiString& folder, TProgressBar* progress,
                           const AnsiString& refusalText, const AnsiString& questionText,
                           const TMessageBoxCall& message) {
-  const TChangeNote changing(*this);
+  const TJournalledChangeNote changing(*this);
   if (place == nullptr) return false;
   if (!MayDelete(*this, place->ID, route, [](TTrasa& r) -> TUkazateleNaUzly& { return *r.Places; }, folder, progress,
                  refusalText, questionText, message)) {
@@ -176,7 +176,7 @@ bool TOblast::DeletePlace(TUzel* place, TTrasa* route, const AnsiString& folder,
 
 bool TOblast::DeleteWay(THrana* way, TTrasa* route, const AnsiString& folder, TProgressBar* progress,
                         const AnsiString& refusalText, const AnsiString& questionText, const TMessageBoxCall& message) {
-  const TChangeNote changing(*this);
+  const TJournalledChangeNote changing(*this);
   if (way == nullptr) return false;
   if (!MayDelete(*this, way->ID, route, [](TTrasa& r) -> TUkazateleNaHrany& { return *r.Ways; }, folder, progress,
                  refusalText, questionText, message)) {
@@ -191,7 +191,7 @@ bool TOblast::DeleteWay(THrana* way, TTrasa* route, const AnsiString& folder, TP
 }
 
 bool TOblast::DeleteObject(TEntita* object) {
-  const TChangeNote changing(*this);
+  const TJournalledChangeNote changing(*this);
   if (object == nullptr) return false;
   AddJournalEntry(AnsiString(JournalDeletePrefix) + object->ToText());
   Objects->Delete(object);

@@ -53,11 +53,11 @@ class TPointerIndex {
     while (slots_[i].Key != nullptr && slots_[i].Key != key) i = (i + 1) & mask_;
     return slots_[i];
   }
-  void Rehash(size_t slots) {
-    std::vector<TSlot> old(slots, TSlot{});
+  void Rehash(size_t room) {
+    std::vector<TSlot> old(room, TSlot{});
     old.swap(slots_);
-    mask_ = slots - 1;
-    shift_ = 64 - std::countr_zero(slots);
+    mask_ = room - 1;
+    shift_ = 64 - std::countr_zero(room);
     for (const TSlot& slot : old) {
       if (slot.Key != nullptr) SlotOf(slot.Key) = slot;
     }

@@ -82,7 +82,7 @@ TRouteSearchGraph::TRouteSearchGraph(TOblast& map) : state_(TMapState::Of(map)) 
   places_.push_back({static_cast<int32_t>(arcs_.size()), -1, {}});
 }
 
-void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
+void TRouteSearchGraph::NumberPlaces(const TUkazateleNaUzly& list) {
   struct TListed {
     TUzel* Place;
     int32_t Position;
@@ -92,8 +92,9 @@ void TRouteSearchGraph::NumberPlaces(TUkazateleNaUzly& list) {
   std::vector<TListed> listed;
   int32_t position = 0;
   index_.Reserve(static_cast<size_t>(list.Count()));
-  for (TUzel* place = list.First(); place != nullptr; place = list.Next(), ++position) {
+  for (TUzel* place : list) {
     if (index_.Insert(place, 0)) listed.push_back({place, position, 0, {}});  // listed twice: the first position counts
+    ++position;
   }
   // Reading the places themselves is what waits on memory: done in parts, with each part's box.
   const std::vector<TGeoBox> boxes = MakeInParts(listed.size(), kMinPlacesPerRun, [&listed](size_t first, size_t last) {
@@ -257,4 +258,25 @@ double ArcCost(const TRouteSearchGraph::TArc& arc, int preference, int strength)
   inputs.OtherCycleMarking = (arc.Flags & TRouteSearchGraph::kOtherCycleMarking) != 0;
   inputs.OtherHikingMarking = (arc.Flags & TRouteSearchGraph::kOtherHikingMarking) != 0;
   return WayCost(inputs, arc.Climb, preference, strength);
+}
+
+TSearchGraphMaking::TSearchGraphMaking(TOblast& map, const TRouteWayFilter& filter, int preference, int strength) {
+  making_ = std::async(std::launch::async, [&map, arcFilter = TArcFilter(filter), preference, strength] {
+    auto graph = std::make_shared<TRouteSearchGraph>(map);
+    graph->PricedArcs(arcFilter, preference, strength);
+    // Landmarks read only the graph: on a large map they go on being made after the hand-over.
+    if (!graph->MayCostLessThanNothing(preference, strength)) graph->Landmarks();
+    return graph;
+  });
+}
+
+TSearchGraphMaking::~TSearchGraphMaking() {
+  if (making_.valid()) making_.wait();
+}
+
+void TSearchGraphMaking::HandOver(TOblast& map) {
+  if (!making_.valid()) return;
+  std::shared_ptr<TRouteSearchGraph> graph = making_.get();
+  if (!graph->IsCurrentFor(map)) return;
+  map.SearchGraph = graph;
 }

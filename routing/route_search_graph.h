@@ -142,8 +142,9 @@ class TRouteSearchGraph {
   struct TArcRun;
   // The arcs of the places numbered first to last - 1.
   TArcRun MakeArcs(size_t first, size_t last) const;
-  // The places of the list, each once, numbered along the curve.
-  void NumberPlaces(TUkazateleNaUzly& list);
+  // The places of the list, each once, numbered along the curve. The list's cursor is not
+  // used: the graph may be made on another thread while the list is walked.
+  void NumberPlaces(const TUkazateleNaUzly& list);
 
   TMapState state_;
   std::vector<TPlace> places_;  // one past the last: the end of the last place's arcs
@@ -171,6 +172,26 @@ class TRouteSearchGraph {
 // The map's search graph (TOblast::SearchGraph), made anew when the map has changed since it was
 // made.
 TRouteSearchGraph& SearchGraphOf(TOblast& map);
+
+// The map's search graph made on a thread of its own while the map opens, and priced for the
+// preferences the first leg will most likely ask for, so that the first search does not make
+// it. The making only reads the map: nothing may change the map's places, ways or lists, nor
+// free the map, until HandOver has returned or the making is destroyed.
+class TSearchGraphMaking {
+ public:
+  TSearchGraphMaking(TOblast& map, const TRouteWayFilter& filter, int preference, int strength);
+  // Waits for the making.
+  ~TSearchGraphMaking();
+  TSearchGraphMaking(const TSearchGraphMaking&) = delete;
+  TSearchGraphMaking& operator=(const TSearchGraphMaking&) = delete;
+
+  // Waits for the graph and gives it to the map, which must be the one it was made of, unless
+  // the map has changed meanwhile. On a large map its landmarks may still be being made aside.
+  void HandOver(TOblast& map);
+
+ private:
+  std::future<std::shared_ptr<TRouteSearchGraph>> making_;
+};
 
 // TRouteWayFilter::Allows for the arc's way entered at the neighbour.
 bool ArcAllowed(const TRouteSearchGraph::TArc& arc, const TArcFilter& filter);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QToolButton>
+#include <optional>
 #include <vector>
 
 #include "model/constants.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/screen_dpi.h"
 #include "regions/ui/open_map_dialog.h"
 #include "routing/route_list.h"
+#include "routing/route_search_graph.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
 #include "shell/file_problem_texts.h"
@@ -124,6 +126,15 @@ void TForm1::BuildWorkingMap(bool draw) {
   WorkingMap->BackupMap = FNast->ProstrediZalohovatOblast;
   WorkingMap->BackupRoutes = FNast->ProstrediZalohovatTrasy;
   WorkingMap->PlacesLeaving = [this](std::span<const TUzel* const> places) { LetPlacesGo(places); };
+  // A large map's search graph is made while the view is set up and drawn, which only read the
+  // map, and handed over before anything can change it.
+  std::optional<TSearchGraphMaking> graphMaking;
+  if (WorkingMap->Places->Count() >= TRouteSearchGraph::kPlacesForLandmarksAside) {
+    graphMaking.emplace(*WorkingMap,
+                        TRouteWayFilter{FNast->TrasaTyp, FNast->TrasaZnaceni, FNast->TrasaPouzeZnaceneCesty,
+                                        FNast->TrasaZakaz},
+                        FNast->TrasaPreference, FNast->TrasaSilaPreference);
+  }
 
   SetEnabledAll(true, MOtevritTrasu, MGeocaching, BGeocaching, MPravitko, BPravitko, MGps, BGps, MImport,
                 CMeritkoMapyWidget, BCelaMapa, BPriblizitMapu, BOddalitMapu);
@@ -156,6 +167,7 @@ void TForm1::BuildWorkingMap(bool draw) {
   AttachMapView();
   MapView->ZoomToRegion();
   if (draw) DrawMap(nullptr);
+  if (graphMaking) graphMaking->HandOver(*WorkingMap);
 
   Progress.SetPosition(0);
   BuildJoinMenu();

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/map_object.h"
+#include "model/place.h"
+#include "model/way.h"
 #include "model/way_polyline.h"
 #include "regions/region.h"
 #include "tests/support/region_builder.h"
@@ -200,3 +206,112 @@ TEST(RegionBoxes, MadeAfreshOnceTheMapHasChanged) {
 }
 
 }  // namespace
+
+// Journalled edits as the dialogs and the map make them, each followed by undo and redo: after
+// every step the copy kept through the journal must equal one made afresh, and must have been
+// kept, not made again.
+TEST(RegionBoxes, KeptThroughJournalledEditsUndoAndRedo) {
+  TSyntheticRegionSize size;
+  size.Places = 400;
+  std::unique_ptr<TOblast> map = BuildSyntheticRegion(size);
+  std::mt19937 random(3);
+  const auto nth = [&](auto& list) {
+    auto* element = list.First();
+    for (uint32_t n = random() % static_cast<uint32_t>(list.Count()); n > 0; --n) element = list.Next();
+    return element;
+  };
+  // Each changes the map and journals it; the name tells the failure.
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"a place moved and renamed, sorted in again",
+       [&] {
+         TUzel* place = nth(*map->Places);
+         const AnsiString before = place->ToText();
+         place->Longitude += 0.05;
+         place->Latitude -= 0.03;
+         place->Name = "Aaa " + std::to_string(random());
+         map->Places->Remove(place);
+         map->Places->InsertSortedByName(place);
+         map->AddJournalEntry("UPRAVA " + before + "@@@" + place->ToText());
+       }},
+      {"a way reshaped",
+       [&] {
+         THrana* way = nth(*map->Ways);
+         const AnsiString before = way->ToText();
+         way->Shape->Add(way->Place1->Longitude + 1, way->Place1->Latitude + 1);
+         map->AddJournalEntry("UPRAVA " + before + "@@@" + way->ToText());
+       }},
+      {"a place created",
+       [&] {
+         auto* place = new TUzel;
+         place->ID = map->Places->MaxId() + 1;
+         place->Name = "Mmm " + std::to_string(random());
+         place->Longitude = 16.3;
+         place->Latitude = 49.2;
+         map->Places->InsertSortedByName(place);
+         map->AddJournalEntry("VYTVORENI " + place->ToText());
+       }},
+      {"a way deleted",
+       [&] {
+         map->DeleteWay(nth(*map->Ways), nullptr, "", nullptr, "", "", {});
+       }},
+      {"a place and its ways deleted",
+       [&] {
+         map->DeletePlace(nth(*map->Places), nullptr, "", nullptr, "", "", {});
+       }},
+      {"an object moved",
+       [&] {
+         TEntita* object = nth(*map->Objects);
+         const AnsiString before = object->ToText();
+         object->Vertices->Add(17, 50);
+         map->AddJournalEntry("UPRAVA " + before + "@@@" + object->ToText());
+       }},
+      {"an object deleted", [&] { map->DeleteObject(nth(*map->Objects)); }},
+  };
+  TRegionBoxes::Current(*map);
+  const auto expectKept = [&](const std::string& what) {
+    const TRegionBoxes* kept = map->Boxes.get();
+    const auto current = TRegionBoxes::Current(*map);
+    EXPECT_EQ(current.get(), kept) << what << ": made again";
+    EXPECT_TRUE(current->SameAs(TRegionBoxes(*map))) << what;
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [what, edit] : edits) {
+      edit();
+      expectKept(what);
+      int32_t kind = 0;
+      map->Undo(nullptr, kind);
+      expectKept(std::string(what) + ", undone");
+      map->Redo(nullptr, kind);
+      expectKept(std::string(what) + ", redone");
+    }
+  }
+  // Two undos before the next drawing, then an edit that drops the redo tail.
+  int32_t kind = 0;
+  map->Undo(nullptr, kind);
+  map->Undo(nullptr, kind);
+  edits[1].second();
+  expectKept("undone twice, then edited");
+}
+
+// Changes the journal does not tell make the copy afresh, and it is still right.
+TEST(RegionBoxes, ChangesBesideTheJournalMakeItAfresh) {
+  TSyntheticRegionSize size;
+  size.Places = 200;
+  std::unique_ptr<TOblast> map = BuildSyntheticRegion(size);
+  TRegionBoxes::Current(*map);
+  // A place moved in its list without a line, and a journalled edit of another.
+  TUzel* moved = map->Places->First();
+  map->Places->Remove(moved);
+  map->Places->Add(moved);
+  TUzel* edited = map->Places->Last();
+  const AnsiString before = edited->ToText();
+  edited->Latitude += 1;
+  map->AddJournalEntry("UPRAVA " + before + "@@@" + edited->ToText());
+  EXPECT_TRUE(TRegionBoxes::Current(*map)->SameAs(TRegionBoxes(*map))) << "a list changed beside the journal";
+  // A noted change beside a journal line.
+  THrana* way = map->Ways->First();
+  way->Shape->Add(30, 60);
+  map->NoteChange();
+  map->AddJournalEntry("H;10");
+  EXPECT_TRUE(TRegionBoxes::Current(*map)->SameAs(TRegionBoxes(*map))) << "a noted change";
+}

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/route_search_reference.h"
@@ -169,6 +171,88 @@ TEST(RouteGoalSearch, LandmarksMadeAsideOnALargeMap) {
   call.preference = 5;
   Search(SearchPassTowardStart, *grid, grid->places.front(), grid->places.back(), call, avoid);
   grid.reset();
+}
+
+// The graph made aside while a large map opens, with the place list walked meanwhile as a
+// drawing walks it: handed over, it gives the legs a graph made at the first search gives; a
+// making not handed over leaves the map to make its own.
+TEST(RouteGoalSearch, GraphMadeWhileTheMapOpens) {
+  auto grid = std::make_unique<TGridMap>(11, TLengths::Metres, 142);
+  TSearchCall call;
+  TUkazateleNaUzly avoid;
+  const TRouteWayFilter filter{call.wayTypes, call.markings, call.onlyMarked, call.noCycleEntry};
+  TOblast& map = grid->m.map;
+  {
+    TSearchGraphMaking unused(map, filter, call.preference, call.strength);
+  }
+  EXPECT_EQ(map.SearchGraph, nullptr);
+
+  TSearchGraphMaking making(map, filter, call.preference, call.strength);
+  int32_t walked = 0;
+  for (TUzel* place = map.Places->First(); place != nullptr; place = map.Places->Next()) walked += place->ID > 0;
+  EXPECT_GT(walked, 0);
+  making.HandOver(map);
+  ASSERT_NE(map.SearchGraph, nullptr);
+  const TRouteSearchGraph* handed = map.SearchGraph.get();
+  std::vector<std::pair<TUzel*, TUzel*>> pairs;
+  std::vector<TOutcome> legs;
+  for (int pair = 0; pair < 4; ++pair) {
+    pairs.emplace_back(grid->places[grid->random() % grid->places.size()],
+                       grid->places[grid->random() % grid->places.size()]);
+    legs.push_back(Search(SearchPassTowardStart, *grid, pairs.back().first, pairs.back().second, call, avoid));
+  }
+  EXPECT_EQ(map.SearchGraph.get(), handed) << "the first search made the graph again";
+  map.ForgetSearchGraph();
+  for (size_t pair = 0; pair < pairs.size(); ++pair) {
+    EXPECT_EQ(legs[pair], Search(SearchPassOnGraph, *grid, pairs[pair].first, pairs[pair].second, call, avoid))
+        << pair;
+  }
+}
+
+// After the hand-over the landmarks are still being made aside from the graph alone: the map
+// edited, its lists changed (as joining another map changes them) or the map closed meanwhile
+// must neither disturb that making nor be disturbed by it.
+TEST(RouteGoalSearch, MapChangedOrClosedWhileTheHandedGraphMakesLandmarks) {
+  TSearchCall call;
+  TUkazateleNaUzly avoid;
+  const TRouteWayFilter filter{call.wayTypes, call.markings, call.onlyMarked, call.noCycleEntry};
+  const auto compare = [&](TGridMap& grid, const char* when) {
+    for (int pair = 0; pair < 3; ++pair) {
+      TUzel* start = grid.places[grid.random() % grid.places.size()];
+      TUzel* target = grid.places[grid.random() % grid.places.size()];
+      SCOPED_TRACE(testing::Message() << when << " pair " << pair);
+      EXPECT_EQ(Search(SearchPassTowardStart, grid, start, target, call, avoid),
+                Search(SearchPassOnGraph, grid, start, target, call, avoid));
+    }
+  };
+  const auto any = [](TGridMap& grid) { return grid.places[grid.random() % grid.places.size()]; };
+  const std::vector<std::pair<const char*, std::function<void(TGridMap&)>>> changes = {
+      {"a place moved and journalled",
+       [&](TGridMap& grid) {
+         TUzel* place = any(grid);
+         const AnsiString before = place->ToText();
+         place->Longitude += 0.001;
+         grid.m.map.AddJournalEntry("UPRAVA " + before + "@@@" + place->ToText());
+       }},
+      {"a way added", [&](TGridMap& grid) { grid.m.Way(any(grid), any(grid), 0.001, 4); }},
+      {"the map closed", [](TGridMap&) {}},
+  };
+  uint32_t seed = 20;
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    auto grid = std::make_unique<TGridMap>(seed++, TLengths::Metres, 142);
+    {
+      TSearchGraphMaking making(grid->m.map, filter, call.preference, call.strength);
+      making.HandOver(grid->m.map);
+    }
+    ASSERT_NE(grid->m.map.SearchGraph, nullptr);
+    change(*grid);
+    if (grid->m.map.SearchGraph->IsCurrentFor(grid->m.map)) {
+      grid.reset();  // closed with the landmarks being made
+      continue;
+    }
+    compare(*grid, what);
+  }
 }
 
 // Equal costs: the leg through the place first in the list, whichever of the two the bounds

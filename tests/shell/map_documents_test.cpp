@@ -19,6 +19,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/route.h"
+#include "routing/route_search_graph.h"
 #include "shell/component_state.h"
 #include "tests/platform/files/scratch_folder.h"
 #include "tests/shell/shell_fixture.h"
@@ -322,6 +323,28 @@ TEST_F(MapDocuments, AMapFileReadInPartOpensWhatWasReadAndSaysSo) {
   asked.clear();
   OpenMaps({105});
   EXPECT_TRUE(asked.empty()) << "a whole file is opened without a word";
+}
+
+// A map large enough for its search graph to be made while it opens: it has the graph for its
+// places once opened and once joined to another, and closing it while the graph's landmarks
+// are still being made aside leaves nothing reading it.
+TEST_F(MapDocuments, ALargeMapHasItsSearchGraphOnceOpenedAndJoined) {
+  layout.Columns = 150;
+  layout.Rows = 140;
+  layout.PlacesPerMedia = 0;
+  ASSERT_TRUE(WriteSeamRegions(maps, layout, 2));
+  OpenMaps({105});
+  TForm1& form = Window();
+  ASSERT_GE(form.WorkingMap->Places->Count(), TRouteSearchGraph::kPlacesForLandmarksAside);
+  ASSERT_NE(form.WorkingMap->SearchGraph, nullptr);
+  EXPECT_TRUE(form.WorkingMap->SearchGraph->IsCurrentFor(*form.WorkingMap));
+  EXPECT_EQ(form.WorkingMap->SearchGraph->PlaceCount(), form.WorkingMap->Places->Count());
+
+  form.MPripojOblastClick(106);
+  ASSERT_TRUE(form.SeveralMapsOpen);
+  ASSERT_NE(form.WorkingMap->SearchGraph, nullptr);
+  EXPECT_TRUE(form.WorkingMap->SearchGraph->IsCurrentFor(*form.WorkingMap)) << "the joined map's graph";
+  form.CloseMap();
 }
 
 }  // namespace
