@@ -159,8 +159,8 @@ void FillWayProfileRows(TListView& rows, TOblast& region, double lengthCoefficie
       const TBod& s = *way->Shape->Item(i);
       distance += DistanceKm(previousLon, previousLat, s.x, s.y) * k;
       walk.Distance.push_back(RoundToDecimals(distance, DistanceDecimals));
-      longitudes.push_back(s.x);
-      latitudes.push_back(s.y);
+      longitudes.push_back(double{s.x});  // values: the packed fields may be unaligned
+      latitudes.push_back(double{s.y});
       previousLon = s.x;
       previousLat = s.y;
     }

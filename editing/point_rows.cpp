@@ -27,8 +27,9 @@ void FillRows(TListView& rows, TBody& points, bool latitudeFirst) {
   for (int32_t i = 0; i < points.Count(); ++i) {
     TBod* point = points.Item(i);
     TListItem* row = rows.Add();
-    row->SubItems.Add(FloatToStr(latitudeFirst ? point->y : point->x));
-    row->SubItems.Add(FloatToStr(latitudeFirst ? point->x : point->y));
+    const double x = point->x, y = point->y;
+    row->SubItems.Add(FloatToStr(latitudeFirst ? y : x));
+    row->SubItems.Add(FloatToStr(latitudeFirst ? x : y));
     row->Data = point;
   }
   rows.EndUpdate();

@@ -40,8 +40,10 @@ int32_t ImportSeams(TOblast& region, TOblast& other) {
   for (TUzel* place : *other.Places) {
     if (place != nullptr && HasSeamInto(*place, region.ID)) answering.InsertSortedByName(place);
   }
-  const int32_t before = region.Journal.Count();
+  // Counted after the group opens: opening it drops any redo tail, so the count before would
+  // not tell this import's lines apart.
   region.AddJournalEntry(AnsiString(JournalGroupStart));
+  const int32_t opened = region.Journal.Count();
   int32_t count = 0;
   for (TUzel* place : *region.Places) {
     if (place == nullptr) continue;
@@ -66,7 +68,7 @@ int32_t ImportSeams(TOblast& region, TOblast& other) {
       JournalChange(region, record, *place);
     }
   }
-  if (region.Journal.Count() > before + 1) {
+  if (region.Journal.Count() > opened) {
     region.AddJournalEntry(AnsiString(JournalGroupEnd));
   } else {
     region.DropLastJournalEntry();

@@ -25,8 +25,8 @@ double ProposedSplitDistance(const THrana& way, const TUzel* place) {
   double toPlace = 0;
   for (int32_t i = 1; i <= n + 1; ++i) {
     const TBod* point = i <= n ? way.Shape->Item(i - 1) : nullptr;
-    const double x = point != nullptr ? point->x : way.Place2->Longitude;
-    const double y = point != nullptr ? point->y : way.Place2->Latitude;
+    const double x = point != nullptr ? double{point->x} : way.Place2->Longitude;
+    const double y = point != nullptr ? double{point->y} : way.Place2->Latitude;
     if (i == k) toPlace = total + DistanceKm(prevX, prevY, place->Longitude, place->Latitude);
     total += DistanceKm(prevX, prevY, x, y);
     prevX = x;

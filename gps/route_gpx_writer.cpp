@@ -81,8 +81,8 @@ class TGpxRouteWriter {
       std::vector<double> longitudes, latitudes;
       ForEachLeg(route_, [&](const THrana& way, const TUzel&, const TUzel& to, size_t, bool) {
         ForEachShapePoint(way, to, [&](const TBod& p) {
-          longitudes.push_back(p.x);
-          latitudes.push_back(p.y);
+          longitudes.push_back(double{p.x});  // values: the packed fields may be unaligned
+          latitudes.push_back(double{p.y});
         });
       });
       std::vector<double> heights(longitudes.size(), 0);

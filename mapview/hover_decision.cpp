@@ -31,8 +31,8 @@ double PartialLength(const THrana& way, double lon, double lat) {
   double p = 0;
   for (int32_t i = 1; i < k; ++i) {
     const TBod* vertex = way.Shape->Item(i - 1);
-    const double vx = vertex != nullptr ? vertex->x : way.Place2->Longitude;
-    const double vy = vertex != nullptr ? vertex->y : way.Place2->Latitude;
+    const double vx = vertex != nullptr ? double{vertex->x} : way.Place2->Longitude;
+    const double vy = vertex != nullptr ? double{vertex->y} : way.Place2->Latitude;
     p += DistanceKm(px, py, vx, vy);
     px = vx;
     py = vy;

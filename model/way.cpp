@@ -102,8 +102,8 @@ int32_t THrana::BestInsertIndex(double longitude, double latitude) const {
   double least = FarthestDegreeDistance;
   for (int32_t i = 1; i <= count + 1; ++i) {
     const TBod* point = i <= count ? Shape->Item(i - 1) : nullptr;
-    const double curX = point != nullptr ? point->x : Place2->Longitude;
-    const double curY = point != nullptr ? point->y : Place2->Latitude;
+    const double curX = point != nullptr ? double{point->x} : Place2->Longitude;
+    const double curY = point != nullptr ? double{point->y} : Place2->Latitude;
     const double added = WeightedDegreeDistance(prevX, prevY, longitude, latitude) +
                          WeightedDegreeDistance(curX, curY, longitude, latitude) - WeightedDegreeDistance(prevX, prevY, curX, curY);
     if (added < least) {

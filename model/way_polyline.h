@@ -11,7 +11,7 @@ void ForEachWayPoint(const THrana& way, Point point) {
   if (way.Place1 != nullptr) point(way.Place1->Longitude, way.Place1->Latitude);
   for (int32_t i = 0; i < way.Shape->Count(); ++i) {
     const TBod* shapePoint = way.Shape->Item(i);
-    point(shapePoint->x, shapePoint->y);
+    point(double{shapePoint->x}, double{shapePoint->y});
   }
   if (way.Place2 != nullptr) point(way.Place2->Longitude, way.Place2->Latitude);
 }

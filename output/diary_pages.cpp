@@ -111,7 +111,9 @@ bool TDiaryPagesWriter::WriteDiaryPages(const AnsiString& path, const AnsiString
       const AnsiString yearTitle = Utf8ToAnsi("Výlety v roce ") + IntToStr(year);
       WritePageHead(yearPage, look_, yearTitle);
       yearPage.Put("<body>\n<div>\n");
-      yearPage.Literal("<p><a href='../" + HtmlEscape(ExtractFileName(index.File)) + "'>Úvod</a> \n");
+      yearPage.Put("<p>");
+      yearPage.Link("../" + ExtractFileName(index.File), "Úvod");
+      yearPage.Put(" \n");
       for (int y : years) yearPage.Put("<a href='" + IntToStr(y) + ".htm'>" + IntToStr(y) + "</a> ");
       yearPage.Put("</p>\n<h1>" + yearTitle + "</h1>\n");
       yearPage.Put(AnsiString("<table style='border: 0px;") + (look_.FixedWidth ? " width: 100%;" : "") + "'>\n");

@@ -79,12 +79,33 @@ std::string Base64Lines(std::string_view bytes) {
   return encoded;
 }
 
+// A display name: a quoted string with its quotes and backslashes escaped, or encoded words.
+std::string DisplayName(const std::string& safeName) {
+  if (!IsPrintableAscii(safeName)) return EncodedWords(safeName);
+  std::string quoted = "\"";
+  for (const char c : safeName) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// A typed quoted string's text: the quotes gone, each escaped character as it stands.
+std::string Unquoted(std::string_view quoted) {
+  std::string text;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    if (quoted[i] == '\\' && i + 2 < quoted.size()) ++i;
+    text += quoted[i];
+  }
+  return text;
+}
+
 // "Name <address>" with the name encoded as needed; the bare address without a name.
 std::string Mailbox(std::string_view name, std::string_view address) {
   const std::string safeAddress = HeaderSafe(Trimmed(address));
   const std::string safeName = HeaderSafe(Trimmed(name));
   if (safeName.empty()) return safeAddress;
-  return (IsPrintableAscii(safeName) ? "\"" + safeName + "\"" : EncodedWords(safeName)) + " <" + safeAddress + ">";
+  return DisplayName(safeName) + " <" + safeAddress + ">";
 }
 
 // A recipient as typed: its name part encoded when it needs to be.
@@ -92,7 +113,7 @@ std::string Recipient(const std::string& typed) {
   const size_t open = typed.rfind('<');
   if (open == std::string::npos) return HeaderSafe(typed);
   std::string name = Trimmed(std::string_view(typed).substr(0, open));
-  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = Unquoted(name);
   const size_t close = typed.find('>', open);
   return Mailbox(name, std::string_view(typed).substr(open + 1, close == std::string::npos ? std::string::npos
                                                                                            : close - open - 1));
@@ -150,8 +171,7 @@ std::string EmailMessage(const TEmailContent& content, std::string_view recipien
   message += "Date: " + std::string(date) + "\r\n";
   if (content.ReadReceipt) {
     const std::string name = HeaderSafe(Trimmed(content.FromName));
-    message += "Disposition-Notification-To: " +
-               (IsPrintableAscii(name) ? "\"" + name + "\"" : EncodedWords(name)) + " <" +
+    message += "Disposition-Notification-To: " + DisplayName(name) + " <" +
                HeaderSafe(Trimmed(content.FromAddress)) + ">\r\n";
   }
   message += "MIME-Version: 1.0\r\n";

@@ -82,6 +82,12 @@ void THtmlPage::Put(std::string_view ansi) {
   bytes_.append(ansi.substr(from));
 }
 
+void THtmlPage::Link(std::string_view ansiHref, std::string_view utf8Caption) {
+  Put("<a href='" + HtmlEscape(ansiHref) + "'>");
+  Literal(utf8Caption);
+  Put("</a>");
+}
+
 void THtmlPage::Literal(std::string_view utf8) {
   for (unsigned char c : utf8) {
     if (c >= 0x80) {

@@ -44,6 +44,8 @@ class THtmlPage {
   void Literal(std::string_view utf8);
   // User text, escaped.
   void Escaped(std::string_view ansi) { Put(HtmlEscape(ansi)); }
+  // A link to an address in Windows-1250 (escaped here) with the program's own caption in UTF-8.
+  void Link(std::string_view ansiHref, std::string_view utf8Caption);
 
   const std::string& Bytes() const { return bytes_; }
   // Written atomically; false, with an existing file unchanged, when that failed.

@@ -30,6 +30,12 @@ int PictureSide(int side) { return std::max(side, MinPictureSide); }
 
 AnsiString LowerExt(const AnsiString& path) { return LowerCase(ExtractFileExt(path)); }
 
+void WriteBackLink(THtmlPage& page, const AnsiString& href) {
+  page.Put("<p>");
+  page.Link(href, "&lt; Zpět");
+  page.Put("</p>\n");
+}
+
 }  // namespace
 
 TSectionOrder SectionOrderFromText(std::string_view text) {
@@ -119,7 +125,7 @@ bool TRoutePageWriter::WriteRoutePage(const AnsiString& path, const AnsiString& 
   THtmlPage page;
   WritePageHead(page, look_, title);
   page.Put("<body>\n<div>\n");
-  if (!backLink.empty() && !context_.EmailMode) page.Literal("<p><a href='" + HtmlEscape(backLink) + "'>&lt; Zpět</a></p>\n");
+  if (!backLink.empty() && !context_.EmailMode) WriteBackLink(page, backLink);
   if (look_.ShowTitle) {
     page.Put("  <h1>");
     page.Escaped(title);
@@ -141,8 +147,7 @@ bool TRoutePageWriter::WriteRoutePage(const AnsiString& path, const AnsiString& 
   if (context_.Progress != nullptr) context_.Progress->SetPosition(0);
   WriteFooter(page, false);
   if (!context_.EmailMode) {
-    page.Literal(backLink.empty() ? AnsiString("<p><a href='javascript:self.history.back();'>&lt; Zpět</a></p>\n")
-                                  : "<p><a href='" + HtmlEscape(backLink) + "'>&lt; Zpět</a></p>\n");
+    WriteBackLink(page, backLink.empty() ? AnsiString("javascript:self.history.back();") : backLink);
   }
   page.Put("</div>\n</body>\n</html>\n");
   if (!Failures.empty()) return false;

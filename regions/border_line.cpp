@@ -19,12 +19,14 @@ TBorderTest PointBeyondBorder(const TBod& point, const TBod& a, const TBod& b, i
   // Along the border u runs over the segment's span and v across it; beyond means a larger v
   // for the north and east sides and a smaller one for the south and west sides.
   const bool alongLongitude = AlongLongitude(side);
-  const double u = alongLongitude ? point.x : point.y;
-  const double v = alongLongitude ? point.y : point.x;
-  const double au = alongLongitude ? a.x : a.y;
-  const double av = alongLongitude ? a.y : a.x;
-  const double bu = alongLongitude ? b.x : b.y;
-  const double bv = alongLongitude ? b.y : b.x;
+  // Values first: the points' fields are packed, so no glvalue of them is chosen between.
+  const double px = point.x, py = point.y, ax = a.x, ay = a.y, bx = b.x, by = b.y;
+  const double u = alongLongitude ? px : py;
+  const double v = alongLongitude ? py : px;
+  const double au = alongLongitude ? ax : ay;
+  const double av = alongLongitude ? ay : ax;
+  const double bu = alongLongitude ? bx : by;
+  const double bv = alongLongitude ? by : bx;
   if (u < au || u > bu) return btOutsideSpan;
 
   const bool beyondIsGreater = side == jsNorth || side == jsEast;

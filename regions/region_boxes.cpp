@@ -296,7 +296,7 @@ TRegionBoxes::TRegionBoxes(TOblast& map) : objectList_(nullptr), objectStamp_(0)
   objectBoxes_ = BoxesOf<TBox>(objects_, [](const TEntita& object, auto visit) {
     for (int32_t i = 0; i < object.Vertices->Count(); ++i) {
       const TBod* vertex = object.Vertices->Item(i);
-      visit(vertex->x, vertex->y);
+      visit(double{vertex->x}, double{vertex->y});
     }
   });
   positions_.reserve(places_.size());

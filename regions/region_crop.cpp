@@ -90,7 +90,9 @@ void TOblast::CropAtBorder(const std::vector<TUzel*>& borderPlaces, int side, do
     const TBod& a = line[segment];
     const TBod& b = line[segment + 1];
     const double angle = BorderSegmentAngle(a, b, side);
-    places.ForEachWithin(alongLongitude ? a.x : a.y, alongLongitude ? b.x : b.y, [&](TUzel& place) {
+    const double from = alongLongitude ? double{a.x} : double{a.y};
+    const double to = alongLongitude ? double{b.x} : double{b.y};
+    places.ForEachWithin(from, to, [&](TUzel& place) {
       if (SparedBySegment(borderPlaces, segment, &place)) return;
       if (PointBeyondBorder({place.Longitude, place.Latitude, 0}, a, b, side, angle) != btBeyond) return;
       deadPlaces.insert(&place);

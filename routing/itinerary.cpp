@@ -163,7 +163,7 @@ void TItineraryPass::AddPlaceRow(const TBod& point, TUzel* place, size_t placeNu
   row.ImageIndex = place->IsSuppressedType() ? -1 : place->PlaceType;
   AddCell(row, RoundedNumber(point.x, 2) + " km");
   if (speedModel_ != nullptr) AddCell(row, TravelTimeText(totals_.Minutes));
-  AddCell(row, RoundedNumber(placeNumber == 1 ? place->Altitude : point.y, 0) + " m n.m.");
+  AddCell(row, RoundedNumber(placeNumber == 1 ? place->Altitude : double{point.y}, 0) + " m n.m.");
   AddCell(row, place->CoordinateText(true, notation_));
   AddCell(row, place->CoordinateText(false, notation_));
   AddCell(row, "", place->Media->PhotoCount() > 0 ? PhotoIcon : -1);

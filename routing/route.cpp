@@ -88,13 +88,19 @@ void TTrasa::RemoveLastLeg() {
 
 double TTrasa::MaxHeight() const {
   double highest = -FLT_MAX;
-  for (int32_t i = 0; i < ProfilePoints->Count(); ++i) highest = std::max(highest, ProfilePoints->Item(i)->y);
+  for (int32_t i = 0; i < ProfilePoints->Count(); ++i) {
+    const double height = ProfilePoints->Item(i)->y;  // a packed field: its value, never a reference to it
+    highest = std::max(highest, height);
+  }
   return highest;
 }
 
 double TTrasa::MinHeight() const {
   double lowest = FLT_MAX;
-  for (int32_t i = 0; i < ProfilePoints->Count(); ++i) lowest = std::min(lowest, ProfilePoints->Item(i)->y);
+  for (int32_t i = 0; i < ProfilePoints->Count(); ++i) {
+    const double height = ProfilePoints->Item(i)->y;
+    lowest = std::min(lowest, height);
+  }
   return lowest;
 }
 

@@ -8,6 +8,13 @@
 #include "platform/files/file_system.h"
 #include "platform/graphics/qt_string.h"
 
+AnsiString BoxName(const QComboBox& box) {
+  const QString text = box.currentText();
+  const int index = box.currentIndex();
+  if (index >= 0 && box.itemText(index).toLower() == text.toLower()) return FromQString(box.itemText(index));
+  return FromQString(text);
+}
+
 namespace {
 
 int EntryOf(const QComboBox& box, const QString& text) {

@@ -7,6 +7,9 @@
 class QComboBox;
 class QPushButton;
 
+// The box's name: the item a typed text chose stands in its own letter case.
+AnsiString BoxName(const QComboBox& box);
+
 class TBikeBox {
  public:
   TBikeBox(QComboBox& box, QPushButton& add, QPushButton& remove);

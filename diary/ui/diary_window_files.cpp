@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
+#include <cstdio>
 
 #include "diary/diary.h"
 #include "diary/map_trip_routes.h"
@@ -88,6 +89,7 @@ bool TFDenik::OpenDiaryFile(const AnsiString& path) {
   const AnsiString candidatePath = CandidateWorkingCopyPath();
   auto candidate = std::make_unique<TDenik>(candidatePath);
   bool read = false;
+  bool converted = true;
   try {
     if (extension == ".dnz") {
       read = candidate->OpenArchive(path);
@@ -95,7 +97,7 @@ bool TFDenik::OpenDiaryFile(const AnsiString& path) {
       read = true;
       if (Catalogue != nullptr) {
         TMapTripRoutes files(*Catalogue, PreferredMapsFolder(), &Progress);
-        candidate->ConvertToArchive(files, candidatePath, &Progress);
+        converted = candidate->ConvertToArchive(files, candidatePath, &Progress);
       }
     }
   } catch (const EConvertError&) {
@@ -107,10 +109,20 @@ bool TFDenik::OpenDiaryFile(const AnsiString& path) {
     ShowMessage(Messages->Text("DenikNelzeNacist") + "\n" + path, 2);
     return false;
   }
-  // The new diary's working copy takes the place of the old one's.
+  // The new diary's working copy takes the place of the old one's in one step: a failure
+  // leaves the open diary as it was, with the working copy that holds its routes.
   const AnsiString working = DiaryWorkingCopyPath();
-  DeleteFile(working);
-  if (FileExists(candidatePath)) RenameFile(candidatePath, working);
+  bool replaced = converted;
+  if (replaced && FileExists(candidatePath)) {
+    replaced = std::rename(NativePath(candidatePath).c_str(), NativePath(working).c_str()) == 0;
+  } else if (replaced) {
+    DeleteFile(working);
+  }
+  if (!replaced) {
+    DeleteFile(candidatePath);
+    ShowMessage(Messages->Text("DenikNelzeUlozit") + "\n" + (converted ? working : candidatePath), 2);
+    return false;
+  }
   candidate->WorkingCopyPath = working;
   ReplaceDiary(std::move(candidate));
   // A list file becomes an unnamed diary, saved as an archive.

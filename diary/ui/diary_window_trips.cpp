@@ -13,6 +13,7 @@
 #include "diary/diary_table.h"
 #include "diary/trip_files_import.h"
 #include "diary/trip_list_order.h"
+#include "diary/ui/bike_box.h"
 #include "diary/ui/diary_window.h"
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
@@ -198,7 +199,7 @@ void TFDenik::MExportCSVClick() {
 void TFDenik::MPridatViceClick() {
   if (FImportVyletu == nullptr || !FImportVyletu->Execute(Names)) return;
   TTripImportFields fields;
-  fields.Bike = FromQString(FImportVyletu->CKolo->currentText());
+  fields.Bike = BoxName(*FImportVyletu->CKolo);
   fields.Weather = FImportVyletu->CPocasi->currentIndex();
   fields.Wind = FImportVyletu->CVitr->currentIndex();
   fields.Note = FromQString(FImportVyletu->MPoznamka->toPlainText());

@@ -50,14 +50,6 @@ QComboBox* NameBox(const char* name, QWidget* parent) {
   return box;
 }
 
-// The box's name: the item a typed text chose stands in its own letter case.
-AnsiString BoxText(const QComboBox& box) {
-  const QString text = box.currentText();
-  const int index = box.currentIndex();
-  if (index >= 0 && box.itemText(index).toLower() == text.toLower()) return FromQString(box.itemText(index));
-  return FromQString(text);
-}
-
 }  // namespace
 
 TFZaznam::TFZaznam(QWidget* parent)
@@ -168,12 +160,12 @@ void TFZaznam::BOKClick() {
     return;
   }
   const TDateTime date = FromQDate(DTDatum->date());
-  const AnsiString bike = BoxText(*CKolo);
+  const AnsiString bike = BoxName(*CKolo);
   if (std::floor(date) != std::floor(Record->Date) || bike != Record->Bike) Record->Distance = 0;
   Record->Date = date;
   Record->Bike = bike;
-  Record->Component = BoxText(*CKomponenta);
-  Record->Currency = BoxText(*CMena);
+  Record->Component = BoxName(*CKomponenta);
+  Record->Currency = BoxName(*CMena);
   Record->Description = FromQString(MPoznamka->toPlainText());
   Record->Price = price;
   Confirmed = true;

@@ -545,7 +545,7 @@ bool TFVylet::ReadFields(TVylet& t, AnsiString& problem) const {
   t.Weather = std::max(CPocasi->currentIndex(), 0);
   t.Wind = std::max(CVitr->currentIndex(), 0);
   t.Note = FromQString(MPoznamka->toPlainText());
-  t.Bike = FromQString(CKolo->currentText());
+  t.Bike = BoxName(*CKolo);
   return true;
 }
 

@@ -285,9 +285,12 @@ class TFNast : public QDialog, public TNastaveni {
   // The lists of way types, markings and itinerary columns with their Czech names, until a
   // language file names them.
   void FillDefaultLists();
-  // Sets a sample's font (size as shown) with its colour and contrasting background.
-  static void ShowSampleFont(QLineEdit& sample, const TSettingsFont& font);
+  // Sets a sample's font (size as shown) with its colour and contrasting background; the
+  // sample keeps storedSize, the size at 96 dpi it shows, so that it is stored unchanged.
+  static void ShowSampleFont(QLineEdit& sample, const TSettingsFont& font, int storedSize);
   static TSettingsFont SampleFontOf(const QLineEdit& sample);
+  // The size to store for what the sample shows.
+  int StoredSizeOf(const QLineEdit& sample) const;
   void ChooseFont(QLineEdit& sample);
   void ChooseColour(TColourPanel& panel);
   void SetAllChecked(TQtListView& list, bool checked);

@@ -156,11 +156,12 @@ void TFNast::PPBarvaNebeClick(TColourPanel* panel) { ChooseColour(*panel); }
 
 void TFNast::PMBarvaTrasyClick(TColourPanel* panel) { ChooseColour(*panel); }
 
-void TFNast::ShowSampleFont(QLineEdit& sample, const TSettingsFont& font) {
+void TFNast::ShowSampleFont(QLineEdit& sample, const TSettingsFont& font, int storedSize) {
   QFont shown(ToQString(font.Name));
   shown.setPointSize(font.Size > 0 ? font.Size : 1);
   sample.setFont(shown);
   sample.setProperty("FontSize", font.Size);
+  sample.setProperty("StoredFontSize", storedSize);
   sample.setProperty("FontColor", font.Color);
   QPalette palette = sample.palette();
   palette.setColor(QPalette::Text, ToQColor(font.Color));
@@ -174,6 +175,10 @@ TSettingsFont TFNast::SampleFontOf(const QLineEdit& sample) {
           sample.property("FontColor").toInt()};
 }
 
+int TFNast::StoredSizeOf(const QLineEdit& sample) const {
+  return StoredFontSize(sample.property("FontSize").toInt(), PixelsPerInch(), sample.property("StoredFontSize").toInt());
+}
+
 TSettingsFont TFNast::ProfileSampleFont() const { return SampleFontOf(*EPUkazkovyText); }
 TSettingsFont TFNast::MapSampleFont() const { return SampleFontOf(*EMUkazkovyText); }
 
@@ -182,8 +187,7 @@ void TFNast::ChooseFont(QLineEdit& sample) {
   // The dialog offers sizes at 96 dpi, as they are stored, so that confirming it unchanged
   // leaves the sample as it was.
   QFont preset = sample.font();
-  preset.setPointSize(
-      std::max(1, StoredFontSize(current.Size, PixelsPerInch(), current.Size * 96 / PixelsPerInch())));
+  preset.setPointSize(std::max(1, StoredSizeOf(sample)));
   FD->setCurrentFont(preset);
   if (ExecuteModal(*FD) != QDialog::Accepted) return;
   const QFont chosen = FD->currentFont();
@@ -191,8 +195,8 @@ void TFNast::ChooseFont(QLineEdit& sample) {
   TColor colour = current.Color;
   CD->setCurrentColor(ToQColor(colour));
   if (ExecuteModal(*CD) == QDialog::Accepted) colour = FromQRgb(CD->currentColor().rgb());
-  ShowSampleFont(sample,
-                 {SampleFontSize(chosen.pointSize(), PixelsPerInch()), FromQString(chosen.family()), colour});
+  ShowSampleFont(sample, {SampleFontSize(chosen.pointSize(), PixelsPerInch()), FromQString(chosen.family()), colour},
+                 chosen.pointSize());
 }
 
 void TFNast::BPFontClick() { ChooseFont(*EPUkazkovyText); }

@@ -13,6 +13,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
 #include "preferences/profile_theme_file.h"
+#include "preferences/sample_font_size.h"
 #include "preferences/ui/colour_panel.h"
 #include "preferences/ui/settings_dialog.h"
 #include "shell/language/message_texts.h"
@@ -69,7 +70,7 @@ void TFNast::LoadProfileTheme(const AnsiString& fileName) {
   PPBarvaOs->SetColor(theme.BarvaOs);
   PPBarvaKrivky->SetColor(theme.BarvaKrivky);
   PPBarvaPodkladuNazvu->SetColor(theme.BarvaPodkladuNazvu);
-  ShowSampleFont(*EPUkazkovyText, theme.Font);
+  ShowSampleFont(*EPUkazkovyText, theme.Font, StoredFontSize(theme.Font.Size, PixelsPerInch(), StoredSizeOf(*EPUkazkovyText)));
 }
 
 void TFNast::PBUlozitClick() {

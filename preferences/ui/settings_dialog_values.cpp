@@ -112,7 +112,7 @@ void TFNast::SettingsToControls() {
   PPBarvaPodkladuNazvu->SetColor(ProfilBarvaPodkladuNazvu);
   TSettingsFont profileFont = ProfilFont;
   profileFont.Size = SampleFontSize(ProfilFont.Size, ppi);
-  ShowSampleFont(*EPUkazkovyText, profileFont);
+  ShowSampleFont(*EPUkazkovyText, profileFont, ProfilFont.Size);
 
   // Map.
   CBMPesiZnaceni->setChecked(MapaPesiZnaceni);
@@ -134,7 +134,7 @@ void TFNast::SettingsToControls() {
   PMBarvaMista->SetColor(MapaBarvaMista);
   TSettingsFont mapFont = MapaFont;
   mapFont.Size = SampleFontSize(MapaFont.Size, ppi);
-  ShowSampleFont(*EMUkazkovyText, mapFont);
+  ShowSampleFont(*EMUkazkovyText, mapFont, MapaFont.Size);
   CBMPodkladNazvu->setChecked(MapaPodkladNazvu);
   PMBarvaPodkladuNazvu->SetColor(MapaBarvaPodkladuNazvu);
   CBMOznacovatNazvy->setChecked(MapaOznacovatNazvy);
@@ -176,7 +176,6 @@ void TFNast::SettingsToControls() {
 }
 
 void TFNast::ControlsToSettings() {
-  const int ppi = PixelsPerInch();
   // Route search.
   const TListView& types = CLBTrasaTyp->List();
   for (int i = 0; i < types.Count() && static_cast<std::size_t>(i) < TrasaTyp.size(); ++i)
@@ -236,7 +235,7 @@ void TFNast::ControlsToSettings() {
   ProfilBarvaKrivky = PPBarvaKrivky->Color();
   ProfilBarvaPodkladuNazvu = PPBarvaPodkladuNazvu->Color();
   const TSettingsFont profileSample = SampleFontOf(*EPUkazkovyText);
-  ProfilFont = {StoredFontSize(profileSample.Size, ppi, ProfilFont.Size), profileSample.Name,
+  ProfilFont = {StoredSizeOf(*EPUkazkovyText), profileSample.Name,
                 profileSample.Color};
 
   // Map.
@@ -257,7 +256,7 @@ void TFNast::ControlsToSettings() {
   MapaStartTrasy = CBMStartTrasy->isChecked();
   MapaBarvaMista = PMBarvaMista->Color();
   const TSettingsFont mapSample = SampleFontOf(*EMUkazkovyText);
-  MapaFont = {StoredFontSize(mapSample.Size, ppi, MapaFont.Size), mapSample.Name, mapSample.Color};
+  MapaFont = {StoredSizeOf(*EMUkazkovyText), mapSample.Name, mapSample.Color};
   MapaPodkladNazvu = CBMPodkladNazvu->isChecked();
   MapaBarvaPodkladuNazvu = PMBarvaPodkladuNazvu->Color();
   MapaOznacovatNazvy = CBMOznacovatNazvy->isChecked();

@@ -54,6 +54,33 @@ TEST_F(SeamImportTest, AnUnansweredSeamGoesUncountedAndTwoAnswersGiveTwoSeams) {
   EXPECT_EQ(WestBorder(2)->Seams->Count(), 1);
 }
 
+// An import after an undo: the new group replaces the undone one whole, closes, records the
+// place's last state and goes back in one undo.
+TEST_F(SeamImportTest, AnImportAfterAnUndoIsOneClosedGroup) {
+  ImportSeams(*west, *east);
+  int32_t kind = 0;
+  west->Undo(nullptr, kind);
+  ASSERT_EQ(west->JournalPosition, -1);
+  EastBorder(2)->Seams->Add(west->ID, WestBorder(1)->ID);
+  const std::string saved = SavedFiles(*west);
+  EXPECT_EQ(ImportSeams(*west, *east), layout.Rows + 1);
+  ASSERT_EQ(west->Journal.Count(), layout.Rows + 3);
+  EXPECT_EQ(west->Journal[0], "ZACATEK");
+  EXPECT_EQ(west->Journal[west->Journal.Count() - 1], "KONEC");
+  ASSERT_EQ(WestBorder(1)->Seams->Count(), 2);
+  const AnsiString seams = WestBorder(1)->ToText();
+  bool recorded = false;
+  for (int32_t i = 0; i < west->Journal.Count(); ++i) {
+    const AnsiString& line = west->Journal[i];
+    if (line.size() >= seams.size() && line.compare(line.size() - seams.size(), seams.size(), seams) == 0)
+      recorded = true;
+  }
+  EXPECT_TRUE(recorded) << "a change line records the place with both seams";
+  west->Undo(nullptr, kind);
+  EXPECT_EQ(west->JournalPosition, -1) << "one undo takes the whole import back";
+  EXPECT_EQ(SavedFiles(*west), saved);
+}
+
 TEST_F(SeamImportTest, SeamsToThirdMapsStayAndNothingChangedLeavesNoJournal) {
   // The south-east corner also seams into the south map (ID 7).
   TUzel* corner = WestBorder(0);

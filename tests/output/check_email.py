@@ -2,11 +2,12 @@
 """Reads an e-mail the way a mail program does and compares it with what the test expected.
 
 Usage: check_email.py MESSAGE EXPECTED_JSON. The JSON holds "subject", "body", "html",
-"from_name", "attachments" (a list of [name, content type]) and "receipt". Exits 1 with the
-differences on stderr.
+"from_name", "attachments" (a list of [name, content type]) and "receipt", and may hold
+"to_names" (the recipients' display names). Exits 1 with the differences on stderr.
 """
 import email
 import email.policy
+from email.headerregistry import HeaderRegistry
 import json
 import re
 import sys
@@ -28,6 +29,16 @@ def main():
         problems.append('subject %r, expected %r' % (str(message['subject']), expected['subject']))
     if message['from'].addresses[0].display_name != expected['from_name']:
         problems.append('sender name %r' % message['from'].addresses[0].display_name)
+    if 'to_names' in expected:
+        names = [a.display_name for a in message['to'].addresses]
+        if names != expected['to_names']:
+            problems.append('recipient names %r' % names)
+    for line in head.split(b'\r\n'):
+        if expected['receipt'] and line.lower().startswith(b'disposition-notification-to:'):
+            value = line.split(b':', 1)[1].decode('ascii').strip()
+            name = HeaderRegistry()('to', value).addresses[0].display_name
+            if name != expected['from_name']:
+                problems.append('read receipt name %r' % name)
     if ('disposition-notification-to' in message) != expected['receipt']:
         problems.append('read receipt header present: %s' % ('disposition-notification-to' in message))
     parts = list(message.iter_parts())

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/files/file_io.h"
 #include "platform/files/file_system.h"
 #include "platform/text/encoding.h"
 #include "preferences/preference_values.h"
@@ -56,9 +57,9 @@ class DiaryPages : public ::testing::Test {
     return *trip;
   }
 
-  bool Write(const AnsiString& title = "") {
+  bool Write(const AnsiString& title = "", const AnsiString& index = "denik.htm") {
     TDiaryPagesWriter writer(source, context, options, look, texts, gpx, columns);
-    const bool written = writer.WriteDiaryPages(dir / "denik.htm", title);
+    const bool written = writer.WriteDiaryPages(dir / index, title);
     failures = writer.Failures;
     failedTrips = writer.FailedTrips;
     return written;
@@ -135,6 +136,16 @@ TEST_F(DiaryPages, TripsAreCountedPerDayWhateverTheirTimes) {
     EXPECT_TRUE(Contains(year, std::string("<a href='./2023/") + page + "'>")) << page;
     EXPECT_TRUE(Contains(Page((std::string("denik/2023/") + page).c_str()), Utf8ToAnsi(name) + "</title>")) << page;
   }
+}
+
+// A Czech index name, as the dialog proposes the diary's own: the year pages link it whole.
+TEST_F(DiaryPages, AnIndexWithACzechNameIsLinkedByItsName) {
+  Trip(2023, 5, 7, "Ráno", 2);
+  ASSERT_TRUE(Write("", Utf8ToAnsi("Deník.htm"))) << failures.size();
+  const std::string year = ReadFileBytes(dir / Utf8ToAnsi("Deník/2023.htm")).value_or("");
+  EXPECT_TRUE(Contains(year, Utf8ToAnsi("<p><a href='../Deník.htm'>Úvod</a> \r\n")));
+  const std::string trip = ReadFileBytes(dir / Utf8ToAnsi("Deník/2023/2023-05-07.htm")).value_or("");
+  EXPECT_TRUE(Contains(trip, Utf8ToAnsi("<p><a href='../2023.htm'>&lt; Zpět</a></p>")));
 }
 
 TEST_F(DiaryPages, YearsNewestFirstEachLinkingAllAndTheFooters) {

@@ -26,17 +26,20 @@ std::string JsonText(const std::string& text) {
 
 // What Python's e-mail reader makes of the message, against what the test expects.
 bool ReadsAsExpected(const TScratchFolder& dir, const std::string& message, const TEmailContent& content,
-                     const std::string& body) {
+                     const std::string& body, const std::vector<std::string>& toNames = {}) {
   WriteNative(dir / "mail.eml", message);
   std::string attachments = "[";
   for (const TEmailAttachment& file : content.Attachments)
     attachments += (attachments.size() > 1 ? ", [" : "[") + JsonText(file.Name) + ", " + JsonText(file.ContentType) + "]";
   attachments += "]";
+  std::string names;
+  for (const std::string& name : toNames) names += (names.empty() ? ", \"to_names\": [" : ", ") + JsonText(name);
+  if (!names.empty()) names += "]";
   WriteNative(dir / "expected.json",
               "{\"subject\": " + JsonText(content.Subject) + ", \"body\": " + JsonText(body) +
                   ", \"html\": " + (content.Html ? "true" : "false") + ", \"from_name\": " +
                   JsonText(content.FromName) + ", \"receipt\": " + (content.ReadReceipt ? "true" : "false") +
-                  ", \"attachments\": " + attachments + "}");
+                  ", \"attachments\": " + attachments + names + "}");
   const std::string command = "python3 " SNEHOSTOPY_TEST_DATA "/../output/check_email.py " + std::string(dir / "mail.eml") +
                               " " + std::string(dir / "expected.json");
   return std::system(command.c_str()) == 0;
@@ -124,6 +127,31 @@ TEST(EmailMessages, AMailProgramReadsTheSubjectBodyAndAttachmentsAsSent) {
   EXPECT_TRUE(ReadsAsExpected(dir, html, content, content.Body));
   EXPECT_EQ(html.find("\r\nBcc:"), std::string::npos);
   EXPECT_NE(html.find("Disposition-Notification-To: \"\" <jana@example.org>\r\n"), std::string::npos);
+}
+
+// Names with quotes and backslashes, typed bare or as quoted strings, reach the mail program
+// as they were meant.
+TEST(EmailMessages, DisplayNamesWithQuotesAndBackslashesReadBackWhole) {
+  TScratchFolder dir;
+  const struct {
+    const char* sender;
+    const char* recipient;  // as typed
+    const char* recipientName;
+  } cases[] = {
+      {"Jan \"Honza\" Novak", "Jan \"Honza\" Novak <j@x.cz>", "Jan \"Honza\" Novak"},
+      {"C:\\Jana", "\"Petr \\\"Pet\\\" Cerny\" <p@x.cz>", "Petr \"Pet\" Cerny"},
+      {"Jan \"Honza\" Nový", "\"back\\\\slash\" <b@x.cz>", "back\\slash"},
+  };
+  for (const auto& c : cases) {
+    TEmailContent content;
+    content.FromAddress = "jana@example.org";
+    content.FromName = c.sender;
+    content.Subject = "Trasa";
+    content.ReadReceipt = true;
+    content.Body = "text";
+    const std::string message = EmailMessage(content, c.recipient, "=_hranice_3", "Sun, 01 Dec 2024 10:00:00 +0100");
+    EXPECT_TRUE(ReadsAsExpected(dir, message, content, content.Body, {c.recipientName})) << c.sender << " / " << c.recipient;
+  }
 }
 
 }  // namespace

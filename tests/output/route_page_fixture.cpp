@@ -5,6 +5,8 @@
 #include "tests/support/region_builder.h"
 
 RoutePageTest::RoutePageTest() {
+  // The Czech names the program has without a language file.
+  names.FillFromFile("");
   map.FileStem = "test";
   TUzel* a = AddTestPlace(map, 1, "Start", 14.50, 50.10);
   TUzel* b = AddTestPlace(map, 2, "", 14.53, 50.11);

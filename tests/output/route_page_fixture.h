@@ -1,7 +1,7 @@
 #pragma once
 // A route page's inputs without the dialog: a small map of four places (one unnamed, one
 // named with HTML's special characters), the route over it with its itinerary and
-// statistics filled, the pictograms and the preferences of a first run.
+// statistics filled, the pictograms, the name tables and the preferences of a first run.
 
 #include <gtest/gtest.h>
 

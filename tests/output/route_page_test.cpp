@@ -180,6 +180,15 @@ TEST_F(RoutePageTest, ABackLinkAtTopAndBottomAndTheFolderNamedAfterThePage) {
   EXPECT_TRUE(bitmap.LoadFromFile(dir / "vylet/vylet-profil.bmp"));
 }
 
+TEST_F(RoutePageTest, ABackLinkToACzechNameKeepsItAtTopAndBottom) {
+  ASSERT_TRUE(Write(dir / "vylet.htm", "Trasa", Utf8ToAnsi("../Výlety.htm")));
+  const std::string page = Page(dir / "vylet.htm");
+  const std::string back = Utf8ToAnsi("<p><a href='../Výlety.htm'>&lt; Zpět</a></p>\r\n");
+  const size_t first = page.find(back);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(page.find(back, first + 1), std::string::npos);
+}
+
 TEST_F(RoutePageTest, APictureBelowTheSpinMinimumIsDrawnAtTheMinimumAndTaggedSo) {
   options.ProfileWidth = 40;
   options.MapHeight = 0;

@@ -593,4 +593,19 @@ TEST(RegionFile, AFailedSaveLeavesTheOldFiles) {
   EXPECT_EQ(FolderSnapshot(folder.Path()), before);
 }
 
+// A read-only region or media file is not replaced through its writable folder.
+TEST(RegionFile, ASaveOverAReadOnlyFileRefusesAndChangesNothing) {
+  for (const char* file : {"5.obl", "5.dat"}) {
+    TScratchFolder folder;
+    std::unique_ptr<TOblast> map = SmallMap();
+    ASSERT_TRUE(map->Save(folder.Path()));
+    std::filesystem::permissions(folder / file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const auto before = FolderSnapshot(folder.Path());
+    map->Places->First()->Name = "Changed";
+    EXPECT_FALSE(map->Save(folder.Path())) << file;
+    EXPECT_EQ(FolderSnapshot(folder.Path()), before) << file;
+    std::filesystem::permissions(folder / file, std::filesystem::perms::owner_all);
+  }
+}
+
 }  // namespace

@@ -340,13 +340,18 @@ TEST_F(DiaryWindowTest, SaveAsAppendsTheExtensionAndThePromptAnswersYesNoOrCance
   EXPECT_EQ(saved.Count(), 10);
 }
 
-TEST_F(DiaryWindowTest, DiaryListBecomesAnUnnamedDiaryThatClosesWithoutAPrompt) {
+// An old diary list of one trip.
+bool WriteOldList(const AnsiString& path) {
   TDenik list("");
   auto* trip = new TVylet;
   trip->Name = "Stary";
   trip->ID = 3;
   list.Add(trip);
-  ASSERT_TRUE(list.WriteList(dir_ / "denik.dnk"));
+  return list.WriteList(path);
+}
+
+TEST_F(DiaryWindowTest, DiaryListBecomesAnUnnamedDiaryThatClosesWithoutAPrompt) {
+  ASSERT_TRUE(WriteOldList(dir_ / "denik.dnk"));
   AnswerButton(0);
   ShowDiaryFile(dir_ / "stary.dnz", [](TFDenik&) {});  // no such file: an unnamed diary
   EXPECT_TRUE(diary.DiaryFileName.empty());
@@ -396,6 +401,36 @@ TEST_F(DiaryWindowTest, DamagedFileAndFailedSaveKeepTheDiaryItsNameAndCaption) {
   diary.MNovyClick();
   AnswerButton(0);
   ShowDiaryFile(damaged, [](TFDenik& w) { EXPECT_TRUE(w.DiaryFileName.empty()); });
+}
+
+// An old list whose new working copy cannot be written, or cannot take the place of the open
+// diary's: the open diary stays as it was, and the file that could not be written is named.
+TEST_F(DiaryWindowTest, AListThatCannotBecomeTheWorkingCopyKeepsTheOpenDiary) {
+  ASSERT_TRUE(WriteOldList(dir_ / "denik.dnk"));
+  const AnsiString path = WriteDiary("vylety.dnz");
+  const AnsiString candidate = TempFolder() + "temp_otevrit.dnz";
+  const AnsiString working = DiaryWorkingCopyPath();
+  for (const AnsiString& blocked : {candidate, working}) {
+    ShowDiaryFile(path, [&](TFDenik& w) {
+      const std::string routes = ReadFileBytes(working).value_or("");
+      // A folder in the file's place.
+      DeleteFile(blocked);
+      ASSERT_TRUE(ForceDirectories(blocked + "/x"));
+      AnswerFile(dir_ / "denik.dnk");
+      AnswerButton(0);
+      asked.clear();
+      w.MOtevrit();
+      ASSERT_EQ(asked.size(), 1U) << blocked;
+      EXPECT_EQ(asked[0], Text("DenikNelzeUlozit") + "\n" + blocked);
+      EXPECT_EQ(w.LVVylety->List().Count(), 12) << blocked;
+      EXPECT_EQ(w.DiaryFileName, path);
+      if (blocked == candidate) {
+        EXPECT_EQ(ReadFileBytes(working).value_or(""), routes);
+      }
+      EXPECT_TRUE(DirectoryExists(blocked));
+      ASSERT_TRUE(QDir(QString::fromStdString(NativePath(blocked))).removeRecursively());
+    });
+  }
 }
 
 TEST_F(DiaryWindowTest, DeletingTheLastTripOfAnUnnamedDiaryLeavesNothingToSave) {
@@ -530,10 +565,14 @@ TEST_F(DiaryWindowTest, SeveralTripsAreAddedAndSorted) {
       paths.Add(gpx);
       files.AddFiles(paths);
       files.CPocasi->setCurrentIndex(2);
+      // A bike typed in another case is the list's bike.
+      files.CKolo->addItem("Author");
+      files.CKolo->setEditText("author");
       files.BOKClick();
     });
     w.MPridatViceClick();
     ASSERT_EQ(w.LVVylety->List().Count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(static_cast<TVylet*>(w.LVVylety->List().Item(i)->Data)->Bike, "Author");
     EXPECT_EQ(static_cast<TVylet*>(w.LVVylety->List().Item(1)->Data)->ID, 2);
     EXPECT_EQ(static_cast<TVylet*>(w.LVVylety->List().Item(0)->Data)->Weather, 2);
     EXPECT_TRUE(w.BUlozit->isEnabled());

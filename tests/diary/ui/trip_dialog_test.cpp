@@ -357,6 +357,21 @@ TEST_F(TripDialogTest, NumericEditsTakeDigitsAndOneDecimalPoint) {
   });
 }
 
+TEST_F(TripDialogTest, ABikeTypedInAnotherCaseIsStoredAsTheListHasIt) {
+  ASSERT_TRUE(SaveNameList(BikeListPath(), [] {
+    TStringList names;
+    names.Add("Author");
+    return names;
+  }()));
+  TVylet* trip = NewTrip();
+  EXPECT_TRUE(Execute(trip, [](TFVylet& shown) {
+    shown.ENazev->setText("Okruh");
+    shown.CKolo->setEditText("author");
+    shown.BOK->click();
+  }));
+  EXPECT_EQ(trip->Bike, "Author");
+}
+
 TEST_F(TripDialogTest, BikeBoxEditsTheBikeList) {
   ASSERT_TRUE(SaveNameList(BikeListPath(), [] {
     TStringList names;

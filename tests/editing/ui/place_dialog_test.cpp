@@ -503,6 +503,14 @@ TEST_F(PlaceDialogTest, APlaceWestOrSouthOpensZoomedToItself) {
     d.BStorno->click();
   });
   map.Places->DeleteLast();
+  // The map's own zoom, with a box that has not taken in a place at 0, 0: a place left
+  // there opens on the whole map.
+  place->Longitude = 0;
+  place->Latitude = 0;
+  Execute(2, place, [&](TFMisto& d) {
+    regionScale = d.PreviewMap()->ScaleX;
+    d.BStorno->click();
+  });
   for (const auto& [lon, lat] : {std::pair{16.4, 49.2}, std::pair{-16.4, 49.2}, std::pair{16.4, -49.2}}) {
     place->Longitude = lon;
     place->Latitude = lat;

@@ -20,6 +20,7 @@
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
+#include "platform/ui/screen_dpi.h"
 #include "preferences/ui/colour_panel.h"
 #include "tests/preferences/ui/settings_dialog_fixture.h"
 
@@ -247,6 +248,44 @@ TEST_F(SettingsDialogTest, ColoursAndFontsAreChosenInTheirDialogsAndTakenOnlyAtO
   Execute(Dialog().TSMapa);
   EXPECT_EQ(Dialog().MapaBarvaTrasy, chosen);
   EXPECT_EQ(Dialog().MapaFont, (TSettingsFont{14, "DejaVu Serif", 0xFF0000}));
+}
+
+// The font dialog works in sizes at 96 dpi: it opens at the stored size, and what is confirmed
+// there is stored as it stands, whatever the monitor's resolution.
+TEST_F(SettingsDialogTest, TheFontDialogOpensAtTheStoredSizeAndTheConfirmedSizeIsStored) {
+  for (int ppi : {96, 120, 144}) {
+    SetScreenPixelsPerInchOverride(ppi);
+    Remake();
+    for (int chosen : {0, 9, 10, 11, 13, 14}) {  // 0: confirmed as it opened
+      Dialog().ProfilFont.Size = 10;
+      Dialog().MapaFont.Size = 10;
+      int offered = 0;
+      AnswerSettings([](TFNast& d) {
+        d.BMFont->click();
+        d.BPFont->click();
+        d.BOK->click();
+      });
+      for (int i = 0; i < 2; ++i) {
+        Answer([&](QDialog& dialog) {
+          auto* fonts = dynamic_cast<QFontDialog*>(&dialog);
+          ASSERT_NE(fonts, nullptr);
+          offered = fonts->currentFont().pointSize();
+          if (chosen != 0) {
+            QFont font = fonts->currentFont();
+            font.setPointSize(chosen);
+            fonts->setCurrentFont(font);
+          }
+          dialog.accept();
+        });
+        Answer([](QDialog& dialog) { dialog.accept(); });
+      }
+      ASSERT_TRUE(Execute());
+      const int expected = chosen != 0 ? chosen : 10;
+      EXPECT_EQ(offered, 10) << ppi << " dpi, chosen " << chosen;
+      EXPECT_EQ(Dialog().MapaFont.Size, expected) << ppi << " dpi, chosen " << chosen;
+      EXPECT_EQ(Dialog().ProfilFont.Size, expected) << ppi << " dpi, chosen " << chosen;
+    }
+  }
 }
 
 TEST_F(SettingsDialogTest, AFolderChosenByBrowsingIsShownWithItsSeparator) {
