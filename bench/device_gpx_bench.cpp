@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -102,9 +103,11 @@ void BM_PeakMemoryDeviceGpx(benchmark::State& state) {
     state.SkipWithError("/usr/bin/time or gpsbabel is not installed");
     return;
   }
+  std::error_code error;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   const std::string program = reader == 2 ? "gpsbabel -t -i gpx -f '" + path + "'"
-                                          : std::string("/proc/self/exe --read-once ") +
-                                                (reader == 1 ? "tree" : "stream") + " '" + path + "'";
+                                          : "'" + self + "' --read-once " + (reader == 1 ? "tree" : "stream") +
+                                                " '" + path + "'";
   double peakKb = 0;
   for (auto _ : state) {
     const std::string command = "/usr/bin/time -v " + program + " 2>&1 >/dev/null | grep 'Maximum resident'";
