@@ -1,5 +1,6 @@
 #include "gps/xml_stream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -163,6 +164,11 @@ void TXmlStream::Compact() {
 
 size_t TXmlStream::FindChar(char c, size_t from) {
   while (true) {
+    // Most texts between tags are a few bytes: looked at one by one before memchr is called.
+    const size_t near = std::min(buffer_.size(), from + 16);
+    for (; from < near; ++from) {
+      if (buffer_[from] == c) return from;
+    }
     if (from < buffer_.size()) {
       const void* at = std::memchr(buffer_.data() + from, c, buffer_.size() - from);
       if (at != nullptr) return static_cast<size_t>(static_cast<const char*>(at) - buffer_.data());
