@@ -33,6 +33,7 @@ void TTrack::CopyTo(TTrack* target) const {
   }
   target->Name = Name;
   target->Description = Description;
+  target->LocalTimes = LocalTimes;
 }
 
 TGpx::~TGpx() {

@@ -2,6 +2,7 @@
 // The GPS records: points, waypoints and geocaches, tracks and routes, and the contents of one
 // navigation file. Plain records; each list owns what it holds.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ class TTrack {
  public:
   AnsiString Name;
   AnsiString Description;  // file name of a GPX track or route; empty for KML and PLT
+  // The points' dates and times are local times of their instants (GPX); otherwise they are
+  // the clock as the file wrote it, as waypoint times always are (UTC in device files).
+  bool LocalTimes = false;
 
   TTrack() = default;
   TTrack(const TTrack&) = delete;
@@ -100,6 +104,10 @@ class TTrack {
 };
 
 using TTracks = TOwningList<TTrack>;
+
+// The largest GPX, KML or PLT file read: far above any real recording, and below what its
+// records would take of the memory.
+constexpr int64_t kMaxGpsFileBytes = int64_t{1} << 30;
 using TWpts = TOwningList<TWpt>;
 
 // The contents of one navigation file.
@@ -112,6 +120,8 @@ class TGpx {
   // The last read found the file cut short or malformed, or a number in it that does not
   // convert; what came before the fault was kept.
   bool Damaged = false;
+  // The last read refused the file as larger than kMaxGpsFileBytes, before reading any of it.
+  bool TooLarge = false;
 
   TGpx() = default;
   TGpx(const TGpx&) = delete;
@@ -121,7 +131,8 @@ class TGpx {
   // What a reader does once its file is open: fresh empty lists, the old ones freed.
   void ResetLists();
 
-  // The readers: false, and the record unchanged, when the file cannot be opened. Points
+  // The readers: false, and the record unchanged, when the file cannot be opened or is too
+  // large (GPX, KML, PLT; TooLarge tells which). Points
   // without a height are looked up once per file through lookup (none when it is null).
   // gps/gpx_reader.cpp
   bool LoadGpx(const AnsiString& path, TElevationLookup* lookup = DefaultElevationLookup());

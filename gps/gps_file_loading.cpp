@@ -24,7 +24,13 @@ TGpsFilesRead ReadGpsFiles(const std::vector<AnsiString>& paths, TElevationLooku
       // Whatever the reader had appended before it failed is kept, as for a damaged file.
       ok = false;
     }
-    if (!ok) read.Failed.push_back(gpx->FileName);
+    if (gpx->TooLarge) {
+      read.TooLarge.push_back(gpx->FileName);
+    } else if (!ok) {
+      read.Failed.push_back(gpx->FileName);
+    } else if (gpx->Tracks->Count() + gpx->Routes->Count() + gpx->Waypoints->Count() == 0) {
+      read.Empty.push_back(gpx->FileName);
+    }
     read.Files.push_back(std::move(gpx));
   }
   return read;

@@ -15,6 +15,11 @@ struct TGpsFilesRead {
   std::vector<std::unique_ptr<TGpx>> Files;
   // The file names of those that could not be opened, were damaged or failed while read.
   std::vector<AnsiString> Failed;
+  // Those refused unread as larger than kMaxGpsFileBytes.
+  std::vector<AnsiString> TooLarge;
+  // Those read whole that held no track, route or waypoint (a KML of other features, an XML
+  // file of another kind with a GPS file's name).
+  std::vector<AnsiString> Empty;
 };
 
 // Whether the GPS records window reads files of this extension (".gpx", ".kml", ".kmz",

@@ -1,70 +1,145 @@
-// The GPX reader: tracks, routes and waypoints of GPX 1.0 and 1.1.
+// The GPX reader: tracks, routes and waypoints of GPX 1.0 and 1.1, read as the file streams
+// by, so that a recording of hundreds of megabytes takes little more memory than its records.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "gps/gps_data.h"
 #include "gps/gps_time.h"
 #include "gps/reader_support.h"
 #include "gps/xml_reader.h"
+#include "gps/xml_stream.h"
 #include "platform/files/path_names.h"
+#include "platform/text/encoding.h"
 #include "platform/text/numbers.h"
 
 namespace {
 
-class TGpxReader {
+// What an open element is to the reader.
+enum class TRole : unsigned char {
+  Ignored,     // and all inside it
+  Gpx,         // a gpx element at the top of the file
+  Track,       // trk or rte in gpx
+  TrackInner,  // any element inside a track but its points: segments, extensions
+  TrackName,   // the track's own name
+  Point,       // trkpt or rtept anywhere inside a track
+  Waypoint,    // wpt in gpx
+  Field,       // name, cmt, ele or time of a point or waypoint
+};
+
+enum TField { kName, kCmt, kEle, kTime, kFields };
+
+class TGpxReader : public TXmlEvents {
  public:
   TGpxReader(TGpx& gpx, const AnsiString& path) : gpx_(gpx), fileName_(ExtractFileName(path)) {}
 
-  // Raises EConvertError at a coordinate or time that does not convert.
-  void Read(pugi::xml_node document) {
-    for (pugi::xml_node root = document.first_child(); root; root = root.next_sibling()) {
-      if (!XmlNameIs(root, "gpx")) continue;
-      for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
-        if (XmlNameIs(node, "wpt")) {
-          ReadWaypoint(node);
-        } else if (XmlNameIs(node, "trk")) {
-          ReadTrack(node, *gpx_.Tracks);
-        } else if (XmlNameIs(node, "rte")) {
-          ReadTrack(node, *gpx_.Routes);
-        }
+  void Start(std::string_view name, const std::vector<TXmlAttributeView>& attributes) override {
+    const TRole parent = roles_.empty() ? TRole::Ignored : roles_.back();
+    TRole role = TRole::Ignored;
+    int field = -1;
+    if (roles_.empty()) {
+      if (XmlLocalNameIs(name, "gpx")) role = TRole::Gpx;
+    } else if (parent == TRole::Gpx) {
+      if (XmlLocalNameIs(name, "wpt")) {
+        role = TRole::Waypoint;
+      } else if (XmlLocalNameIs(name, "trk") || XmlLocalNameIs(name, "rte")) {
+        role = TRole::Track;
+        track_ = std::make_unique<TTrack>();
+        track_->Description = fileName_;
+        track_->LocalTimes = true;
+        trackList_ = XmlLocalNameIs(name, "trk") ? gpx_.Tracks.get() : gpx_.Routes.get();
+        trackName_.clear();
       }
+    } else if (parent == TRole::Track || parent == TRole::TrackInner || parent == TRole::TrackName) {
+      if (XmlLocalNameIs(name, "trkpt") || XmlLocalNameIs(name, "rtept")) {
+        role = failed_ ? TRole::Ignored : TRole::Point;
+      } else if (parent == TRole::Track && XmlLocalNameIs(name, "name")) {
+        role = TRole::TrackName;
+        trackName_.clear();
+      } else {
+        role = TRole::TrackInner;
+      }
+    } else if (parent == TRole::Point || parent == TRole::Waypoint) {
+      field = XmlLocalNameIs(name, "ele")    ? kEle
+              : XmlLocalNameIs(name, "time") ? kTime
+              : XmlLocalNameIs(name, "name") ? kName
+              : XmlLocalNameIs(name, "cmt")  ? kCmt
+                                             : -1;
+      if (field >= 0) role = TRole::Field;
+    }
+    if (role == TRole::Point || role == TRole::Waypoint) {
+      for (std::string& f : fields_) f.clear();
+      Guarded([&] { ReadCoordinates(attributes); });
+    } else if (role == TRole::Field) {
+      // The last of each is the one read.
+      fields_[field].clear();
+    }
+    roles_.push_back(role);
+    fieldOf_.push_back(static_cast<signed char>(field));
+  }
+
+  void End() override {
+    const TRole role = roles_.back();
+    roles_.pop_back();
+    fieldOf_.pop_back();
+    if (role == TRole::Point) {
+      Guarded([&] { FinishPoint(); });
+    } else if (role == TRole::Waypoint) {
+      Guarded([&] { FinishWaypoint(); });
+    } else if (role == TRole::Track) {
+      track_->Name = Utf8ToAnsi(trackName_);
+      // The points before a fault stay, as a cut-off track would.
+      if (track_->Count() > 0) trackList_->Add(track_.release());
+      track_.reset();
+      if (failed_) stop_ = true;
     }
   }
+
+  void Text(std::string_view text) override {
+    const TRole role = roles_.back();
+    if (role == TRole::Field) {
+      fields_[fieldOf_.back()] += text;
+    } else if (role == TRole::TrackName) {
+      trackName_ += text;
+    }
+  }
+
+  bool Stop() const override { return stop_; }
 
   TPendingHeights& Pending() { return pending_; }
+  // A coordinate or time did not convert; the reading ended there.
+  bool Failed() const { return failed_; }
 
  private:
-  // A point without one of its coordinates keeps the last one read.
-  void ReadCoordinates(pugi::xml_node node) {
-    if (const pugi::xml_attribute lat = XmlAttribute(node, "lat")) latitude_ = StrToFloat(lat.value());
-    if (const pugi::xml_attribute lon = XmlAttribute(node, "lon")) longitude_ = StrToFloat(lon.value());
-  }
-
-  // The texts of a point or waypoint, found in one pass over its children.
-  struct TPointNodes {
-    pugi::xml_node name, cmt, ele, time;
-  };
-  static TPointNodes PointNodes(pugi::xml_node node) {
-    TPointNodes nodes;
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-      if (XmlNameIs(c, "ele")) {
-        nodes.ele = c;
-      } else if (XmlNameIs(c, "time")) {
-        nodes.time = c;
-      } else if (XmlNameIs(c, "name")) {
-        nodes.name = c;
-      } else if (XmlNameIs(c, "cmt")) {
-        nodes.cmt = c;
-      }
+  // A conversion fault ends the reading; inside a track only once the track's name, which
+  // may come after its points, has been read.
+  template <class F>
+  void Guarded(F f) {
+    if (failed_) return;
+    try {
+      f();
+    } catch (const EConvertError&) {
+      failed_ = true;
+      if (!track_) stop_ = true;
     }
-    return nodes;
   }
 
-  static AnsiString Text(pugi::xml_node node) { return node ? XmlText(node) : AnsiString(); }
+  // A point without one of its coordinates keeps the last one read.
+  void ReadCoordinates(const std::vector<TXmlAttributeView>& attributes) {
+    const TXmlAttributeView* lat = nullptr;
+    const TXmlAttributeView* lon = nullptr;
+    for (const TXmlAttributeView& a : attributes) {
+      if (lat == nullptr && XmlLocalNameIs(a.Name, "lat")) lat = &a;
+      if (lon == nullptr && XmlLocalNameIs(a.Name, "lon")) lon = &a;
+    }
+    if (lat != nullptr) latitude_ = StrToFloat(lat->Value);
+    if (lon != nullptr) longitude_ = StrToFloat(lon->Value);
+  }
 
   // An empty or missing ele is looked up; one that is no number stays unknown without a lookup.
-  void ReadHeight(pugi::xml_node eleNode, TPlt& point) {
-    const std::string_view ele = XmlTextView(eleNode, scratch_);
+  void ReadHeight(TPlt& point) {
+    const std::string_view ele = TrimXmlBlanks(fields_[kEle]);
     double metres = 0;
     if (ele.empty()) {
       pending_.Add(&point);
@@ -79,86 +154,61 @@ class TGpxReader {
     return EConvertError("'" + std::string(time) + "' is not a valid date and time");
   }
 
-  void ReadWaypoint(pugi::xml_node node) {
-    ReadCoordinates(node);
-    const TPointNodes nodes = PointNodes(node);
+  void FinishWaypoint() {
     auto waypoint = std::make_unique<TWpt>();
     waypoint->Latitude = RoundCoordinate(latitude_);
     waypoint->Longitude = RoundCoordinate(longitude_);
-    waypoint->Name = Text(nodes.name);
-    waypoint->Description = Text(nodes.cmt);
+    waypoint->Name = Utf8ToAnsi(fields_[kName]);
+    waypoint->Description = Utf8ToAnsi(fields_[kCmt]);
     // A waypoint's time is kept as written.
-    const std::string_view time = XmlTextView(nodes.time, scratch_);
+    const std::string_view time = TrimXmlBlanks(fields_[kTime]);
     if (!time.empty() && !ParseDateAndClock(time, waypoint->Date, waypoint->Time)) throw BadTime(time);
-    ReadHeight(nodes.ele, *waypoint);  // last: a point waiting for its height is one that is kept
+    ReadHeight(*waypoint);  // last: a point waiting for its height is one that is kept
     gpx_.Waypoints->Add(waypoint.release());
   }
 
-  void ReadPoint(pugi::xml_node node, TTrack& track) {
-    ReadCoordinates(node);
-    const TPointNodes nodes = PointNodes(node);
+  void FinishPoint() {
     auto point = std::make_unique<TPlt>();
     point->Latitude = latitude_;
     point->Longitude = longitude_;
-    point->Name = Text(nodes.name);
-    point->Comment = Text(nodes.cmt);
+    if (!fields_[kName].empty()) point->Name = Utf8ToAnsi(fields_[kName]);
+    if (!fields_[kCmt].empty()) point->Comment = Utf8ToAnsi(fields_[kCmt]);
     // Track times are instants: in the local time of the zone at that instant.
-    const std::string_view time = XmlTextView(nodes.time, scratch_);
+    const std::string_view time = TrimXmlBlanks(fields_[kTime]);
     if (!time.empty()) {
       std::time_t instant = 0;
       if (!ParseXmlInstant(time, instant)) throw BadTime(time);
       LocalDateAndTime(instant, point->Date, point->Time);
     }
-    ReadHeight(nodes.ele, *point);
-    track.Add(point.release());
-  }
-
-  // The points of every segment, in file order.
-  void ReadPoints(pugi::xml_node parent, TTrack& track) {
-    for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
-      if (XmlNameIs(node, "trkpt") || XmlNameIs(node, "rtept")) {
-        ReadPoint(node, track);
-      } else if (node.type() == pugi::node_element) {
-        ReadPoints(node, track);
-      }
-    }
-  }
-
-  void ReadTrack(pugi::xml_node node, TTracks& list) {
-    auto track = std::make_unique<TTrack>();
-    track->Name = XmlText(XmlLastChild(node, "name"));
-    track->Description = fileName_;
-    try {
-      ReadPoints(node, *track);
-    } catch (const EConvertError&) {
-      // The points before the fault stay, as a cut-off track would.
-      if (track->Count() > 0) list.Add(track.release());
-      throw;
-    }
-    if (track->Count() > 0) list.Add(track.release());
+    ReadHeight(*point);
+    track_->Add(point.release());
   }
 
   TGpx& gpx_;
   AnsiString fileName_;
+  std::vector<TRole> roles_;
+  std::vector<signed char> fieldOf_;  // beside roles_: which field a Field is
+  std::string fields_[kFields];       // UTF-8 texts of the point or waypoint being read
+  std::unique_ptr<TTrack> track_;
+  TTracks* trackList_ = nullptr;
+  std::string trackName_;
   double latitude_ = 0;
   double longitude_ = 0;
   TPendingHeights pending_;
-  std::string scratch_;
+  bool failed_ = false;
+  bool stop_ = false;
 };
 
 }  // namespace
 
 bool TGpx::LoadGpx(const AnsiString& path, TElevationLookup* lookup) {
-  TXmlFile xml;
-  if (!xml.Load(path)) return false;
+  if (RefuseTooLarge(*this, path)) return false;
+  TXmlStream xml;
+  if (!xml.Open(path)) return false;
   ResetLists();
-  Damaged = xml.Damaged();
   TGpxReader reader(*this, path);
-  try {
-    reader.Read(xml.Document());
-  } catch (const EConvertError&) {
-    Damaged = true;
-  }
+  xml.Read(reader);
+  Damaged = xml.Damaged() || reader.Failed();
   reader.Pending().LookUp(lookup);
   return true;
 }

@@ -19,22 +19,22 @@ class TKmlReader {
  public:
   explicit TKmlReader(TGpx& gpx) : gpx_(gpx) {}
 
-  // Raises EConvertError at a coordinate or time that does not convert.
-  void Visit(pugi::xml_node node, bool inDocument, bool inPlacemark) {
+  // Raises EConvertError at a coordinate or time that does not convert. A placemark is read
+  // inside a Document or outside one: KML allows a Placemark or a Folder as the root feature.
+  void Visit(pugi::xml_node node, bool inPlacemark) {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
       if (XmlNameIs(child, "name")) {
         // A placemark without a name of its own takes the last one read before it.
         name_ = XmlText(child);
-      } else if (inDocument && inPlacemark && XmlNameIs(child, "point")) {
+      } else if (inPlacemark && XmlNameIs(child, "point")) {
         ReadPoint(child);
-      } else if (inDocument && inPlacemark && XmlNameIs(child, "linestring")) {
+      } else if (inPlacemark && XmlNameIs(child, "linestring")) {
         ReadLine(child);
-      } else if (inDocument && inPlacemark && XmlNameIs(child, "track")) {
+      } else if (inPlacemark && XmlNameIs(child, "track")) {
         ReadTrack(child);
       } else {
-        Visit(child, inDocument || XmlNameIs(child, "document"),
-              inPlacemark || XmlNameIs(child, "placemark"));
+        Visit(child, inPlacemark || XmlNameIs(child, "placemark"));
       }
     }
   }
@@ -82,7 +82,8 @@ class TKmlReader {
     }
   }
 
-  // The n-th gx:coord is the position at the n-th when.
+  // The n-th gx:coord is the position at the n-th when. An empty coord is a position the
+  // device did not get: it is skipped with its when. An empty when gives a point without time.
   void ReadTrack(pugi::xml_node track) {
     auto* route = new TTrack;
     route->Name = name_;
@@ -96,17 +97,20 @@ class TKmlReader {
     for (pugi::xml_node c = track.first_child(); c; c = c.next_sibling()) {
       if (!XmlNameIs(c, "coord")) continue;
       const std::string text = XmlTextUtf8(c);
+      const std::string_view when =
+          TrimXmlBlanks(n < whens.size() ? whens[n] : (whens.empty() ? none : whens.back()));
+      ++n;
+      const std::string_view tuple = TrimXmlBlanks(text);
+      if (tuple.empty()) continue;
       double lon = 0, lat = 0, alt = 0;
-      const bool hasAltitude = ParseKmlTuple(text, ' ', lon, lat, alt);
-      const std::string& when = n < whens.size() ? whens[n] : (whens.empty() ? none : whens.back());
+      const bool hasAltitude = ParseKmlTuple(tuple, ' ', lon, lat, alt);
       TDateTime date = 0, time = 0;
-      if (!ParseDateAndClock(when, date, time))
-        throw EConvertError("'" + when + "' is not a valid date and time");
+      if (!when.empty() && !ParseDateAndClock(when, date, time))
+        throw EConvertError("'" + std::string(when) + "' is not a valid date and time");
       auto point = NewPoint<TPlt>(lon, lat, alt, hasAltitude);
       point->Date = date;
       point->Time = time;
       route->Add(point.release());
-      ++n;
     }
   }
 
@@ -124,7 +128,7 @@ void TGpx::ReadKml(std::string bytes, TElevationLookup* lookup) {
   Damaged = xml.Damaged();
   TKmlReader reader(*this);
   try {
-    reader.Visit(xml.Document(), false, false);
+    reader.Visit(xml.Document(), false);
   } catch (const EConvertError&) {
     Damaged = true;
   }
@@ -132,6 +136,7 @@ void TGpx::ReadKml(std::string bytes, TElevationLookup* lookup) {
 }
 
 bool TGpx::LoadKml(const AnsiString& path, TElevationLookup* lookup) {
+  if (RefuseTooLarge(*this, path)) return false;
   std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return false;
   ReadKml(std::move(*bytes), lookup);

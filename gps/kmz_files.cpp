@@ -39,6 +39,7 @@ std::optional<std::string> ReadKmzDocument(const AnsiString& path) {
 }
 
 bool TGpx::LoadKmz(const AnsiString& path, TElevationLookup* lookup) {
+  TooLarge = false;  // the member has a cap of its own
   std::optional<std::string> document = ReadKmzDocument(path);
   if (!document) return false;
   ReadKml(std::move(*document), lookup);

@@ -97,6 +97,7 @@ class TPltReader {
 }  // namespace
 
 bool TGpx::LoadPlt(const AnsiString& path, TElevationLookup* lookup) {
+  if (RefuseTooLarge(*this, path)) return false;
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return false;
   ResetLists();

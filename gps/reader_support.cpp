@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+#include "platform/files/file_system.h"
+
+bool RefuseTooLarge(TGpx& gpx, const AnsiString& path) {
+  gpx.TooLarge = FileSize(path) > kMaxGpsFileBytes;
+  return gpx.TooLarge;
+}
+
 // std::round rather than RoundHalfAway: a crafted file's number may lie far outside int64.
 double RoundCoordinate(double degrees) { return std::round(degrees * 1e6) / 1e6; }
 

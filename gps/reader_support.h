@@ -7,6 +7,10 @@
 #include "gps/elevation_lookup.h"
 #include "gps/gps_data.h"
 
+// Sets gpx.TooLarge by the file's size; true when it is over kMaxGpsFileBytes and must not be
+// read.
+bool RefuseTooLarge(TGpx& gpx, const AnsiString& path);
+
 // Degrees to 6 decimals and metres to whole metres, halves away from zero.
 double RoundCoordinate(double degrees);
 double RoundMetres(double metres);

@@ -1,5 +1,6 @@
 // The route as GPX 1.1: waypoints at its places, a route through them and a timed track.
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -21,6 +22,22 @@
 #include "platform/text/numbers.h"
 
 namespace {
+
+// The height the route's elevation profile (km along the route, metres) draws at km, between
+// the profile points around it; false where the profile has none (no points, or unknown
+// heights of 0 on both sides).
+bool ProfileHeightAt(const TBody& profile, double km, double& height) {
+  const int32_t count = profile.Count();
+  if (count == 0) return false;
+  int32_t after = 0;
+  while (after < count && profile.Item(after)->x < km) ++after;
+  const TBod& next = *profile.Item(std::min(after, count - 1));
+  const TBod& before = *profile.Item(std::max(after - 1, 0));
+  if (before.y == 0 && next.y == 0) return false;
+  const double span = next.x - before.x;
+  height = span > 0 ? before.y + (next.y - before.y) * (km - before.x) / span : next.y;
+  return true;
+}
 
 class TGpxRouteWriter {
  public:
@@ -89,16 +106,18 @@ class TGpxRouteWriter {
       TVyskySrtm list;
       for (size_t k = 0; k < heights.size(); ++k) list.Add(&longitudes[k], &latitudes[k], &heights[k]);
       if (lookup != nullptr && !list.Empty()) lookup->QueryElevations(list, nullptr);
-      for (int k = 0; k < list.Count(); ++k) {
-        if (!list.Item(k).Received) heights[static_cast<size_t>(k)] = 0;
-      }
+      // A height the service did not give is the one the route's profile draws there; with
+      // neither, the point goes without one rather than at sea level.
+      std::vector<bool> known(heights.size(), false);
+      for (int k = 0; k < list.Count(); ++k) known[static_cast<size_t>(k)] = list.Item(k).Received;
+      FillFromProfile(heights, known);
       // Times in UTC from the start's instant by the zone's rules at the start.
       const std::time_t startInstant = DateTimeToUnix(start);
       double elapsedDays = 0;
       double lastLon = first->Longitude, lastLat = first->Latitude;
-      const auto point = [&](double lon, double lat, double ele) {
-        out += "<trkpt lat=\"" + FloatToStr(RoundCoordinate(lat)) + "\" lon=\"" +
-               FloatToStr(RoundCoordinate(lon)) + "\"><ele>" + FloatToStr(ele) + "</ele>";
+      const auto point = [&](double lon, double lat, const double* ele) {
+        out += "<trkpt lat=\"" + FloatToStr(RoundCoordinate(lat)) + "\" lon=\"" + FloatToStr(RoundCoordinate(lon)) + "\">";
+        if (ele != nullptr) out += "<ele>" + FloatToStr(*ele) + "</ele>";
         if (speed > 0) {
           const auto seconds = static_cast<std::time_t>(std::llround(elapsedDays * 86400));
           out += "<time>" + UtcXmlTime(startInstant + seconds) + "</time>";
@@ -109,22 +128,49 @@ class TGpxRouteWriter {
       const auto advance = [&](double km) {
         if (speed > 0) elapsedDays += km / (speed * 24);
       };
-      point(first->Longitude, first->Latitude, first->Altitude);
+      point(first->Longitude, first->Latitude, &first->Altitude);
       size_t k = 0;
       ForEachLeg(route_, [&](const THrana& way, const TUzel&, const TUzel& to, size_t, bool) {
         ForEachShapePoint(way, to, [&](const TBod& p) {
           advance(DistanceKm(lastLon, lastLat, p.x, p.y));
-          point(p.x, p.y, RoundMetres(heights[k++]));
+          const double ele = RoundMetres(heights[k]);
+          point(p.x, p.y, known[k] ? &ele : nullptr);
+          ++k;
         });
         advance(way.Shape->Count() > 0 ? DistanceKm(lastLon, lastLat, to.Longitude, to.Latitude)
                                        : way.Length);
-        point(to.Longitude, to.Latitude, to.Altitude);
+        point(to.Longitude, to.Latitude, &to.Altitude);
       });
     }
     out += "</trkseg>\r\n</trk>\r\n";
   }
 
  private:
+  // Each shape point's km along the route is its share of the way's drawn line times the
+  // way's length, as the profile lays the way out.
+  void FillFromProfile(std::vector<double>& heights, std::vector<bool>& known) const {
+    double legStart = 0;
+    size_t k = 0;
+    ForEachLeg(route_, [&](const THrana& way, const TUzel& from, const TUzel& to, size_t, bool) {
+      std::vector<double> along;  // km of the drawn line up to each shape point
+      double lastLon = from.Longitude, lastLat = from.Latitude, drawn = 0;
+      ForEachShapePoint(way, to, [&](const TBod& p) {
+        drawn += DistanceKm(lastLon, lastLat, p.x, p.y);
+        along.push_back(drawn);
+        lastLon = p.x, lastLat = p.y;
+      });
+      drawn += DistanceKm(lastLon, lastLat, to.Longitude, to.Latitude);
+      for (const double km : along) {
+        if (!known[k]) {
+          const double share = drawn > 0 ? km / drawn : 0;
+          known[k] = ProfileHeightAt(*route_.ProfilePoints, legStart + share * way.Length, heights[k]);
+        }
+        ++k;
+      }
+      legStart += way.Length;
+    });
+  }
+
   AnsiString Label(const TUzel& place, const THrana* incoming, const THrana* outgoing) const {
     AnsiString label = nameJunctions_ ? place.ItineraryName(incoming, outgoing, names_) : place.DisplayName();
     return keepDiacritics_ ? label : RemoveDiacritics(label);

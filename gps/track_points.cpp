@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <ctime>
 
+#include "gps/gps_time.h"
 #include "gps/reader_support.h"
 #include "model/coordinates.h"
 #include "platform/text/date_time.h"
@@ -39,6 +41,17 @@ int NearestPoint(const TTrack& track, Takes takes, Measure measure, double limit
 }
 
 double Stamp(const TPlt& point) { return point.Date + point.Time; }
+
+// A waypoint's stamp on the track's clock: the waypoint's clock is UTC as written, a track of
+// local times shows the local time of the same instant, as the reader turned it.
+double StampOnTrackClock(const TWpt& waypoint, const TTrack& track) {
+  if (!track.LocalTimes) return Stamp(waypoint);
+  constexpr double kUnixEpochDay = 25569;  // 1 January 1970 as a day number
+  const auto instant = static_cast<std::time_t>(std::llround((Stamp(waypoint) - kUnixEpochDay) * 86400));
+  TDateTime date = 0, time = 0;
+  LocalDateAndTime(instant, date, time);
+  return date + time;
+}
 
 }  // namespace
 
@@ -80,9 +93,10 @@ std::vector<int> PointsNearWaypointTimes(const TTrack& track, const TWpts& waypo
   for (int w = 0; w < waypoints.Count(); ++w) {
     const TWpt& waypoint = *waypoints.Item(w);
     if (Stamp(waypoint) == 0) continue;
+    const double stamp = StampOnTrackClock(waypoint, track);
     const int row = NearestPoint(
         track, [](const TPlt& p) { return Stamp(p) != 0; },
-        [&waypoint](const TPlt& p) { return std::fabs(Stamp(p) - Stamp(waypoint)); }, kNearDays);
+        [stamp](const TPlt& p) { return std::fabs(Stamp(p) - stamp); }, kNearDays);
     if (row >= 0) rows.push_back(row);
   }
   return rows;

@@ -12,10 +12,10 @@ namespace {
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // Whether the name after any prefix is lower, letter case ignored; one pass, no copy.
-bool LocalNameIs(const char* name, std::string_view lower) {
+bool LocalNameIs(std::string_view name, std::string_view lower) {
   size_t i = 0;
   bool match = true;
-  for (const char* p = name; *p != 0; ++p) {
+  for (const char* p = name.data(); p != name.data() + name.size(); ++p) {
     if (*p == ':') {
       i = 0, match = true;
     } else if (match) {
@@ -51,9 +51,9 @@ std::string DeclaredEncoding(std::string_view bytes) {
 
 }  // namespace
 
-std::string XmlBytesToUtf8(std::string bytes) {
+std::string XmlCharset(std::string_view bytes, size_t& skip) {
   std::string charset;
-  size_t skip = 0;
+  skip = 0;
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     skip = 3;
   } else if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) {
@@ -67,6 +67,12 @@ std::string XmlBytesToUtf8(std::string bytes) {
                    [](unsigned char c) { return std::tolower(c); });
     if (lower == "utf-8" || lower == "utf8" || lower == "us-ascii" || lower == "ascii") charset.clear();
   }
+  return charset;
+}
+
+std::string XmlBytesToUtf8(std::string bytes) {
+  size_t skip = 0;
+  const std::string charset = XmlCharset(bytes, skip);
   if (!charset.empty()) {
     std::string converted;
     if (CharsetToUtf8(std::string_view(bytes).substr(skip), charset, converted)) return converted;
@@ -99,6 +105,8 @@ void TXmlFile::Parse(std::string bytes) {
     if (last != doc_) last.parent().remove_child(last);
   }
 }
+
+bool XmlLocalNameIs(std::string_view name, std::string_view lowerName) { return LocalNameIs(name, lowerName); }
 
 std::string_view XmlLocalName(pugi::xml_node node) { return AfterPrefix(node.name()); }
 
@@ -146,3 +154,10 @@ std::string XmlTextUtf8(pugi::xml_node node) {
 }
 
 AnsiString XmlText(pugi::xml_node node) { return Utf8ToAnsi(XmlTextUtf8(node)); }
+
+std::string_view TrimXmlBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}

@@ -38,7 +38,12 @@ class TXmlFile {
 // The bytes as UTF-8 by their byte-order mark or their XML declaration; a declared set iconv
 // does not know is taken as UTF-8.
 std::string XmlBytesToUtf8(std::string bytes);
+// The character set of bytes that start an XML file, by its byte-order mark or declaration;
+// empty for UTF-8. skip gets the length of the byte-order mark.
+std::string XmlCharset(std::string_view bytes, size_t& skip);
 
+// Whether a name as written is lowerName after any prefix, letter case ignored.
+bool XmlLocalNameIs(std::string_view name, std::string_view lowerName);
 // The element name after any namespace prefix ("gx:Track" gives "Track").
 std::string_view XmlLocalName(pugi::xml_node node);
 // Whether the element's local name is lowerName, letter case ignored.
@@ -55,3 +60,7 @@ std::string XmlTextUtf8(pugi::xml_node node);
 std::string_view XmlTextView(pugi::xml_node node, std::string& scratch);
 // The same in Windows-1250; what the code page lacks becomes '?'.
 AnsiString XmlText(pugi::xml_node node);
+
+// Text without the XML white space (space, TAB, CR, LF) around it, as a number or a time is
+// read from it: pretty-printers put line breaks inside elements.
+std::string_view TrimXmlBlanks(std::string_view text);

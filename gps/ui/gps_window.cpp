@@ -203,6 +203,8 @@ void TFGps::ThreadTerminated(TThread* thread) {
   auto* loader = static_cast<TThreadNacteni*>(thread);
   LoadedFiles = std::move(loader->Read.Files);
   FailedFiles = std::move(loader->Read.Failed);
+  TooLargeFiles = std::move(loader->Read.TooLarge);
+  EmptyFiles = std::move(loader->Read.Empty);
   if (thread->FatalException != nullptr && FailedFiles.empty()) FailedFiles.push_back("?");
   if (!LoadedFiles.empty() && Catalogue != nullptr) {
     const TGpsRowsAdded added = ListLoadedFiles(LoadedFiles, *Catalogue, Lists(), PositionNotation(), Progress,
@@ -221,10 +223,20 @@ void TFGps::ThreadTerminated(TThread* thread) {
 }
 
 void TFGps::ReportFailedFiles() {
-  if (FailedFiles.empty() || FZprava == nullptr) return;
-  AnsiString text = Messages->Text("SouboryNenacteny");
-  for (const AnsiString& name : FailedFiles) text += "\n" + name;
-  FZprava->Execute(text, 2, 0);
+  if (FZprava == nullptr) return;
+  AnsiString text;
+  const auto section = [&text](const AnsiString& heading, const std::vector<AnsiString>& names) {
+    if (names.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += heading;
+    for (const AnsiString& name : names) text += "\n" + name;
+  };
+  section(Messages->Text("SouboryNenacteny"), FailedFiles);
+  section(Utf8ToAnsi("Tyto soubory jsou větší než 1 GiB, nebyly načteny:"), TooLargeFiles);
+  section(Utf8ToAnsi("V těchto souborech není žádná stopa, trasa ani bod:"), EmptyFiles);
+  if (text.empty()) return;
+  // A file that held nothing is a warning; one that could not be read is an error.
+  FZprava->Execute(text, FailedFiles.empty() && TooLargeFiles.empty() ? 1 : 2, 0);
 }
 
 int TFGps::PositionNotation() const { return Settings != nullptr ? Settings->ProstrediZapisPolohy : 2; }

@@ -83,6 +83,9 @@ class TFGps : public QWidget {
   std::vector<std::unique_ptr<TGpx>> LoadedFiles;
   // The file names that the last load could not read or found damaged.
   std::vector<AnsiString> FailedFiles;
+  // Those it refused as too large, and those it read whole that held nothing to list.
+  std::vector<AnsiString> TooLargeFiles;
+  std::vector<AnsiString> EmptyFiles;
   AnsiString OpenFolder;  // the initial folder of the open dialog "OD", made for each use
   int MonitorPpi = 96;
 

@@ -9,7 +9,10 @@ QString ToQString(std::string_view ansi) {
   return out;
 }
 
-AnsiString FromQString(const QString& text) {
+AnsiString FromQString(const QString& typed) {
+  // Accents that follow their letters (as some systems give file names and pasted text) are
+  // composed first, so that they find their Windows-1250 letters.
+  const QString text = typed.normalized(QString::NormalizationForm_C);
   AnsiString out;
   out.reserve(static_cast<size_t>(text.size()));
   for (qsizetype i = 0; i < text.size(); ++i) {

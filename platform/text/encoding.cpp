@@ -1,6 +1,9 @@
 #include "platform/text/encoding.h"
 
 #include <iconv.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <array>
 #include <cerrno>
@@ -26,24 +29,6 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, or 0 for a malformed one.
 size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp) {
@@ -72,7 +57,45 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp) {
   return len;
 }
 
+// Whether cp attaches to the character before it (an accent written after its letter).
+bool IsCombining(char32_t cp) { return cp >= 0x300 && u_getCombiningClass(static_cast<UChar32>(cp)) != 0; }
+
+void AppendCp1250(AnsiString& out, char32_t cp) {
+  const unsigned char b = UnicodeToCp1250(cp);
+  out += (b == 0 && cp != 0) ? '?' : static_cast<char>(b);
+}
+
+// A letter with the accents written after it, composed where Unicode has one character for
+// them ("C" + caron is "\u010C"); what stays apart keeps one character each.
+void AppendComposed(AnsiString& out, const std::u32string& run) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  icu::UnicodeString text;
+  for (const char32_t cp : run) text.append(static_cast<UChar32>(cp));
+  const icu::UnicodeString composed = U_SUCCESS(status) ? nfc->normalize(text, status) : text;
+  const icu::UnicodeString& result = U_SUCCESS(status) ? composed : text;
+  for (int32_t i = 0; i < result.length(); i = result.moveIndex32(i, 1)) AppendCp1250(out, static_cast<char32_t>(result.char32At(i)));
+}
+
 }  // namespace
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
 
 char32_t Cp1250ToUnicode(unsigned char byte) {
   return byte < 0x80 ? char32_t{byte} : char32_t{kHigh[byte - 0x80]};
@@ -105,8 +128,21 @@ AnsiString Utf8ToAnsi(std::string_view utf8) {
       continue;
     }
     i += len;
-    const unsigned char b = UnicodeToCp1250(cp);
-    out += (b == 0 && cp != 0) ? '?' : static_cast<char>(b);
+    // Accents that follow their letter as characters of their own are composed first.
+    // (Every combining mark lies at U+0300 or above: its lead byte is 0xCC or more.)
+    char32_t next = 0;
+    size_t nextLen = i < utf8.size() && static_cast<unsigned char>(utf8[i]) >= 0xCC ? DecodeUtf8(utf8, i, next) : 0;
+    if (nextLen == 0 || !IsCombining(next)) {
+      AppendCp1250(out, cp);
+      continue;
+    }
+    std::u32string run(1, cp);
+    while (nextLen > 0 && IsCombining(next)) {
+      run += next;
+      i += nextLen;
+      nextLen = i < utf8.size() ? DecodeUtf8(utf8, i, next) : 0;
+    }
+    AppendComposed(out, run);
   }
   return out;
 }

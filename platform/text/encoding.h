@@ -12,6 +12,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // Characters Windows-1250 lacks, and malformed UTF-8 sequences, become '?'.
 AnsiString Utf8ToAnsi(std::string_view utf8);
 
+// The code point's UTF-8 bytes appended to out.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Unicode code point of a Windows-1250 byte (0xFFFD for the five undefined ones).
 char32_t Cp1250ToUnicode(unsigned char byte);
 // Windows-1250 byte of a code point, or 0 when there is none (U+0000 itself maps to 0 too).

@@ -185,6 +185,12 @@ bool TZipArchive::WriteUpdate() {
     }
     if (ok && fastest_ && e.OldIndex < 0)
       ok = zip_set_file_compression(out, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 1) == 0;
+    // A regular file its owner may write and others only read: unpacked, it is not left
+    // world-writable.
+    constexpr zip_uint32_t kRegularFile0644 = 0100644;
+    if (ok && e.OldIndex < 0)
+      ok = zip_file_set_external_attributes(out, static_cast<zip_uint64_t>(added), 0, ZIP_OPSYS_UNIX,
+                                            kRegularFile0644 << 16) == 0;
   }
   // The members copied from the old archive are read from it while this one is written.
   if (ok) ok = zip_close(out) == 0;

@@ -8,12 +8,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "gps/navigation_file.h"
+#include "platform/files/file_system.h"
 #include "platform/files/path_names.h"
 #include "tests/gps/gps_test_files.h"
 #include "tests/gps/local_elevation_service.h"
@@ -93,6 +97,41 @@ TEST(GpsLoading, EachKnownExtensionHasItsReader) {
   EXPECT_EQ(load.Read.Files[0]->Waypoints->Count(), 1);
   EXPECT_EQ(load.Read.Files[1]->Tracks->Count(), 1);
   EXPECT_TRUE(load.Read.Failed.empty());
+}
+
+// A file of that many bytes that takes no room on the disk.
+AnsiString SparseFile(const std::string& name, int64_t size) {
+  const AnsiString path = WriteTestFile(name, "");
+  std::filesystem::resize_file(path.c_str(), static_cast<std::uintmax_t>(size));
+  return path;
+}
+
+TEST(GpsLoading, FilesTooLargeAndFilesThatHoldNothingAreNamedApart) {
+  TFakeElevationLookup lookup;
+  const AnsiString html = WriteTestFile("stranka.gpx", "<?xml version=\"1.0\"?><html><body>x</body></html>");
+  const AnsiString styles = WriteTestFile("styly.kml", "<kml><Document><Style id=\"s\"/></Document></kml>");
+  const AnsiString huge = SparseFile("velky.gpx", kMaxGpsFileBytes + 1);
+  const AnsiString hugePlt = SparseFile("velky.plt", kMaxGpsFileBytes + 1);
+  const AnsiString good = WriteTestFile("body.gpx", kWaypoints);
+  const TGpsFilesRead read = ReadGpsFiles({html, styles, huge, hugePlt, good}, &lookup);
+  EXPECT_EQ(read.Empty, (std::vector<AnsiString>{ExtractFileName(html), ExtractFileName(styles)}));
+  EXPECT_EQ(read.TooLarge, (std::vector<AnsiString>{ExtractFileName(huge), ExtractFileName(hugePlt)}));
+  EXPECT_TRUE(read.Failed.empty());
+  ASSERT_EQ(read.Files.size(), 5u);
+  EXPECT_EQ(read.Files[4]->Waypoints->Count(), 1);
+
+  // Refused before it is read: the record stays as it was.
+  TGpx gpx;
+  ASSERT_TRUE(gpx.LoadGpx(good, &lookup));
+  for (const AnsiString& path : {huge, SparseFile("velky.kml", kMaxGpsFileBytes + 1), hugePlt}) {
+    EXPECT_FALSE(ReadNavigationFile(path, ExtractFileExt(path), gpx, &lookup)) << path;
+    EXPECT_TRUE(gpx.TooLarge) << path;
+    EXPECT_EQ(gpx.Waypoints->Count(), 1) << path;
+  }
+  EXPECT_TRUE(gpx.LoadGpx(good, &lookup));
+  EXPECT_FALSE(gpx.TooLarge);
+  DeleteFile(huge);
+  DeleteFile(hugePlt);
 }
 
 TEST(GpsLoading, StartingWithoutATerminationHandlerIsRefused) {

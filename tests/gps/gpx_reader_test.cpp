@@ -149,6 +149,14 @@ TEST_F(GpxReader, TrackTimesAreLocalTimesOfTheirInstantWaypointTimesStayAsWritte
     EXPECT_EQ(p.Date, EncodeDate(c.year, c.month, c.day));
     EXPECT_EQ(FormatDateTime("hh:nn:ss", p.Time), c.clock);
   }
+  // Pretty-printers break the line inside the element.
+  Load("<trk><trkpt lat=\"1\" lon=\"1\"><ele>\n 5 \n</ele><time>\n  2024-07-01T10:00:00Z\n</time></trkpt>"
+       "<trkpt lat=\"2\" lon=\"2\"/></trk><wpt lat=\"1\" lon=\"1\"><time> 2024-07-01T10:00:00Z\t</time></wpt>");
+  EXPECT_FALSE(gpx.Damaged);
+  ASSERT_EQ(gpx.Tracks->Item(0)->Count(), 2);
+  EXPECT_EQ(FormatDateTime("hh:nn:ss", gpx.Tracks->Item(0)->Point(0)->Time), "12:00:00");
+  EXPECT_EQ(gpx.Tracks->Item(0)->Point(0)->Altitude, 5);
+  EXPECT_EQ(FormatDateTime("hh:nn:ss", gpx.Waypoints->Item(0)->Time), "10:00:00");
   Load("<wpt lat=\"1\" lon=\"1\"><time>2024-07-01T10:00:00Z</time></wpt>");
   EXPECT_EQ(gpx.Waypoints->Item(0)->Date, EncodeDate(2024, 7, 1));
   EXPECT_EQ(FormatDateTime("hh:nn:ss", gpx.Waypoints->Item(0)->Time), "10:00:00");
@@ -177,6 +185,92 @@ TEST_F(GpxReader, FaultsKeepWhatWasReadAndReportTheFileDamaged) {
     EXPECT_TRUE(gpx.Damaged);
     ASSERT_EQ(gpx.Tracks->Count(), 1);
     EXPECT_EQ(gpx.Tracks->Item(0)->Count(), c.points);
+  }
+}
+
+TEST_F(GpxReader, MarkupTheTreeReaderReadAlikeAndMalformedFilesEndAtTheirFault) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int points;
+    bool damaged;
+    const char* firstName;
+  };
+  const std::string trk = "<trk><trkpt lat=\"1\" lon=\"1\"><name>A</name></trkpt>";
+  const Case cases[] = {
+      {"comments, processing instructions and a DOCTYPE with a subset",
+       "<?xml version=\"1.0\"?><!DOCTYPE gpx [<!ENTITY x \"y\">]><!-- <trk> --><gpx><?pi x?>" + trk +
+           "<!-- > --></trk></gpx>",
+       1, false, "A"},
+      {"CR LF line ends in a name become LF", "<gpx><trk><trkpt lat=\"1\" lon=\"1\"><name>a\r\nb</name></trkpt></trk></gpx>",
+       1, false, "a\nb"},
+      {"a byte-order mark", "\xEF\xBB\xBF<gpx>" + trk + "</trk></gpx>", 1, false, "A"},
+      {"a name split by a comment and a CDATA section",
+       "<gpx><trk><trkpt lat=\"1\" lon=\"1\"><name>a<!--x-->b<![CDATA[&c]]></name></trkpt></trk></gpx>", 1, false,
+       "ab&c"},
+      {"an end tag that does not match", "<gpx>" + trk + "<trkpt lat=\"2\" lon=\"2\"></trkseg></trk></gpx>", 2, true,
+       "A"},
+      {"an attribute without quotes", "<gpx>" + trk + "<trkpt lat=2 lon=\"2\"/></trk></gpx>", 1, true, "A"},
+      {"a comment that does not end", "<gpx>" + trk + "<!-- <trkpt lat=\"2\" lon=\"2\"/></trk></gpx>", 1, true, "A"},
+      {"cut inside a point's text", "<gpx>" + trk + "<trkpt lat=\"2\" lon=\"2\"><name>B", 2, true, "A"},
+      {"no element at all", "just text", 0, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(gpx.LoadGpx(WriteTestFile("m.gpx", c.bytes), &lookup));
+    EXPECT_EQ(gpx.Damaged, c.damaged);
+    if (c.points == 0) {
+      EXPECT_EQ(gpx.Tracks->Count(), 0);
+      continue;
+    }
+    ASSERT_EQ(gpx.Tracks->Count(), 1);
+    EXPECT_EQ(gpx.Tracks->Item(0)->Count(), c.points);
+    EXPECT_EQ(gpx.Tracks->Item(0)->Point(0)->Name, c.firstName);
+  }
+}
+
+TEST_F(GpxReader, DeclaredEncodingsAreRead) {
+  // "Hřeben" as the track's name.
+  const std::string body = "<trk><name>H\xF8" "eben</name><trkpt lat=\"1\" lon=\"1\"/></trk></gpx>";
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("<gpx><trk><name>H") + "\x59" + "eben</name><trkpt lat=\"1\" lon=\"1\"/></trk></gpx>") {
+    utf16 += c;
+    utf16 += c == '\x59' ? '\x01' : '\0';  // U+0159
+  }
+  for (const std::string& bytes : {"<?xml version=\"1.0\" encoding=\"windows-1250\"?><gpx>" + body, utf16}) {
+    ASSERT_TRUE(gpx.LoadGpx(WriteTestFile("e.gpx", bytes), &lookup));
+    EXPECT_FALSE(gpx.Damaged);
+    ASSERT_EQ(gpx.Tracks->Count(), 1);
+    EXPECT_EQ(gpx.Tracks->Item(0)->Name, "H\xF8" "eben");
+  }
+}
+
+// The reader sees a large file through a window: a point, a tag or a text may lie across the
+// window's edge wherever it falls.
+TEST_F(GpxReader, AFileLargerThanTheReadingWindowReadsWhole) {
+  for (const size_t shift : {0u, 13u, 29u, 57u, 101u}) {
+    std::string text = "<gpx>" + std::string(shift, ' ') + "<trk><name>Dlouh\xC3\xA1</name><trkseg>\n";
+    int count = 0;
+    while (text.size() < 2300000) {
+      text += "<trkpt lat=\"49." + std::to_string(count) + "\" lon=\"16.5\"><ele>" + std::to_string(count % 900) +
+              "</ele><name>P&amp;" + std::to_string(count) + "</name><time>2024-07-01T10:00:00Z</time>"
+              "<extensions><![CDATA[" + std::string(static_cast<size_t>(count % 37), 'x') + "]]></extensions></trkpt>\n";
+      ++count;
+    }
+    text += "</trkseg></trk></gpx>\n";
+    ASSERT_TRUE(gpx.LoadGpx(WriteTestFile("long.gpx", text), &lookup));
+    EXPECT_FALSE(gpx.Damaged) << shift;
+    ASSERT_EQ(gpx.Tracks->Count(), 1) << shift;
+    const TTrack& t = *gpx.Tracks->Item(0);
+    EXPECT_EQ(t.Name, "Dlouh\xE1");
+    ASSERT_EQ(t.Count(), count) << shift;
+    for (int i = 0; i < count; ++i) {
+      const TPlt& p = *t.Point(i);
+      if (p.Name != "P&" + std::to_string(i) || p.Altitude != i % 900 || p.Time == 0) {
+        ADD_FAILURE() << "point " << i << " of shift " << shift << ": " << p.Name;
+        break;
+      }
+    }
   }
 }
 

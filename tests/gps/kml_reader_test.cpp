@@ -24,9 +24,19 @@ struct TKmlCase {
 
 TEST(KmlReader, EdgeCases) {
   const TKmlCase cases[] = {
-      {"no Document element, nothing",
+      {"a Placemark as the root feature is read as inside a Document",
        Kml("<Placemark><name>A</name><Point><coordinates>16,49,300</coordinates></Point></Placemark>"),
-       [](const TGpx& g) { EXPECT_EQ(g.Waypoints->Count(), 0); }},
+       [](const TGpx& g) {
+         ASSERT_EQ(g.Waypoints->Count(), 1);
+         EXPECT_EQ(g.Waypoints->Item(0)->Name, "A");
+       }},
+      {"a Folder as the root feature is read as inside a Document",
+       Kml("<Folder><Placemark><name>L</name><LineString><coordinates>16,49,1 17,49,2</coordinates>"
+           "</LineString></Placemark></Folder>"),
+       [](const TGpx& g) {
+         ASSERT_EQ(g.Routes->Count(), 1);
+         EXPECT_EQ(g.Routes->Item(0)->Count(), 2);
+       }},
       {"a Document with an attribute is read (the scanner missed it)",
        Kml("<Document id=\"d\"><Placemark><name>A</name><Point><coordinates>16,49,300</coordinates></Point>"
            "</Placemark></Document>"),
@@ -92,6 +102,36 @@ TEST(KmlReader, EdgeCases) {
          EXPECT_EQ(r.Point(1)->Longitude, -16.6);
          EXPECT_EQ(r.Point(1)->Altitude, 250);
        }},
+      {"an empty gx:coord is skipped with its when, the rest of the track stays",
+       Kml("<Document><Placemark><gx:Track><when>2024-07-01T10:00:00Z</when><when>2024-07-01T10:00:05Z</when>"
+           "<when>2024-07-01T10:00:09Z</when><gx:coord/><gx:coord>16.5 49.25 300</gx:coord>"
+           "<gx:coord> </gx:coord></gx:Track></Placemark>"
+           "<Placemark><name>W</name><Point><coordinates>16,49,1</coordinates></Point></Placemark></Document>"),
+       [](const TGpx& g) {
+         ASSERT_EQ(g.Routes->Item(0)->Count(), 1);
+         EXPECT_EQ(FormatDateTime("hh:nn:ss", g.Routes->Item(0)->Point(0)->Time), "10:00:05");
+         EXPECT_EQ(g.Waypoints->Count(), 1);
+       }},
+      {"an empty when gives a point without a time and the reading goes on",
+       Kml("<Document><Placemark><gx:Track><when/><when>2024-07-01T10:00:05Z</when>"
+           "<gx:coord>16.5 49.25 300</gx:coord><gx:coord>16.6 49.3 310</gx:coord></gx:Track></Placemark>"
+           "<Placemark><name>W</name><Point><coordinates>16,49,1</coordinates></Point></Placemark></Document>"),
+       [](const TGpx& g) {
+         const TTrack& r = *g.Routes->Item(0);
+         ASSERT_EQ(r.Count(), 2);
+         EXPECT_EQ(r.Point(0)->Date, 0);
+         EXPECT_EQ(r.Point(0)->Time, 0);
+         EXPECT_EQ(FormatDateTime("hh:nn:ss", r.Point(1)->Time), "10:00:05");
+         EXPECT_EQ(g.Waypoints->Count(), 1);
+       }},
+      {"white space around a when and a gx:coord is no part of them",
+       Kml("<Document><Placemark><gx:Track><when>\n  2024-07-01T10:00:00Z\n</when>"
+           "<gx:coord>\n 16.5 49.25 300\n</gx:coord></gx:Track></Placemark></Document>"),
+       [](const TGpx& g) {
+         ASSERT_EQ(g.Routes->Item(0)->Count(), 1);
+         EXPECT_EQ(g.Routes->Item(0)->Point(0)->Altitude, 300);
+         EXPECT_EQ(FormatDateTime("hh:nn:ss", g.Routes->Item(0)->Point(0)->Time), "10:00:00");
+       }},
   };
   for (const TKmlCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,6 +155,17 @@ TEST(KmlReader, ATupleThatIsNoNumberEndsTheReadingKeepingWhatCameBefore) {
   ASSERT_EQ(gpx.Routes->Count(), 1);
   EXPECT_EQ(gpx.Routes->Item(0)->Count(), 1);
   EXPECT_FALSE(gpx.LoadKml(PrivateTempFolder() + "none.kml", &lookup));
+}
+
+TEST(KmlReader, AWhenThatIsTextButNoTimeEndsTheReading) {
+  TGpx gpx;
+  TFakeElevationLookup lookup;
+  ASSERT_TRUE(gpx.LoadKml(WriteTestFile("bad.kml", Kml("<Document><Placemark><gx:Track><when>soon</when>"
+                                                       "<gx:coord>16.5 49.25 300</gx:coord></gx:Track>"
+                                                       "</Placemark></Document>")),
+                          &lookup));
+  EXPECT_TRUE(gpx.Damaged);
+  EXPECT_EQ(gpx.Routes->Item(0)->Count(), 0);
 }
 
 }  // namespace

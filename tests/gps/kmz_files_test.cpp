@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,23 @@ std::optional<std::string> Member(const AnsiString& path, const char* name) {
   return archive.Read(name, 1 << 20);
 }
 
+// The Unix mode of the archive's first member as its central directory records it; -1 when
+// the member records none.
+int FirstMemberMode(const std::string& zip) {
+  const size_t at = zip.find("PK\x01\x02");
+  if (at == std::string::npos || at + 42 > zip.size() || zip[at + 5] != 3) return -1;  // made on Unix
+  uint32_t attributes = 0;
+  for (int i = 3; i >= 0; --i) attributes = (attributes << 8) | static_cast<unsigned char>(zip[at + 38 + i]);
+  return static_cast<int>(attributes >> 16);
+}
+
 }  // namespace
+
+TEST(KmzWriter, TheDocumentIsARegularFileOnlyItsOwnerMayWrite) {
+  const AnsiString path = WriteTestFile("Modes", "");
+  ASSERT_TRUE(SampleRoute()->ExportKmz(path));
+  EXPECT_EQ(FirstMemberMode(ReadTestFile(path + ".kmz")), 0100644);
+}
 
 TEST(KmzWriter, ArchiveHoldsTheKmlDocumentAndReadsBack) {
   const AnsiString path = WriteTestFile("Trip", "");

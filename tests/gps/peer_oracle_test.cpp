@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "gps/geocache_files.h"
+#include "gps/place_import.h"
 #include "gps/wpt_writer.h"
 #include "model/name_tables.h"
 #include "platform/text/numbers.h"
@@ -23,31 +26,64 @@ using TPoints = std::vector<std::pair<double, double>>;  // lat, lon to 6 decima
 
 double Round6(double x) { return StrToFloat(FloatToStrFixed(x, 6)); }
 
-// The positions gpsbabel reads from a file ("-t", "-r" or "" for waypoints), by unicsv.
-TPoints BabelPoints(const std::string& kindFlag, const std::string& format, const AnsiString& path) {
+// The rows gpsbabel reads from a file ("-t", "-r" or "" for waypoints), by unicsv, each a
+// map from column to field.
+std::vector<std::map<std::string, std::string>> BabelRows(const std::string& kindFlag, const std::string& format,
+                                                          const AnsiString& path) {
   int status = 0;
   const std::string csv =
       RunCommand("gpsbabel " + kindFlag + " -i " + format + " -f '" + path + "' -o unicsv -F - 2>&1", status);
   EXPECT_EQ(status, 0) << csv;
   std::istringstream lines(csv);
   std::string line;
-  std::getline(lines, line);
+  const auto next = [&] {
+    if (!std::getline(lines, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  };
+  next();
   std::vector<std::string> header;
   for (std::stringstream h(line); std::getline(h, line, ',');) header.push_back(line);
-  size_t latColumn = 0, lonColumn = 0;
-  for (size_t i = 0; i < header.size(); ++i) {
-    if (header[i] == "Latitude") latColumn = i;
-    if (header[i] == "Longitude") lonColumn = i;
+  std::vector<std::map<std::string, std::string>> rows;
+  while (next()) {
+    std::map<std::string, std::string>& row = rows.emplace_back();
+    std::stringstream fields(line);
+    for (size_t i = 0; i < header.size() && std::getline(fields, line, ','); ++i) row[header[i]] = line;
   }
+  return rows;
+}
+
+TPoints BabelPoints(const std::string& kindFlag, const std::string& format, const AnsiString& path) {
   TPoints points;
-  while (std::getline(lines, line)) {
-    std::vector<std::string> fields;
-    for (std::stringstream f(line); std::getline(f, line, ',');) fields.push_back(line);
-    if (fields.size() > std::max(latColumn, lonColumn)) {
-      points.emplace_back(Round6(StrToFloat(fields[latColumn])), Round6(StrToFloat(fields[lonColumn])));
-    }
+  for (auto& row : BabelRows(kindFlag, format, path)) {
+    if (!row["Latitude"].empty() && !row["Longitude"].empty())
+      points.emplace_back(Round6(StrToFloat(row["Latitude"])), Round6(StrToFloat(row["Longitude"])));
   }
   return points;
+}
+
+// Name and height of each point gpsbabel reads, the height in whole metres ("" for none).
+using TLabels = std::vector<std::pair<std::string, std::string>>;
+
+TLabels BabelLabels(const std::string& kindFlag, const std::string& format, const AnsiString& path) {
+  TLabels labels;
+  for (auto& row : BabelRows(kindFlag, format, path)) {
+    std::string name = row["Name"];
+    if (name.size() >= 2 && name.front() == '"') name = name.substr(1, name.size() - 2);
+    const std::string& height = row["Altitude"];
+    labels.emplace_back(name, height.empty() ? std::string() : FloatToStr(std::round(StrToFloat(height))));
+  }
+  return labels;
+}
+
+template <class Points>
+TLabels OurLabels(const Points& points, int count) {
+  TLabels labels;
+  for (int i = 0; i < count; ++i) {
+    const auto& p = *points(i);
+    labels.emplace_back(p.Name, p.AltitudeUnknown ? std::string() : FloatToStr(std::round(p.Altitude)));
+  }
+  return labels;
 }
 
 TPoints OurPoints(const TTrack& track) {
@@ -158,6 +194,59 @@ TEST_F(PeerOracle, GeocacheFiles) {
   ASSERT_TRUE(SaveCachesAsGpx(list, gpx));
   ExpectWellFormed(gpx);
   EXPECT_EQ(BabelPoints("", "gpx", gpx), positions);
+}
+
+// Written files read back by our readers and by gpsbabel keep the names and heights.
+TEST_F(PeerOracle, RoundTripsKeepNamesAndHeights) {
+  const TLabels places = {{"Start", "300"}, {"(2)", "0"}, {"Lom", "411"}};
+  lookup.Fail = true;  // the shape points take the heights of the route's profile
+
+  const AnsiString gpx = PrivateTempFolder() + "names.gpx";
+  const int modes[3] = {1, 1, 2};
+  TNazvyKonstant names;
+  ASSERT_TRUE(route->ExportGpx(gpx, modes, true, true, false, 45474.5, 12, names, &lookup));
+  TGpx back;
+  ASSERT_TRUE(back.LoadGpx(gpx, &lookup));
+  EXPECT_EQ(BabelLabels("", "gpx", gpx), places);
+  EXPECT_EQ(OurLabels([&](int i) { return back.Waypoints->Item(i); }, back.Waypoints->Count()), places);
+  EXPECT_EQ(OurLabels([&](int i) { return back.Routes->Item(0)->Point(i); }, back.Routes->Item(0)->Count()), places);
+  const TLabels track = BabelLabels("-t", "gpx", gpx);
+  const TTrack& ours = *back.Tracks->Item(0);
+  EXPECT_EQ(OurLabels([&](int i) { return ours.Point(i); }, ours.Count()), track);
+  ASSERT_EQ(track.size(), 8u);
+  // Shape points the service did not answer lie on the route's profile, not at 0 m.
+  for (const size_t i : {1u, 2u, 3u, 5u, 6u}) EXPECT_FALSE(track[i].second.empty() || track[i].second == "0") << i;
+
+  const AnsiString kml = PrivateTempFolder() + "names.kml";
+  ASSERT_TRUE(route->ExportKml(kml));
+  TGpx kmlBack;
+  ASSERT_TRUE(kmlBack.LoadKml(kml, nullptr));
+  const TLabels line = BabelLabels("-t", "kml", kml);
+  ASSERT_FALSE(line.empty());
+  for (const auto& label : line) EXPECT_TRUE(label.second.empty() || label.second == "0") << label.second;
+  EXPECT_EQ(kmlBack.Routes->Item(0)->Name, route->Name);
+
+  const AnsiString plt = PrivateTempFolder() + "names.plt";
+  ASSERT_TRUE(route->ExportPlt(plt));
+  TGpx pltBack;
+  ASSERT_TRUE(pltBack.LoadPlt(plt, nullptr));
+  const TTrack& pltTrack = *pltBack.Tracks->Item(0);
+  // Our reader takes a height of 0 ft for none, as OziExplorer's files mean it.
+  TLabels pltHeights;
+  for (const auto& label : BabelLabels("-t", "ozi", plt)) pltHeights.emplace_back("", label.second == "0" ? "" : label.second);
+  EXPECT_EQ(OurLabels([&](int i) { return pltTrack.Point(i); }, pltTrack.Count()), pltHeights);
+
+  const AnsiString wpt = PrivateTempFolder() + "names.wpt";
+  ASSERT_TRUE(ExportPlacesToWpt(*route->Places, wpt));
+  EXPECT_EQ(BabelLabels("", "ozi", wpt), places);
+  TUkazateleNaUzly read;
+  ImportPlacesFromWpt(read, wpt, nullptr, 0, "", "", "", nullptr, names);
+  TLabels wptBack;
+  for (TUzel* place : read) {
+    wptBack.emplace_back(place->Name, FloatToStr(std::round(place->Altitude)));
+    delete place;
+  }
+  EXPECT_EQ(wptBack, places);
 }
 
 // gpsbabel's own files of a small track, read by our readers.

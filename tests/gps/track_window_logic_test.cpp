@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "model/coordinates.h"
 #include "platform/ui/list_view.h"
 #include "regions/region.h"
+#include "tests/gps/gps_test_files.h"
 #include "tests/support/region_builder.h"
 
 namespace {
@@ -118,6 +121,27 @@ TEST(TrackPointsNearWaypoints, OfEquallyNearPointsTheFirstIsTaken) {
   AddWaypoint(waypoints, kLon, kLat - 0.0001, 10.2);
   EXPECT_EQ(PointsNearWaypoints(*track, waypoints), std::vector<int>{0});
   EXPECT_EQ(PointsNearWaypointTimes(*track, waypoints), std::vector<int>{0});
+}
+
+// A device file: the track's times are read as local times, the waypoint's as written (UTC).
+TEST(TrackPointsNearWaypoints, ByTimeComparesTheInstantsOfAGpxTrackAndItsWaypoints) {
+  setenv("TZ", "Europe/Prague", 1);
+  tzset();
+  TGpx gpx;
+  const AnsiString path = WriteTestFile(
+      "device.gpx",
+      "<gpx><wpt lat=\"49\" lon=\"16\"><time>2024-07-01T10:00:30Z</time></wpt>"
+      "<wpt lat=\"49\" lon=\"16\"><time>2024-01-15T10:05:00Z</time></wpt>"
+      "<trk><trkseg><trkpt lat=\"49\" lon=\"16\"><ele>1</ele><time>2024-07-01T09:58:00Z</time></trkpt>"
+      "<trkpt lat=\"49\" lon=\"16\"><ele>1</ele><time>2024-07-01T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"49\" lon=\"16\"><ele>1</ele><time>2024-01-15T10:04:40Z</time></trkpt></trkseg></trk></gpx>");
+  ASSERT_TRUE(gpx.LoadGpx(path, nullptr));
+  ASSERT_EQ(gpx.Tracks->Count(), 1);
+  EXPECT_EQ(PointsNearWaypointTimes(*gpx.Tracks->Item(0), *gpx.Waypoints), (std::vector<int>{1, 2}));
+  // The track window works on a copy.
+  TTrack copy;
+  gpx.Tracks->Item(0)->CopyTo(&copy);
+  EXPECT_EQ(PointsNearWaypointTimes(copy, *gpx.Waypoints), (std::vector<int>{1, 2}));
 }
 
 TEST(TrackPointDeletion, RemovesTheRowsPointsInAnyOrder) {

@@ -166,6 +166,23 @@ TEST_F(GpxWriter, TimesAtTheAverageSpeedInUtcByTheZoneAtTheStart) {
   EXPECT_EQ(Write(*route, modes, false, 0).find("<time>"), std::string::npos);
 }
 
+TEST_F(GpxWriter, ShapePointsTheServiceMissedTakeTheProfilesHeightOrNone) {
+  lookup.Fail = true;
+  const int modes[3] = {0, 1, 0};
+  // Halfway along a 2 km way from 300 m to 400 m the profile draws 350 m.
+  const std::unique_ptr<TTrackRoute> climbing =
+      TestRoute("A", 16, 49, 300, {{"B", 16.02, 49, 400, {{16.01, 49}}, false, 2}});
+  const std::string gpx = Write(*climbing, modes, false);
+  EXPECT_NE(gpx.find("<trkpt lat=\"49\" lon=\"16.01\"><ele>350</ele><time>"), std::string::npos) << gpx;
+  // Without any height on the route the point has none, not 0.
+  const std::unique_ptr<TTrackRoute> unknown = TestRoute("A", 16, 49, 0, {{"B", 16.02, 49, 0, {{16.01, 49}}}});
+  const std::string bare = Write(*unknown, modes, false);
+  EXPECT_NE(bare.find("<trkpt lat=\"49\" lon=\"16.01\"><time>"), std::string::npos) << bare;
+  // What the service gives comes first.
+  lookup.Fail = false;
+  EXPECT_NE(Write(*climbing, modes, false).find("lon=\"16.01\"><ele>250</ele>"), std::string::npos);
+}
+
 TEST_F(GpxWriter, TextsAreEscapedAndReadBack) {
   const std::unique_ptr<TTrackRoute> route = SampleRoute();
   route->Name = "R & D";

@@ -243,6 +243,19 @@ TEST_F(GpsWindow, FaultyFilesAreNamedOnceAndWhatCameBeforeAFaultStays) {
   EXPECT_EQ(messages[0].find(ExtractFileName(good)), AnsiString::npos);
 }
 
+TEST_F(GpsWindow, AFileThatHoldsNothingIsNamedNotShownAsRead) {
+  const AnsiString other = WriteTestFile("jiny.gpx", "<?xml version=\"1.0\"?><catalog><book/></catalog>");
+  const AnsiString good = WriteTestFile("dobry.gpx", Gpx(Waypoint("<name>A</name>", "1")));
+  ASSERT_TRUE(LoadChosen({other, good}));
+  EXPECT_EQ(Captions(Waypoints()), (std::vector<AnsiString>{"A"}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(ExtractFileName(other)), AnsiString::npos);
+  EXPECT_EQ(messages[0].find(ExtractFileName(good)), AnsiString::npos);
+  messages.clear();
+  ASSERT_TRUE(LoadChosen({good}));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(GpsWindow, DeletingAMiddleRowSelectsTheNextAndTheLastEmptiesTheList) {
   ASSERT_TRUE(Load("tri.gpx", Track("<name>a</name>", 2) + Track("<name>b</name>", 2) + Track("<name>c</name>", 2)));
   Tracks().SetItemIndex(1);

@@ -20,3 +20,9 @@ TEST(QtString, WhatWindows1250LacksBecomesAQuestionMark) {
   EXPECT_EQ(FromQString(QString::fromUtf8("a😀b")), "a?b") << "one mark for a surrogate pair";
   EXPECT_EQ(FromQString(QString(QChar(0))).size(), 1u);
 }
+
+TEST(QtString, AccentsTypedAfterTheirLettersAreComposed) {
+  // "Česká Lípa" with each accent as a character of its own; x has no acute letter.
+  EXPECT_EQ(FromQString(QString::fromUtf8("C\xCC\x8C" "eska\xCC\x81 Li\xCC\x81pa")), "\xC8" "esk\xE1 L\xEDpa");
+  EXPECT_EQ(FromQString(QString::fromUtf8("x\xCC\x81")), "x?");
+}

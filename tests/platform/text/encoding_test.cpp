@@ -44,4 +44,21 @@ TEST(Encoding, UnmappableAndMalformedBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToAnsi(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
+TEST(Encoding, AccentsWrittenAfterTheirLettersAreComposed) {
+  struct Case {
+    const char* utf8;
+    const char* ansi;
+  };
+  const Case cases[] = {
+      // "Česká Lípa" with each accent as a character of its own.
+      {"C\xCC\x8C" "eska\xCC\x81 Li\xCC\x81pa", "\xC8" "esk\xE1 L\xEDpa"},
+      {"u\xCC\x8A", "\xF9"},                     // ring above: u with ring
+      {"x\xCC\x81", "x?"},                       // no x with acute: the accent alone is lost
+      {"\xCC\x81" "a", "?a"},                    // an accent without a letter
+      {"e\xCC\x8C\xCC\x81", "\xEC?"},           // one accent composes, the other stays apart
+      {"a\xCC", "a?"},                            // a cut sequence after the letter
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
+}
+
 }  // namespace
