@@ -2,10 +2,12 @@
 
 #include <unordered_set>
 
+#include "model/geo_box.h"
 #include "model/number_functions.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/progress_bar.h"
 #include "regions/catalogue.h"
+#include "regions/region_header.h"
 
 namespace {
 
@@ -171,4 +173,16 @@ void DeleteAllWaypointRows(TListView& rows, TWpts& waypoints) {
   for (int i = 0; i < rows.Count(); ++i) shown.insert(rows.Item(i)->Data);
   rows.Clear();
   DeleteRecords(waypoints, shown);
+}
+
+bool LiesOutsideMap(const TTrack& track, const THlavickaOblasti& map) {
+  TGeoBox box;
+  for (int i = 0; i < track.Count(); ++i) box.Include(track.Point(i)->Longitude, track.Point(i)->Latitude);
+  return box.Empty || box.East < map.West || box.West > map.East || box.North < map.South ||
+         box.South > map.North;
+}
+
+bool LiesOutsideMap(const TPlt& point, const THlavickaOblasti& map) {
+  return point.Longitude < map.West || point.Longitude > map.East || point.Latitude < map.South ||
+         point.Latitude > map.North;
 }

@@ -11,6 +11,7 @@
 #include "platform/text/date_time.h"
 #include "platform/ui/list_view.h"
 
+class THlavickaOblasti;
 class TProgressBar;
 class TStat;
 
@@ -72,3 +73,8 @@ int DeleteSelectedWaypointRows(TListView& rows, TWpts& waypoints);
 // Every row of the waypoint list deleted with its record; other waypoints of the catalogue
 // (the geocaching window's) stay.
 void DeleteAllWaypointRows(TListView& rows, TWpts& waypoints);
+
+// True when nothing of the track, or the point, lies within the map's box: zooming to it
+// would show an empty corner of the map. A track without points lies nowhere.
+bool LiesOutsideMap(const TTrack& track, const THlavickaOblasti& map);
+bool LiesOutsideMap(const TPlt& point, const THlavickaOblasti& map);

@@ -1,5 +1,6 @@
 #include "routing/itinerary_columns.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "platform/text/encoding.h"
@@ -29,10 +30,20 @@ const std::array<AnsiString, ItineraryColumnCount>& ItineraryColumnCaptions() {
   return captions;
 }
 
-void AddItineraryColumns(TListView& view, bool withTime) {
+int ItineraryColumnDesignWidth(int i) {
+  // In list order, from "Název" to "Úseky dolů".
+  static constexpr int widths[] = {215, 95, 60,  95, 135, 135, 50, 50,  140, 95,  130, 45,
+                                   45,  85, 140, 95, 70,  105, 95, 150, 105, 115, 100};
+  static_assert(std::size(widths) == ItineraryColumnCount);
+  return i >= 0 && i < static_cast<int>(ItineraryColumnCount) ? widths[i] : widths[0];
+}
+
+void AddItineraryColumns(TListView& view, bool withTime, int ppi) {
+  const int p = ppi > 0 ? ppi : DesignPpi;
   for (size_t i = 0; i < ItineraryColumnCount; ++i) {
-    if (withTime || static_cast<int>(i) != ItineraryTimeColumn) {
-      view.AddColumn(ItineraryColumnCaptions()[i], ItineraryColumnDesignWidth);
+    const int column = static_cast<int>(i);
+    if (withTime || column != ItineraryTimeColumn) {
+      view.AddColumn(ItineraryColumnCaptions()[i], ItineraryColumnDesignWidth(column) * p / DesignPpi);
     }
   }
 }
@@ -61,7 +72,7 @@ void ApplyItineraryColumns(TListView& mainList, int mainPpi, TListView* diaryLis
         continue;
       }
       // Hidden until now: its width of 0 is nothing to keep, or the column would never show.
-      stored = ItineraryColumnDesignWidth;
+      stored = ItineraryColumnDesignWidth(i);
     }
     SetWidth(&mainList, i, p * stored / DesignPpi);
     SetWidth(diaryList, j, stored * diaryPpi / DesignPpi);

@@ -11,14 +11,16 @@ class TListView;
 
 // The column "Čas", which only lists filled with a speed model have.
 inline constexpr int ItineraryTimeColumn = 2;
-// The width, in 96-dpi pixels, a column gets when it is shown and has no width to keep.
-inline constexpr int ItineraryColumnDesignWidth = 64;
+// The width, in 96-dpi pixels, column i of the main list gets when it is shown and has no
+// width to keep: its caption whole, and a typical cell (a place name of 25 letters with its
+// pictogram, "1 234.5 km", "12:34", a position in seconds).
+int ItineraryColumnDesignWidth(int i);
 
 // The captions of the 23 columns in list order, in the model's 8-bit encoding.
 const std::array<AnsiString, ItineraryColumnCount>& ItineraryColumnCaptions();
-// Adds the columns at their design width; without withTime the time column is left out, as
-// in the diary's list.
-void AddItineraryColumns(TListView& view, bool withTime);
+// Adds the columns at their design width for a list shown at ppi pixels per inch; without
+// withTime the time column is left out, as in the diary's list.
+void AddItineraryColumns(TListView& view, bool withTime, int ppi = 96);
 
 // The diary list's column for column i of the main list; -1 for the time column.
 int DiaryItineraryColumn(int i);

@@ -132,3 +132,9 @@ void FillRouteStatistics(TListView& view, const TTrasa& route, const TItineraryT
   }
   view.EndUpdate();
 }
+
+void AddStatisticsColumns(TListView& view, int ppi) {
+  const int p = ppi > 0 ? ppi : 96;
+  view.AddColumn("N\xE1zev", 280 * p / 96);
+  view.AddColumn("Hodnota", 400 * p / 96);
+}

@@ -49,3 +49,8 @@ struct TItineraryTotals {
 // total time row and the times after the km values; withSteepest the two steepest-grade rows.
 void FillRouteStatistics(TListView& view, const TTrasa& route, const TItineraryTotals& totals,
                          const TNazvyKonstant& names, bool withTimes, bool withSteepest);
+
+// The statistics list's "Název" and "Hodnota" columns at their design widths for a list shown
+// at ppi pixels per inch: wide enough for "Úseky cesty typu \"Silnice III.třídy/MK\"" and
+// for "12.3 % (v úseku 123 m, " and a place name of 25 letters.
+void AddStatisticsColumns(TListView& view, int ppi);

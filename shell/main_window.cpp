@@ -10,11 +10,12 @@
 #include "model/constants.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
+#include "platform/shell/desktop_shell.h"
 #include "platform/ui/qt_combo_box.h"
 #include "platform/ui/qt_progress_bar.h"
 #include "platform/ui/qt_scroll_bar.h"
-#include "shell/component_state.h"
 #include "routing/route_driver.h"
+#include "shell/component_state.h"
 #include "shell/language/message_texts.h"
 
 TForm1* Form1 = nullptr;
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget* parent)
   CreateEditCommands();
   CreateElementCommands();
   RegisterStateSteps();
+  ReportUnopenedLinks();
   TUvod = Named(new QTimer(this), "TUvod");
   TUvod->setInterval(1000);
   connect(TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
@@ -65,6 +67,7 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  SetOpenFailureReport(nullptr);
   FormDestroy();
   // The widgets show members of this window: they go first, before those members.
   sbMapaHorizBinding_.reset();

@@ -87,6 +87,10 @@ class TVyskySrtm;
 class TTrack;
 struct TWpt;
 
+// The part of a place list's width, at ppi pixels per inch, that its one column leaves for the
+// frame and a scroll bar.
+inline int PlaceListFrame(int ppi) { return 22 * ppi / 96; }
+
 class TForm1 : public QMainWindow, public TRouteWindow {
   Q_OBJECT
 
@@ -447,6 +451,8 @@ class TForm1 : public QMainWindow, public TRouteWindow {
   void PrepareMapPageItem();
   // No sub-items, no map of its own, disabled: the map page item while no map is open.
   void ClearMapPageItem();
+  // What the desktop could not open is told in a message box from now until the window goes.
+  void ReportUnopenedLinks();
   // The update dialog's sources and folder from the preferences.
   void PrepareUpdateDialog();
   // At start-up with the dialog's notice ticked: asks to install the updates found.

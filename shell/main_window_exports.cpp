@@ -14,33 +14,29 @@
 #include "gps/ui/route_file_export.h"
 #include "gps/wpt_writer.h"
 #include "model/name_tables.h"
-#include "output/ui/export_html_dialog.h"
-#include "output/ui/export_image_dialog.h"
+#include "model/text_functions.h"
 #include "model/ui/message_box.h"
 #include "output/ui/batch_export_dialog.h"
 #include "output/ui/email_dialog.h"
-#include "shell/language/message_texts.h"
+#include "output/ui/export_html_dialog.h"
+#include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
-#include "model/text_functions.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/settings_dialog.h"
 #include "regions/region.h"
 #include "routing/route.h"
 #include "routing/route_table.h"
 #include "shell/component_state.h"
+#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {
-
-QString SaveStartFolder(const AnsiString& saved) {
-  const AnsiString folder = !saved.empty() && DirectoryExists(saved) ? saved : FNast->ProstrediSlozkaMap;
-  return QString::fromStdString(NativePath(folder));
-}
 
 bool EndsWith(const AnsiString& name, std::string_view extension) {
   return name.size() >= extension.size() && SameText(std::string_view(name).substr(name.size() - extension.size()), extension);
@@ -51,7 +47,7 @@ bool EndsWith(const AnsiString& name, std::string_view extension) {
 void TForm1::MExportOziClick() {
   if (Route == nullptr) return;
   const QStringList filters = RouteFileFilters();
-  SD->setDirectory(SaveStartFolder(SaveFolder));
+  SD->setDirectory(StartFolder(SaveFolder));
   SD->setWindowTitle(QString::fromUtf8("Export trasy do GPS"));
   SD->setNameFilters(filters);
   SD->selectNameFilter(filters.front());
@@ -74,7 +70,7 @@ void TForm1::MExportOziClick() {
 // The save dialog of an administrator export with an empty name; false when cancelled. The
 // chosen folder is kept.
 bool TForm1::ChooseAdministratorFile(const char* title, const char* filter, AnsiString& fileName) {
-  SD->setDirectory(SaveStartFolder(SaveFolder));
+  SD->setDirectory(StartFolder(SaveFolder));
   SD->setWindowTitle(QString::fromUtf8(title));
   SD->setNameFilter(QString::fromUtf8(filter));
   SD->selectFile(QString());
@@ -151,7 +147,7 @@ void TForm1::FillObjectExportMenu() {
 
 void TForm1::MExportCSVClick() {
   if (Route == nullptr) return;
-  SD->setDirectory(SaveStartFolder(SaveFolder));
+  SD->setDirectory(StartFolder(SaveFolder));
   SD->setWindowTitle(QString::fromUtf8("Export trasy do CSV"));
   SD->setNameFilter(QString::fromUtf8("CSV soubor (*.csv)"));
   SD->selectFile(ToQString(StripFileNameChars(Route->DisplayName(RouteFileName))));

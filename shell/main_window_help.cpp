@@ -5,14 +5,17 @@
 
 #include "model/constants.h"
 #include "model/program_folders.h"
+#include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/shell/desktop_shell.h"
 #include "platform/text/numbers.h"
 #include "preferences/service_addresses.h"
 #include "preferences/ui/settings_dialog.h"
 #include "regions/catalogue.h"
+#include "routing/route_planning_messages.h"
 #include "shell/about_box.h"
 #include "shell/about_box_language.h"
+#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -30,6 +33,13 @@ void TForm1::MOAplikaciClick() {
     if (FNast != nullptr) TranslateAboutBox(*FAbout, FNast->ProstrediJazyk);
   }
   FAbout->Execute(true, Catalogue.get());
+}
+
+void TForm1::ReportUnopenedLinks() {
+  // The address or the file's path, in the program's own 8-bit text either way.
+  SetOpenFailureReport([this](const std::string& what) {
+    if (FZprava != nullptr) FZprava->Execute(WithValue(Messages->Text("NelzeOtevrit"), what), 2, 0);
+  });
 }
 
 void TForm1::MTemataNapovedyClick() { DesktopShell().OpenDocument(ProgramFolder() + HelpFileName); }

@@ -23,6 +23,7 @@
 #include "platform/ui/qt_shape.h"
 #include "platform/ui/screen_dpi.h"
 #include "routing/itinerary_columns.h"
+#include "routing/route_statistics.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
 #include "shell/main_window.h"
@@ -41,10 +42,12 @@ QScrollBar* ScrollBarWidget(TScrollBar& bar, Qt::Orientation orientation, const 
   return widget;
 }
 
-// A report-style list of places: one column, no header, several rows selectable.
+// A report-style list of places: one column, no header, several rows selectable. The column
+// fills the list, less the room of its frame and scroll bar.
 TQtListView* PlaceList(const char* name, const TImageList& icons, bool multiSelect) {
   auto* view = Named(new TQtListView, name);
   view->List().AddColumn("", 150);
+  view->FillWithFirstColumn(PlaceListFrame(ScreenPixelsPerInch(view)));
   view->List().SetSmallImages(&icons);
   view->List().SetMultiSelect(multiSelect);
   view->setHeaderHidden(true);
@@ -177,12 +180,12 @@ void TForm1::CreateRoutePanel() {
   IMeritkoY->setGeometry(0, 0, scaleWidth, 0);
   PProfil->installEventFilter(this);
 
+  const int ppi = ScreenPixelsPerInch(this);
   LVItinerar = Named(new TQtListView, "LVItinerar");
-  AddItineraryColumns(LVItinerar->List(), true);
+  AddItineraryColumns(LVItinerar->List(), true, ppi);
   LVItinerar->List().SetSmallImages(&ILItinerar);
   LVStatistika = Named(new TQtListView, "LVStatistika");
-  LVStatistika->List().AddColumn("N\xE1zev", 150);
-  LVStatistika->List().AddColumn("Hodnota", 150);
+  AddStatisticsColumns(LVStatistika->List(), ppi);
 
   auto* pages = new QStackedWidget;
   pages->addWidget(PProfil);

@@ -33,8 +33,6 @@
 namespace {
 
 constexpr int MapMargin = 10;
-// The part of a list's width that its first column leaves for the frame and a scroll bar.
-constexpr int ListFrame = 22;
 
 // Removes a run-time submenu's items. They are deleted later: the item that was clicked is
 // still delivering its signal.
@@ -337,9 +335,10 @@ void TForm1::ResizeMap() {
     AttachMapView();
     MapView->UpdateScrollBars();
   }
-  if (LVMista->List().ColumnCount() > 0) LVMista->List().SetColumnWidth(0, LVMista->width() - ListFrame);
+  const int frame = PlaceListFrame(ScreenPixelsPerInch(this));
+  if (LVMista->List().ColumnCount() > 0) LVMista->List().SetColumnWidth(0, LVMista->width() - frame);
   const int viaWidth = LVPruchoziMista->width();
   for (TQtListView* list : {LVPruchoziMista, LVZakazanaMista}) {
-    if (list->List().ColumnCount() > 0) list->List().SetColumnWidth(0, viaWidth - ListFrame);
+    if (list->List().ColumnCount() > 0) list->List().SetColumnWidth(0, viaWidth - frame);
   }
 }

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "mapview/ui/ruler_window.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
 #include "model/text_functions.h"
@@ -20,6 +21,8 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
+#include "preferences/ui/dialog_start_folder.h"
+#include "preferences/ui/settings_dialog.h"
 #include "routing/ignore_selection.h"
 #include "routing/list_entries.h"
 #include "routing/route_list.h"
@@ -27,9 +30,7 @@
 #include "shell/component_state.h"
 #include "shell/file_problem_texts.h"
 #include "shell/language/message_texts.h"
-#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
-#include "preferences/ui/settings_dialog.h"
 
 namespace {
 
@@ -40,12 +41,6 @@ bool EndsWithCaseless(const AnsiString& text, const AnsiString& end) {
 }
 
 QString NativeFolder(const AnsiString& folder) { return QString::fromStdString(NativePath(folder)); }
-
-// Where a file dialog starts: its saved folder while it exists, else the maps folder, never
-// the folder the program was started from.
-QString StartFolder(const AnsiString& saved) {
-  return NativeFolder(!saved.empty() && DirectoryExists(saved) ? saved : FNast->ProstrediSlozkaMap);
-}
 
 // The folder of a chosen file, as the dialog's next initial folder.
 AnsiString FolderOf(const AnsiString& fileName) { return ExtractFilePath(fileName); }

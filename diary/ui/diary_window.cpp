@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
+#include <utility>
 
 #include "diary/diary.h"
 #include "diary/trip_list_order.h"
@@ -26,6 +28,7 @@
 #include "diary/ui/weather_icons.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
+#include "platform/files/file_system.h"
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/qt_string.h"
@@ -34,11 +37,13 @@
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/qt_progress_bar.h"
 #include "platform/ui/screen_dpi.h"
-#include "regions/region.h"
-#include "routing/route.h"
 #include "preferences/ui/dialog_components.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/profile_box.h"
+#include "regions/region.h"
 #include "routing/itinerary_columns.h"
+#include "routing/route.h"
+#include "routing/route_statistics.h"
 #include "shell/language/message_texts.h"
 
 TFDenik* FDenik = nullptr;
@@ -47,6 +52,11 @@ namespace {
 
 // The window's design size and the lower panel's, at 96 dpi.
 constexpr int MinimumWidth = 650;
+// The trip list's columns at 96 dpi: wide enough for "27.12.2026", a trip name of 25 letters,
+// "1 234.5 km" and "12:34".
+constexpr std::pair<const char*, int> TripColumns[] = {{"Datum", 105}, {"Název", 210}, {"Popis", 220},
+                                                       {"Délka", 85},  {"Počasí", 80}, {"Vítr", 80},
+                                                       {"Od", 60},     {"Do", 60}};
 constexpr int MinimumHeight = 370;
 constexpr int SplitterMinimum = 100;
 
@@ -230,11 +240,9 @@ void TFDenik::CreateLayout() {
   SOddelovac->setSizes({ScaleFrom96(320, ppi), LowerPanelHeight});
 
   TListView& trips = LVVylety->List();
-  for (const char* caption : {"Datum", "Název", "Popis", "Délka", "Počasí", "Vítr", "Od", "Do"})
-    trips.AddColumn(FromQString(Utf8Text(caption)), 80);
+  for (const auto& [caption, width] : TripColumns)
+    trips.AddColumn(FromQString(Utf8Text(caption)), ScaleFrom96(width, ppi));
   for (int column : {3, 6, 7}) trips.SetColumnAlignment(column, taRightJustify);
-  trips.SetColumnWidth(1, 160);
-  trips.SetColumnWidth(2, 200);
   trips.SetSmallImages(&WeatherIcons());
   trips.OnColumnClick = [this](int column) { LVVyletyColumnClick(column); };
   trips.OnSelectItem = [this](TListItem*, bool selected) { LVVyletySelectItem(nullptr, selected); };
@@ -243,9 +251,8 @@ void TFDenik::CreateLayout() {
     if (PopupMenu1->isEnabled()) PopupMenu1->popup(LVVylety->viewport()->mapToGlobal(at));
   });
   connect(LVVylety, &QAbstractItemView::doubleClicked, this, &TFDenik::MUpravitClick);
-  AddItineraryColumns(LVItinerar->List(), false);
-  LVStatistika->List().AddColumn("N\xE1zev", 150);
-  LVStatistika->List().AddColumn("Hodnota", 150);
+  AddItineraryColumns(LVItinerar->List(), false, ppi);
+  AddStatisticsColumns(LVStatistika->List(), ppi);
   connect(TSTrasa, &QTabBar::currentChanged, this, &TFDenik::TSTrasaChange);
   connect(SOddelovac, &QSplitter::splitterMoved, this, [this] { SOddelovacMoved(); });
   for (QObject* watched : std::initializer_list<QObject*>{LVVylety, LVItinerar, LVStatistika, IProfil,
@@ -321,7 +328,9 @@ void TFDenik::resizeEvent(QResizeEvent* event) {
 
 bool TFDenik::eventFilter(QObject* watched, QEvent* event) {
   const bool list = watched == LVVylety || watched == LVItinerar || watched == LVStatistika;
-  if (event->type() == QEvent::MouseMove) {
+  if (event->type() == QEvent::Resize && watched == SBProfil->viewport()) {
+    ProfileAreaResized();
+  } else if (event->type() == QEvent::MouseMove) {
     MouseOverProfile = watched == IProfil || watched == SBProfil->viewport();
   } else if (event->type() == QEvent::Wheel && (watched == IProfil || watched == SBProfil->viewport())) {
     MouseOverProfile = true;
@@ -359,8 +368,13 @@ void TFDenik::ShowMessage(const AnsiString& text, int kind) {
 }
 
 bool TFDenik::ChosenFile(QFileDialog& dialog, AnsiString& fileName) {
+  // The open diary's folder first, then the one the dialog last chose, then the maps folder.
+  AnsiString& remembered = &dialog == OD ? OpenFolder : SaveFolder;
+  const AnsiString own = ExtractFilePath(DiaryFileName);
+  dialog.setDirectory(StartFolder(!own.empty() && DirectoryExists(own) ? own : remembered));
   if (ExecuteModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName = FromQString(dialog.selectedFiles().front());
+  remembered = ExtractFilePath(fileName);
   return true;
 }
 
@@ -386,7 +400,7 @@ void TFDenik::MNastaveniClick() {
     const bool shown = FNastDeniku->CLBSloupce->item(i)->checkState() == Qt::Checked;
     if (!shown)
       trips.SetColumnWidth(i, 0);
-    else if (trips.Column(i).Width == 0)
-      trips.SetColumnWidth(i, 50);
+    else if (trips.Column(i).Width == 0 && i < static_cast<int>(std::size(TripColumns)))
+      trips.SetColumnWidth(i, ScaleFrom96(TripColumns[i].second, ScreenPixelsPerInch(this)));
   }
 }

@@ -13,6 +13,7 @@
 // pages of the diary).
 
 #include <QDialog>
+#include <QSize>
 #include <memory>
 
 #include "platform/graphics/bitmap.h"
@@ -81,6 +82,8 @@ class TFDenik : public QDialog {
   bool OpenRouteRequested = false;
   bool MouseOverProfile = false;
   int MonitorPpi = 96;
+  // The area, without scroll bars, the profile was last fitted to.
+  QSize ProfileArea;
   AnsiString NewTripRouteFile;
   TMessageTexts* Messages;
 
@@ -118,6 +121,9 @@ class TFDenik : public QDialog {
   // ---- The route views.
   void ClearRouteView();
   void DrawTripRoute(int share, TProgressBar* progress);
+  // A profile fitted to the area is drawn again once the area has another size: the first
+  // trip is drawn before the window is laid out.
+  void ProfileAreaResized();
   bool FormMouseWheel(int delta);
   void ZoomProfileIn();
   void ZoomProfileOut();
@@ -185,6 +191,9 @@ class TFDenik : public QDialog {
   TProgressBar Progress;
   QFileDialog* OD;
   QFileDialog* SD;
+  // The folders OD and SD last chose in, "/" at the end; empty before the first choice.
+  AnsiString OpenFolder;
+  AnsiString SaveFolder;
   // The profile picture shown in IProfil.
   TBitmap ProfileImage;
 
@@ -206,8 +215,9 @@ class TFDenik : public QDialog {
   void MarkModified();
   void MarkSaved();
   void ShowMessage(const AnsiString& text, int kind);
-  // The chosen file of a dialog that was confirmed; false when it was cancelled.
-  static bool ChosenFile(QFileDialog& dialog, AnsiString& fileName);
+  // The chosen file of a dialog that was confirmed, started where the diary or the dialog last
+  // was; false when it was cancelled.
+  bool ChosenFile(QFileDialog& dialog, AnsiString& fileName);
   void UpdateExportCommand();
   void ShowTripDetails(const TVylet& trip);
   void ShowProfileImage();

@@ -33,11 +33,6 @@ AnsiString CandidateWorkingCopyPath() { return TempFolder() + "temp_otevrit.dnz"
 
 AnsiString PreferredMapsFolder() { return FNast != nullptr ? FNast->ProstrediSlozkaMap : AnsiString(); }
 
-QString FolderOf(const AnsiString& path) {
-  const AnsiString folder = ExtractFilePath(path);
-  return !folder.empty() && DirectoryExists(folder) ? QString::fromStdString(NativePath(folder)) : QString();
-}
-
 }  // namespace
 
 void TFDenik::ReplaceDiary(std::unique_ptr<TDenik> diary) {
@@ -71,8 +66,6 @@ void TFDenik::MOtevrit() {
   if (!ConfirmSave()) return;
   OD->setWindowTitle(Utf8Text("Otevřít deník"));
   OD->setNameFilter(Utf8Text("Deník Kolostezek (*.dnk *.dnz)"));
-  const QString folder = FolderOf(DiaryFileName);
-  if (!folder.isEmpty()) OD->setDirectory(folder);
   OD->selectFile(QString());
   AnsiString chosen;
   if (!ChosenFile(*OD, chosen)) return;
@@ -150,8 +143,6 @@ void TFDenik::BUlozitClick() {
 bool TFDenik::SaveAs() {
   SD->setWindowTitle(Utf8Text("Uložit deník jako"));
   SD->setNameFilter(Utf8Text("Deníky (*.dnz)"));
-  const QString folder = FolderOf(DiaryFileName);
-  if (!folder.isEmpty()) SD->setDirectory(folder);
   const AnsiString proposed =
       DiaryFileName.empty() ? AnsiString("denik.dnz") : ChangeFileExt(ExtractFileName(DiaryFileName), "");
   SD->selectFile(ToQString(proposed));
@@ -192,18 +183,16 @@ void TFDenik::RegisterStateSteps(TFormStateSteps& steps) {
     LowerPanelHeight = store.ReadInteger(kSection, "VyskaProfilu", LowerPanelHeight);
     const QList<int> sizes = SOddelovac->sizes();
     SOddelovac->setSizes({std::max(1, sizes[0] + sizes[1] - LowerPanelHeight), LowerPanelHeight});
-    const AnsiString open = store.ReadString(kSection, "AdresarOtevreni", "");
-    if (!open.empty()) OD->setDirectory(QString::fromStdString(NativePath(open)));
-    const AnsiString save = store.ReadString(kSection, "AdresarUlozeni", "");
-    if (!save.empty()) SD->setDirectory(QString::fromStdString(NativePath(save)));
+    OpenFolder = store.ReadString(kSection, "AdresarOtevreni", "");
+    SaveFolder = store.ReadString(kSection, "AdresarUlozeni", "");
   });
   steps.RegisterWrite(kSection, [this](TRegIniFile& store) {
     store.WriteString(kSection, "NazevDeniku", DiaryFileName);
     store.WriteInteger(kSection, "VyletyRaditSloupec", SortColumn);
     store.WriteBool(kSection, "VyletyRaditVzestupne", SortAscending);
     store.WriteInteger(kSection, "VyskaProfilu", LowerPanelHeight);
-    // Folders with a trailing "/", as the program keeps them.
-    store.WriteString(kSection, "AdresarOtevreni", FromQString(OD->directory().absolutePath()) + "/");
-    store.WriteString(kSection, "AdresarUlozeni", FromQString(SD->directory().absolutePath()) + "/");
+    // Folders with a trailing "/", as the program keeps them; empty until a file was chosen.
+    store.WriteString(kSection, "AdresarOtevreni", OpenFolder);
+    store.WriteString(kSection, "AdresarUlozeni", SaveFolder);
   });
 }

@@ -93,6 +93,7 @@ void TFDenik::DrawTripRoute(int share, TProgressBar* progress) {
   // The client area measured without scroll bars.
   IProfil->resize(settings.ProfilAutoX ? 0 : SBProfil->width(), settings.ProfilAutoY ? 0 : SBProfil->height());
   const QSize client = SBProfil->maximumViewportSize();
+  ProfileArea = client;
   const double margin = ProfileMargin * factor;
   profile.Compute(TripRoute.get(), settings.ProfilAutoX ? client.width() - margin : settings.ProfilPomerX,
                   settings.ProfilAutoY ? client.height() - margin : settings.ProfilPomerY,
@@ -109,6 +110,13 @@ void TFDenik::DrawTripRoute(int share, TProgressBar* progress) {
                            settings.ItinerarNepojmenovane, settings.ItinerarAutoNazev, settings.ProstrediZapisPolohy,
                            progress, share / 2);
   if (gps) LVItinerar->List().Clear();
+}
+
+void TFDenik::ProfileAreaResized() {
+  if (TripRoute == nullptr || FNast == nullptr || !(FNast->ProfilAutoX || FNast->ProfilAutoY)) return;
+  if (SBProfil->maximumViewportSize() == ProfileArea) return;
+  DrawTripRoute(100, &Progress);
+  Progress.SetPosition(0);
 }
 
 bool TFDenik::FormMouseWheel(int delta) {

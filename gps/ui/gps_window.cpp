@@ -29,9 +29,10 @@
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
-#include "preferences/ui/dialog_components.h"
 #include "preferences/preference_values.h"
+#include "preferences/ui/dialog_components.h"
 #include "regions/catalogue.h"
+#include "regions/region.h"
 #include "shell/language/message_texts.h"
 #include "shell/worker_threads.h"
 
@@ -290,19 +291,25 @@ void TFGps::LVTracksSelectItem(TListView& list) {
   BDetail->setEnabled(selected == 1 && ActiveTab() != GpsWaypointsTab);
   if (selected != 1) return;
   TListItem* row = list.Selected();
+  // A record off the open map would move the view to an empty corner of it: the view stays.
+  bool outside = false;
   if (waypoints) {
     auto* waypoint = static_cast<TWpt*>(row->Data);
-    Map->ZoomToPoint(waypoint);
+    outside = Map->Region != nullptr && LiesOutsideMap(*waypoint, *Map->Region);
+    if (!outside) Map->ZoomToPoint(waypoint);
     Map->SelectedWaypoint = waypoint;
   } else {
     auto* track = static_cast<TTrack*>(row->Data);
-    Map->ZoomToTrack(track);
+    outside = Map->Region != nullptr && LiesOutsideMap(*track, *Map->Region);
+    if (!outside) Map->ZoomToTrack(track);
     Map->SelectedTrack = track;
   }
   DrawMap();
   Map->SelectedTrack = nullptr;
   Map->SelectedWaypoint = nullptr;
   if (Progress != nullptr) Progress->SetPosition(0);
+  if (outside && FZprava != nullptr)
+    FZprava->Execute(Messages->Text(waypoints ? "BodMimoMapu" : "StopaMimoMapu"), 3, 0);
 }
 
 void TFGps::LVTracksInsert() { BNovy->setEnabled(true); }

@@ -25,6 +25,7 @@
 #include "model/text_functions.h"
 #include "model/ui/message_box.h"
 #include "output/diary_pages.h"
+#include "output/ui/form_parts.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
@@ -38,8 +39,8 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_progress_bar.h"
 #include "preferences/form_state_steps.h"
-#include "output/ui/form_parts.h"
 #include "preferences/ui/dialog_components.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/settings_dialog.h"
 #include "routing/itinerary_columns.h"
 #include "routing/route.h"
@@ -490,12 +491,13 @@ void TFExportHtml::BExportClick() {
     if (area < SESirkaProfilu->value() + 20) SESirkaProfilu->setValue(area - 20);
     if (FHtml->EAdresar->text().isEmpty()) FHtml->EAdresar->setText("Obrazky");
   }
-  if (!SaveFolder.empty()) SDHtml->setDirectory(QString::fromStdString(NativePath(SaveFolder)));
+  SDHtml->setDirectory(StartFolder(SaveFolder));
   SDHtml->selectFile(ToQString(StripFileNameChars(FromQString(ETitulek->text()))));
   if (ExecuteModal(*SDHtml) != QDialog::Accepted) return;
   const QStringList files = SDHtml->selectedFiles();
   AnsiString path;
   if (files.isEmpty() || !TryFromNativePath(files.first().toUtf8().toStdString(), path)) return;
+  SaveFolder = ExtractFilePath(path);
   bool written = false;
   if (DiaryWindow != nullptr) {
     written = WriteDiaryPages(path);

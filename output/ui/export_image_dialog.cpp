@@ -35,6 +35,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_progress_bar.h"
 #include "preferences/form_state_steps.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/settings_dialog.h"
 #include "shell/language/message_texts.h"
 
@@ -415,7 +416,7 @@ void TFExportObr::BNastMapuClick(int tag) {
 }
 
 void TFExportObr::BExportClick() {
-  SPD->setDirectory(QString::fromStdString(NativePath(SaveFolder)));
+  SPD->setDirectory(StartFolder(SaveFolder));
   SPD->selectNameFilter(SPD->nameFilters().value(FormatIndex - 1));
   SPD->selectFile(ToQString(StripFileNameChars(BaseName)));
   if (ExecuteModal(*SPD) != QDialog::Accepted) return;

@@ -26,8 +26,9 @@
 #include "platform/ui/qt_progress_bar.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/stored_password.h"
-#include "routing/route.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/settings_dialog.h"
+#include "routing/route.h"
 #include "shell/language/message_texts.h"
 
 TFExport* FExport = nullptr;
@@ -178,7 +179,7 @@ void TFExport::BExportClick() {
     if (FZprava != nullptr) FZprava->Execute(Messages->Text("MalyObrazek") + " " + Utf8ToAnsi(empty), 2, 0);
     return;
   }
-  SDXml->setDirectory(QString::fromStdString(NativePath(SaveFolder)));
+  SDXml->setDirectory(StartFolder(SaveFolder));
   if (ExecuteModal(*SDXml) != QDialog::Accepted) return;
   const QStringList files = SDXml->selectedFiles();
   AnsiString chosen;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <utility>
 
 #include "platform/net/percent_encoding.h"
 
@@ -16,16 +17,42 @@ class TNoShell : public TDesktopShell {
 TNoShell noShell;
 std::atomic<TDesktopShell*> current{nullptr};
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+TOpenFailureReport& FailureReport() {
+  static TOpenFailureReport report;
+  return report;
+}
 
-}  // namespace
-
-TDesktopShell& DesktopShell() {
+TDesktopShell& CurrentShell() {
   TDesktopShell* shell = current.load();
   return shell != nullptr ? *shell : noShell;
 }
 
+// Passes each call to the shell in use and reports what it could not open.
+class TReportingShell : public TDesktopShell {
+ public:
+  bool OpenUrl(const std::string& url) override { return Reported(CurrentShell().OpenUrl(url), url); }
+  bool OpenDocument(const AnsiString& path) override {
+    return Reported(CurrentShell().OpenDocument(path), path);
+  }
+
+ private:
+  static bool Reported(bool opened, const std::string& what) {
+    if (!opened && FailureReport()) FailureReport()(what);
+    return opened;
+  }
+};
+
+TReportingShell reportingShell;
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+TDesktopShell& DesktopShell() { return reportingShell; }
+
 void SetDesktopShell(TDesktopShell* shell) { current.store(shell); }
+
+void SetOpenFailureReport(TOpenFailureReport report) { FailureReport() = std::move(report); }
 
 bool IsOpenableUrl(const std::string& url) {
   for (unsigned char c : url) {
@@ -50,12 +77,13 @@ std::string MailtoUrl(const AnsiString& address, const AnsiString& subject) {
 }
 
 bool TRecordingShell::OpenUrl(const std::string& url) {
-  if (!IsOpenableUrl(url)) return false;
+  if (Refuses || !IsOpenableUrl(url)) return false;
   Urls.push_back(url);
   return true;
 }
 
 bool TRecordingShell::OpenDocument(const AnsiString& path) {
+  if (Refuses) return false;
   Documents.push_back(path);
   return true;
 }

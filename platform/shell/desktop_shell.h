@@ -3,6 +3,7 @@
 // user's own browser, mail program and viewer. Logic reaches the desktop only through the
 // one shell set here, so tests put a recorder in its place.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,17 @@ class TDesktopShell {
   virtual bool OpenDocument(const AnsiString& path) = 0;
 };
 
-// The shell in use; until one is set, a shell that opens nothing and says so.
+// The shell in use, through which every address or file the desktop could not open reaches
+// the failure report; until a shell is set, one that opens nothing and says so.
 TDesktopShell& DesktopShell();
 // Not owned; null goes back to the shell that opens nothing.
 void SetDesktopShell(TDesktopShell* shell);
+
+// Hears of what the shell in use could not open: the address, or the file's path. A desktop
+// without a browser or mail program returns false and says nothing itself, so the program
+// tells the user here. Empty: failures go unreported.
+using TOpenFailureReport = std::function<void(const std::string& what)>;
+void SetOpenFailureReport(TOpenFailureReport report);
 
 // Only these reach the desktop: anything else could start a program or open a local file.
 bool IsOpenableUrl(const std::string& url);
@@ -38,6 +46,8 @@ class TRecordingShell : public TDesktopShell {
 
   std::vector<std::string> Urls;
   std::vector<AnsiString> Documents;
+  // As a desktop with nothing to open them with: nothing is kept, and every call fails.
+  bool Refuses = false;
 };
 
 // Puts a recorder in place for one scope, as tests do.

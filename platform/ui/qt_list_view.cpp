@@ -1,5 +1,7 @@
 #include "platform/ui/qt_list_view.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -203,6 +205,21 @@ TQtListView::TQtListView(QWidget* parent)
   setAllColumnsShowFocus(true);
   header()->setStretchLastSection(false);
   new TListViewSync(*this, *model_);
+}
+
+void TQtListView::FillWithFirstColumn(int frame) {
+  fillFrame_ = frame;
+  FitFirstColumn();
+}
+
+void TQtListView::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  FitFirstColumn();
+}
+
+void TQtListView::FitFirstColumn() {
+  if (fillFrame_ < 0 || list_->ColumnCount() == 0) return;
+  list_->SetColumnWidth(0, std::max(0, width() - fillFrame_));
 }
 
 TQtListView::~TQtListView() {

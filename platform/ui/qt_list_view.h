@@ -83,7 +83,18 @@ class TQtListView : public QTreeView {
   TListView& List() { return *list_; }
   TListViewModel& Model() { return *model_; }
 
+  // From now on column 0 is as wide as the list less frame pixels each time the list's size
+  // changes, as a one-column list of names fills its panel; negative: the column keeps its
+  // width.
+  void FillWithFirstColumn(int frame);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void FitFirstColumn();
+
   std::unique_ptr<TListView> list_;
   TListViewModel* model_;
+  int fillFrame_ = -1;
 };

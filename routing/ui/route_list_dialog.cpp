@@ -1,7 +1,6 @@
 #include "routing/ui/route_list_dialog.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +12,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "model/constants.h"
 #include "model/place.h"
@@ -89,10 +90,12 @@ TFTrasa::TFTrasa(QWidget* parent)
   ILOstatni.AddSvg(RouteSvg);
   AddDifficultyIcons(ILOstatni);  // pictures 1 to 3: the difficulties
   TListView& rows = LVTrasy->List();
-  // "Typ" (the bike type) is not part of this edition's list.
-  for (const char* caption : {"Název", "Délka", "Stoupání", "Nár.", "Poznámka"})
-    rows.AddColumn(FromQString(Utf8Text(caption)), 80);
-  rows.SetColumnWidth(0, 200);
+  // "Typ" (the bike type) is not part of this edition's list. Wide enough for a route name of
+  // 25 letters with its picture, "1 234.5 km" and "1 234 m".
+  const std::pair<const char*, int> columns[] = {
+      {"Název", 215}, {"Délka", 85}, {"Stoupání", 80}, {"Nár.", 50}, {"Poznámka", 200}};
+  for (const auto& [caption, width] : columns)
+    rows.AddColumn(FromQString(Utf8Text(caption)), ScaleFrom96(width, ScreenPixelsPerInch(this)));
   rows.SetSmallImages(&ILOstatni);
   rows.OnCompare = [this](const TListItem& a, const TListItem& b, int column) {
     return CompareRouteRows(a, b, column, SortAscending);

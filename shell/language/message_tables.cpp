@@ -57,6 +57,9 @@ constexpr TSourceKey Form1Keys[] = {
     {"MapaCast", "Otevřena je jen ta část mapy, která se ze souboru přečetla."},
     {"TrasaMista", "Místa trasy, která se ze souboru přečetla, jsou mezi průchozími místy; trasu naplánujete "
                    "tlačítkem 'Hledat'."},
+    {"NelzeOtevrit",
+     "Nepodařilo se otevřít: # – v počítači asi chybí program, který by to otevřel (prohlížeč webu nebo "
+     "poštovní program)."},
 };
 
 constexpr TSourceKey FMistoKeys[] = {
@@ -265,6 +268,9 @@ constexpr TSourceKey FExportGPXKeys[] = {
 
 constexpr TSourceKey FGpsKeys[] = {
     {"SouboryNenacteny", "Tyto soubory se nepodařilo načíst celé; co bylo načteno před chybou, je v seznamech:"},
+    {"StopaMimoMapu",
+     "Vybraná stopa leží celá mimo otevřené mapy. Otevřete mapu oblasti, kudy vede, a stopa se na ní ukáže."},
+    {"BodMimoMapu", "Vybraný bod leží mimo otevřené mapy. Otevřete mapu jeho oblasti, a bod se na ní ukáže."},
 };
 
 constexpr TSourceKey FImportCestKeys[] = {

@@ -54,13 +54,16 @@ TEST_F(ItineraryColumnsTest, StoredWidthsScaleHiddenColumnsCloseUnsetWidthsAreKe
   main.SetColumnWidth(1, 30);
   ApplyItineraryColumns(main, 144, &diary, 192, settings);
 
-  const int d = ItineraryColumnDesignWidth;
-  std::vector<int> expectedMain(23, d);
+  std::vector<int> expectedMain;
+  for (int i = 0; i < 23; ++i) expectedMain.push_back(ItineraryColumnDesignWidth(i));
   expectedMain[0] = 150;
   expectedMain[1] = 30;
   expectedMain[2] = 75;
   expectedMain[3] = 60;
-  std::vector<int> expectedDiary(22, d);
+  std::vector<int> expectedDiary;
+  for (int i = 0; i < 23; ++i) {
+    if (i != ItineraryTimeColumn) expectedDiary.push_back(ItineraryColumnDesignWidth(i));
+  }
   expectedDiary[0] = 200;
   expectedDiary[2] = 80;  // main column 3
   for (int i : {4, 5, 17, 18, 19, 20, 21, 22}) {  // hidden by default
@@ -71,7 +74,7 @@ TEST_F(ItineraryColumnsTest, StoredWidthsScaleHiddenColumnsCloseUnsetWidthsAreKe
   EXPECT_EQ(Widths(diary), expectedDiary);
   // A shown column without a stored width has its width taken, in 96-dpi units.
   EXPECT_EQ(settings.ItinerarSirkaSloupce[1], 20);
-  EXPECT_EQ(settings.ItinerarSirkaSloupce[6], d * 96 / 144);
+  EXPECT_EQ(settings.ItinerarSirkaSloupce[6], ItineraryColumnDesignWidth(6) * 96 / 144);
   EXPECT_EQ(settings.ItinerarSirkaSloupce[4], 80);
   EXPECT_EQ(settings.ItinerarSirkaSloupce[17], -1);
 }
@@ -81,9 +84,9 @@ TEST_F(ItineraryColumnsTest, ColumnShownAfterBeingHiddenComesBack) {
   ASSERT_EQ(main.Column(4).Width, 0);
   settings.ItinerarSloupec[4] = true;
   ApplyItineraryColumns(main, 120, &diary, 192, settings);
-  EXPECT_EQ(settings.ItinerarSirkaSloupce[4], ItineraryColumnDesignWidth);
-  EXPECT_EQ(main.Column(4).Width, ItineraryColumnDesignWidth * 120 / 96);
-  EXPECT_EQ(diary.Column(3).Width, ItineraryColumnDesignWidth * 2);
+  EXPECT_EQ(settings.ItinerarSirkaSloupce[4], ItineraryColumnDesignWidth(4));
+  EXPECT_EQ(main.Column(4).Width, ItineraryColumnDesignWidth(4) * 120 / 96);
+  EXPECT_EQ(diary.Column(3).Width, ItineraryColumnDesignWidth(4) * 2);
 }
 
 TEST_F(ItineraryColumnsTest, WithoutDiaryOrWithFewerColumnsOnlyWhatExistsChanges) {

@@ -6,14 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -22,10 +23,11 @@
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
 #include "platform/shell/desktop_shell.h"
+#include "preferences/ui/settings_dialog.h"
 #include "regions/catalogue.h"
+#include "routing/route_planning_messages.h"
 #include "shell/about_box.h"
 #include "shell/about_credits.h"
-#include "preferences/ui/settings_dialog.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -179,6 +181,33 @@ TEST_F(AboutAndLinks, TheHelpMenuOpensTheHelpPageAndTheMakersPages) {
   EXPECT_EQ(shell_->Urls, (std::vector<std::string>{"https://snehostopy.example.net/snehostopy/",
                                                     "https://snehostopy.example.net/snehostopy/index.php?stranka=faq",
                                                     "https://snehostopy.example.net/snehostopy/index.php?stranka=kontakt"}));
+}
+
+TEST_F(AboutAndLinks, APageOrFileTheDesktopCannotOpenIsNamedInAMessageBox) {
+  TForm1& form = Window();
+  shell_->Refuses = true;
+  struct TCase {
+    const char* Command;
+    std::function<void()> Run;
+    AnsiString Named;
+  };
+  const TCase cases[] = {
+      {"help", [&] { form.MTemataNapovedyClick(); }, ProgramFolder() + "napoveda.html"},
+      {"product pages", [&] { form.MStrankyProduktuClick(); }, "https://snehostopy.example.net/snehostopy/"},
+      {"contact", [&] { form.MKontaktClick(); },
+       "https://snehostopy.example.net/snehostopy/index.php?stranka=kontakt"},
+      {"map page", [&] { form.MStrankaOblastiClick(105); },
+       "https://snehostopy.example.net/snehostopy/index.php?stranka=oblast&id=105"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Command);
+    asked.clear();
+    AnswerButton(0);
+    c.Run();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find(c.Named), AnsiString::npos) << asked[0];
+    EXPECT_EQ(asked[0], WithValue(Message("NelzeOtevrit"), c.Named));
+  }
 }
 
 TEST_F(AboutAndLinks, TheMapPageItemListsEveryOpenMapWithAPage) {

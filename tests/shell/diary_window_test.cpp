@@ -9,16 +9,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QMenu>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -27,6 +27,7 @@
 #include <iostream>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "diary/diary.h"
 #include "diary/ui/diary_columns_dialog.h"
@@ -47,6 +48,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/date_time.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/zip/zip_archive.h"
 #include "preferences/form_state_steps.h"
@@ -55,6 +57,7 @@
 #include "shell/command_line.h"
 #include "shell/language/message_texts.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/list_columns.h"
 
 namespace {
 
@@ -338,6 +341,43 @@ TEST_F(DiaryWindowTest, SaveAsAppendsTheExtensionAndThePromptAnswersYesNoOrCance
   TDenik saved(dir_ / "kontrola.dnz");
   ASSERT_TRUE(saved.OpenArchive(dir_ / "VELKE.DNZ"));
   EXPECT_EQ(saved.Count(), 10);
+}
+
+TEST_F(DiaryWindowTest, FileDialogsOfAnUnnamedDiaryStartInTheMapsFolderThenWhereAFileWasChosen) {
+  const AnsiString folder = dir_ / "tabulky/";
+  ASSERT_TRUE(ForceDirectories(folder));
+  QStringList started;
+  // Notes where the dialog starts; cancels it, or with a name saves there.
+  const auto starts = [&](const AnsiString& name) {
+    AnswerDialog([&started, name](QDialog& dialog) {
+      auto& files = dynamic_cast<QFileDialog&>(dialog);
+      started << files.directory().absolutePath();
+      if (name.empty()) {
+        dialog.reject();
+        return;
+      }
+      files.selectFile(QString::fromStdString(NativePath(name)));
+      static_cast<QDialog&>(files).accept();
+    });
+  };
+  Show([&](TFDenik& w) {
+    ASSERT_TRUE(w.DiaryFileName.empty());
+    starts("");
+    EXPECT_FALSE(w.SaveAs());
+    starts("");
+    w.MOtevrit();
+    starts(folder + "vylety.csv");
+    AnswerButton(0);
+    w.MExportCSVClick();
+    starts("");
+    EXPECT_FALSE(w.SaveAs());
+  });
+  const QDir maps(QString::fromStdString(NativePath(FNast->ProstrediSlozkaMap)));
+  ASSERT_EQ(started.size(), 4);
+  EXPECT_EQ(QDir(started[0]), maps) << started[0].toStdString();
+  EXPECT_EQ(QDir(started[1]), maps) << started[1].toStdString();
+  EXPECT_EQ(QDir(started[2]), maps) << started[2].toStdString();
+  EXPECT_EQ(QDir(started[3]), QDir(QString::fromStdString(NativePath(folder))));
 }
 
 // An old diary list of one trip.
@@ -680,6 +720,57 @@ TEST_F(DiaryWindowTest, DiaryAtStartWhenThePreferenceAsks) {
 }  // namespace
 
 namespace {
+
+// The route put into the diary is drawn before the window is first laid out; once shown, the
+// profile has the whole area, without a tab being switched.
+TEST_F(DiaryWindowTest, TheProfileOfARouteAddedBeforeTheWindowShowsFillsTheArea) {
+  preferences.ProfilAutoX = true;
+  preferences.ProfilAutoY = true;
+  TForm1& form = Window();
+  ASSERT_NO_FATAL_FAILURE(OpenSampleRegion());
+  form.OpenRouteFile(WriteRouteFile("plan.t"), false);
+  ASSERT_NE(form.Route, nullptr);
+  AnswerDialog([](QDialog& dialog) { dynamic_cast<TFVylet&>(dialog).BOK->click(); });
+  AnswerDialog([&](QDialog& dialog) {
+    auto& w = dynamic_cast<TFDenik&>(dialog);
+    QApplication::processEvents();
+    ASSERT_NE(w.TripRoute, nullptr);
+    const QSize area = w.SBProfil->maximumViewportSize();
+    const QString file = QDir::current().absoluteFilePath("diary_window_added_route.png");
+    EXPECT_TRUE(w.grab().toImage().save(file, "PNG"));
+    std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    EXPECT_GT(area.height(), 100);
+    EXPECT_NEAR(w.IProfil->height(), area.height(), 1);
+    EXPECT_NEAR(w.IProfil->width(), area.width(), 1);
+    AnswerButton(1);
+  });
+  form.MTrasaDoDenikuClick();
+}
+
+TEST_F(DiaryWindowTest, ListsShowTheirCaptionsAndTypicalRowsWholeAtTheirDesignWidths) {
+  preferences.ItinerarSloupec.fill(true);
+  Window().ApplySettings();
+  const AnsiString path = WriteDiary("vylety.dnz");
+  const AnsiString name = Utf8ToAnsi("Hostýnské vrchy, rozcestí");
+  ShowDiaryFile(path, [&](TFDenik& w) {
+    w.resize(900, 620);
+    Select(w, "Okruh");
+    const std::pair<TQtListView*, int> rows[] = {
+        {w.LVVylety,
+         AddTypicalRow(*w.LVVylety, {"27.12.2026", name, Utf8ToAnsi("Přes hřeben k chatě"), "1 234.5 km",
+                                     Utf8ToAnsi("Polojasno"), Utf8ToAnsi("Mírný"), "12:34", "12:34"})},
+        {w.LVItinerar,
+         AddTypicalRow(*w.LVItinerar,
+                       {name, "1 234.5 km", "1234 m n.m.", Utf8ToAnsi("49°12'34.56''N"),
+                        Utf8ToAnsi("16°12'34.56''E"), "", "", "", "1 234.5 km", Utf8ToAnsi("Lesní/polní")})},
+        {w.LVStatistika,
+         AddTypicalRow(*w.LVStatistika, {Utf8ToAnsi("Úseky cesty typu \"Silnice III.třídy/MK\""),
+                                         Utf8ToAnsi("12.3 % (v úseku 123 m, ") + name + ")"})}};
+    for (const auto& [list, row] : rows) {
+      for (const std::string& cut : CutColumns(*list, row)) ADD_FAILURE() << cut;
+    }
+  });
+}
 
 TEST_F(DiaryWindowTest, Screenshots) {
   const AnsiString path = WriteDiary("vylety.dnz");

@@ -37,6 +37,10 @@ std::string Gpx(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"t\">" + body + "</gpx>\n";
 }
 
+// A point on the sample region, whose box the window zooms to.
+constexpr double OnMapLon = 15.69;
+constexpr double OnMapLat = 49.6;
+
 std::string Point(const char* tag, double lon, double lat) {
   return "<" + std::string(tag) + " lat=\"" + FloatToStr(lat) + "\" lon=\"" + FloatToStr(lon) + "\"><ele>500</ele>";
 }
@@ -59,13 +63,14 @@ class GpsCommands : public PlanningTest {
     while ((FGps->Loading || TRunningWorker::Count() > 0) && timer.elapsed() < 20000)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
-  // A pixel of the map picture with no place, way or line object within a click's reach.
+  // A pixel of the map picture, on the map, with no place, way or line object within a click's
+  // reach.
   QPoint FreePixel(int from) {
     const TMapa& map = *Window().MapView;
     for (int y = 60 + from; y < 700; y += 13)
       for (int x = 60 + from; x < 800; x += 13)
-        if (map.PlaceAt(x, y, 12, true, true, false) == nullptr && map.WayAt(x, y, 12) == nullptr &&
-            map.ObjectAt(x, y, 12) == nullptr)
+        if (map.IsInsideRegion(x, y) && map.PlaceAt(x, y, 12, true, true, false) == nullptr &&
+            map.WayAt(x, y, 12) == nullptr && map.ObjectAt(x, y, 12) == nullptr)
           return {x, y};
     ADD_FAILURE() << "no free pixel";
     return {};
@@ -99,7 +104,7 @@ TEST_F(GpsCommands, TheCommandAsksForFilesOnlyWhileTheWindowIsEmpty) {
   EXPECT_FALSE(form.MGps->isChecked());
   EXPECT_TRUE(form.BGps->isEnabled());
 
-  AnswerFile(WriteTestFile("a.gpx", Gpx(Point("wpt", 16, 50) + "<name>A</name></wpt>")));
+  AnswerFile(WriteTestFile("a.gpx", Gpx(Point("wpt", OnMapLon, OnMapLat) + "<name>A</name></wpt>")));
   form.GPSsouboru1Click();
   WaitForLoad();
   EXPECT_TRUE(FGps->isVisible());
@@ -117,8 +122,9 @@ TEST_F(GpsCommands, TheCommandAsksForFilesOnlyWhileTheWindowIsEmpty) {
 }
 
 TEST_F(GpsCommands, ANavigationFileOnTheCommandLineOpensTheWindowThenTheMaps) {
-  const AnsiString path = WriteTestFile("track.gpx", Gpx("<trk><name>Hřeben</name><trkseg>" + Point("trkpt", 16, 50) +
-                                                          "</trkpt>" + Point("trkpt", 16.01, 50) + "</trkpt></trkseg></trk>"));
+  const AnsiString path = WriteTestFile(
+      "track.gpx", Gpx("<trk><name>Hřeben</name><trkseg>" + Point("trkpt", OnMapLon, OnMapLat) + "</trkpt>" +
+                       Point("trkpt", OnMapLon + 0.01, OnMapLat) + "</trkpt></trkseg></trk>"));
   SetCommandLine({"snehostopy", path});
   TForm1& form = Shown();
   WaitForLoad();
@@ -145,9 +151,11 @@ TEST_F(GpsCommands, ClicksOnAWaypointOrATrackSelectTheirRows) {
   const auto [wlon, wlat] = Geo(wpt);
   const auto [tlon, tlat] = Geo(trk);
   const auto [tlon2, tlat2] = Geo(trk + QPoint(4, 0));
+  // A second waypoint on the map, away from the first.
+  const auto [vlon, vlat] = Geo(FreePixel(240));
   SetCommandLine({});
   AnswerFile(WriteTestFile("obe.gpx", Gpx(Point("wpt", wlon, wlat) + "<name>W</name></wpt>" +
-                                          Point("wpt", wlon + 1, wlat) + "<name>V</name></wpt>" +
+                                          Point("wpt", vlon, vlat) + "<name>V</name></wpt>" +
                                           "<trk><name>T</name><trkseg>" + Point("trkpt", tlon, tlat) + "</trkpt>" +
                                           Point("trkpt", tlon2, tlat2) + "</trkpt></trkseg></trk>")));
   form.GPSsouboru1Click();
@@ -190,7 +198,7 @@ TEST_F(GpsCommands, TheMainWindowClosesOnlyOnceALoadHasEnded) {
   TForm1& form = Shown();
   THeldElevationLookup held;
   FGps->ElevationLookup = &held;
-  AnswerFile(WriteTestFile("bez.gpx", Gpx("<wpt lat=\"50\" lon=\"16\"><name>A</name></wpt>")));
+  AnswerFile(WriteTestFile("bez.gpx", Gpx("<wpt lat=\"49.6\" lon=\"15.69\"><name>A</name></wpt>")));
   form.GPSsouboru1Click();
   held.WaitUntilAsked();
   EXPECT_FALSE(FGps->close());

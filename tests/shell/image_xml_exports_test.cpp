@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
 #include "platform/graphics/jpeg.h"
+#include "platform/graphics/qt_string.h"
 #include "shell/language/message_texts.h"
 #include "tests/shell/planning_fixture.h"
 
@@ -65,6 +69,42 @@ TEST_F(ImageAndXmlExports, TheRouteMenuSavesAPictureAndAnXmlDocument) {
   EXPECT_EQ(std::system(("xmllint --noout '" + std::string(dir_ / "trasa.xml") + "'").c_str()), 0);
   LoadJpegFile(dir_ / "trasa-mapa.jpg", picture);
   EXPECT_EQ(picture.Width(), 750);
+}
+
+TEST_F(ImageAndXmlExports, SaveDialogsStartInTheRememberedFolderWhileItExistsElseInTheMapsFolder) {
+  TForm1& form = Planned();
+  ASSERT_NE(form.Route, nullptr);
+  struct TCase {
+    const char* Remembered;
+    bool InMaps;
+  };
+  const AnsiString kept = dir_ / "kept/";
+  ASSERT_TRUE(QDir().mkpath(ToQString(kept)));
+  const TCase cases[] = {{"", true}, {"/nonexistent/folder/", true}, {kept.c_str(), false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Remembered);
+    const QDir expected(ToQString(c.InMaps ? FNast->ProstrediSlozkaMap : kept));
+    const auto started = [&](QDialog& dialog) {
+      auto* files = dynamic_cast<QFileDialog*>(&dialog);
+      ASSERT_NE(files, nullptr);
+      EXPECT_EQ(QDir(files->directory()), expected) << files->directory().absolutePath().toStdString();
+      dialog.reject();
+    };
+    // The export dialog of this kind forgets its folder, then opens its save dialog.
+    const auto forgetting = [&c]([[maybe_unused]] auto* kind) {
+      return [&c](QDialog& dialog) {
+        auto& shown = dynamic_cast<std::remove_pointer_t<decltype(kind)>&>(dialog);
+        shown.SaveFolder = c.Remembered;
+        shown.BExport->click();
+      };
+    };
+    AnswerDialog(forgetting(static_cast<TFExportObr*>(nullptr)));
+    AnswerDialog(started);
+    form.MExportObrazku->trigger();
+    AnswerDialog(forgetting(static_cast<TFExport*>(nullptr)));
+    AnswerDialog(started);
+    form.MExportXml->trigger();
+  }
 }
 
 }  // namespace

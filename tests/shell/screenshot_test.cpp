@@ -10,14 +10,21 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <algorithm>
 #include <iostream>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/text/encoding.h"
 #include "platform/ui/qt_list_view.h"
+#include "platform/ui/screen_dpi.h"
 #include "routing/list_entries.h"
 #include "shell/bitmap_view.h"
 #include "tests/shell/planning_fixture.h"
+#include "tests/support/list_columns.h"
 #include "tools/region_generator.h"
 
 namespace {
@@ -142,6 +149,56 @@ TEST_F(Screenshot, TheMainWindowAfterTheRouteIsDropped) {
   EXPECT_EQ(map.bottom(), AreaOf(form.SDolni).bottom());
   const QRect bottom(map.left(), map.bottom() - 60, map.width(), 60);
   EXPECT_GT(Drawn(shot, bottom).second, 20u) << "the panel's old room is blank";
+}
+
+// Every itinerary column shown at its design width, the statistics and the places list: the
+// captions whole, and rows of a place name of 25 letters, "1 234.5 km" and "12:34" too.
+TEST_F(Screenshot, TheListsShowTheirCaptionsAndTypicalRowsWholeAtTheirDesignWidths) {
+  preferences.ItinerarSloupec.fill(true);
+  TForm1& form = Shown();
+  for (TUzel* place : DrawnPlaces(3)) DoubleClick(form.PBMapa, PixelOf(place));
+  ASSERT_NE(form.Route, nullptr);
+  const AnsiString name = Utf8ToAnsi("Hostýnské vrchy, rozcestí");
+  ASSERT_EQ(name.size(), 25u);
+  std::vector<AnsiString> itinerary = {name,
+                                       "1 234.5 km",
+                                       "12:34",
+                                       "1234 m n.m.",
+                                       Utf8ToAnsi("49°12'34.56''N"),
+                                       Utf8ToAnsi("16°12'34.56''E"),
+                                       "",
+                                       "",
+                                       Utf8ToAnsi("U studánky"),
+                                       "1 234.5 km",
+                                       Utf8ToAnsi("Lesní/polní"),
+                                       "",
+                                       "",
+                                       "0001, 0002",
+                                       Utf8ToAnsi("Kamenitá"),
+                                       "1234 m",
+                                       "1234 m",
+                                       "12.3 %",
+                                       "12.3 %",
+                                       "12345 m",
+                                       "12345 m",
+                                       "1 234.5 km",
+                                       "1 234.5 km"};
+  const std::pair<TQtListView*, int> rows[] = {
+      {form.LVItinerar, AddTypicalRow(*form.LVItinerar, itinerary)},
+      {form.LVStatistika,
+       AddTypicalRow(*form.LVStatistika, {Utf8ToAnsi("Úseky cesty typu \"Silnice III.třídy/MK\""),
+                                          Utf8ToAnsi("12.3 % (v úseku 123 m, ") + name + ")"})},
+      {form.LVMista, AddTypicalRow(*form.LVMista, {name})}};
+  form.TSTrasa->setCurrentIndex(1);
+  Shot("main_window_itinerary.png");
+  form.TSTrasa->setCurrentIndex(2);
+  Shot("main_window_statistics.png");
+  for (const auto& [list, row] : rows) {
+    for (const std::string& cut : CutColumns(*list, row)) ADD_FAILURE() << cut;
+  }
+  // The places list's one column fills the list but for its frame.
+  EXPECT_EQ(form.LVMista->List().Column(0).Width,
+            form.LVMista->width() - PlaceListFrame(ScreenPixelsPerInch(form.LVMista)));
 }
 
 TEST_F(Screenshot, QtsFileDialogSpeaksCzech) {

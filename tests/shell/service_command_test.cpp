@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QPushButton>
+#include <QStringList>
+#include <string>
 
 #include "diary/ui/record_dialog.h"
 #include "diary/ui/service_window.h"
+#include "model/program_folders.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_system.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -57,6 +63,38 @@ TEST_F(ServiceCommand, BothFormsAreInTheLanguageFileInCreationOrder) {
                            "BPridat=P\xF8idat z\xE1znam..."})
     EXPECT_NE(text.find(line, window), AnsiString::npos) << line;
   EXPECT_NE(text.find("NeplatnaCena=", editor), AnsiString::npos);
+}
+
+// The README names every command the windows leave out, each by the caption the user would
+// look for, and the world outline the installation does not ship.
+TEST_F(ServiceCommand, TheReadmeNamesEveryCommandTheMenusAndToolBarsLeaveOut) {
+  TForm1& form = Window();
+  const std::string readme =
+      ReadFileBytes(std::string(SNEHOSTOPY_TEST_DATA) + "/../../README.md").value_or("");
+  ASSERT_FALSE(readme.empty());
+  const std::string section = readme.substr(readme.find("## What it does not do"));
+  QStringList offered;
+  for (const QAction* action : form.findChildren<QAction*>()) {
+    if (action->isVisible()) offered << action->text().remove('&') << action->toolTip().remove('&');
+  }
+  for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+    if (!button->isHidden()) offered << button->toolTip();
+  }
+  const char* const absent[] = {"Servisní záznamy...",
+                                "Značené trasy...",
+                                "Otevřít značenou trasu...",
+                                "On-line deník...",
+                                "Otevřít trasu z on-line deníku...",
+                                "Do on-line deníku...",
+                                "Výletu do on-line deníku...",
+                                "Export výletu do on-line deníku"};
+  for (const char* caption : absent) {
+    SCOPED_TRACE(caption);
+    EXPECT_FALSE(offered.contains(QString::fromUtf8(caption)));
+    EXPECT_NE(section.find("\"" + std::string(caption) + "\""), std::string::npos);
+  }
+  EXPECT_NE(section.find("`svet.map`"), std::string::npos);
+  EXPECT_FALSE(FileExists(ProgramFolder() + "svet.map"));
 }
 
 }  // namespace

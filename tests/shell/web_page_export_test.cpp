@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -72,6 +73,27 @@ class WebPageExport : public PlanningTest {
     return at;
   }
 };
+
+TEST_F(WebPageExport, TheSaveDialogStartsInTheMapsFolderUntilAFolderWasChosenThenThere) {
+  Planned();
+  const AnsiString folder = dir_ / "stranky/";
+  ASSERT_TRUE(ForceDirectories(folder));
+  QStringList started;
+  for (const AnsiString& answer : {folder + "trasa.html", folder + "znovu.html"}) {
+    AnswerDialog([](QDialog& dialog) { dynamic_cast<TFExportHtml&>(dialog).BExport->click(); });
+    AnswerDialog([&started, answer](QDialog& dialog) {
+      auto& files = dynamic_cast<QFileDialog&>(dialog);
+      started << files.directory().absolutePath();
+      files.selectFile(QString::fromStdString(NativePath(answer)));
+      static_cast<QDialog&>(files).accept();
+    });
+    AnswerButton(0);
+    Window().MExportHtml->trigger();
+  }
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(QDir(started[0]), QDir(QString::fromStdString(NativePath(FNast->ProstrediSlozkaMap))));
+  EXPECT_EQ(QDir(started[1]), QDir(QString::fromStdString(NativePath(folder))));
+}
 
 TEST_F(WebPageExport, ARoutePlannedOnTheSampleRegionInTheDefaultAndADraggedOrder) {
   TForm1& form = Planned();

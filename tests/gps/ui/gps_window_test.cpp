@@ -30,6 +30,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
 #include "regions/catalogue.h"
+#include "shell/language/message_texts.h"
 #include "shell/worker_threads.h"
 #include "tests/gps/gps_list_rows.h"
 #include "tests/gps/gps_test_files.h"
@@ -186,6 +187,49 @@ TEST_F(GpsWindow, UnnamedTracksAndRoutesAndTheRouteTab) {
   EXPECT_EQ(form.ActiveTab(), GpsTracksTab);
   EXPECT_EQ(Captions(Tracks()), (std::vector<AnsiString>{"(stopa)"}));
   EXPECT_EQ(Tracks().Item(0)->SubItems.Text(), "2\r\n10.1.2024\r\n" + Tracks().Item(0)->SubItems[2] + "\r\n" + ExtractFileName(path) + "\r\n");
+}
+
+TEST_F(GpsWindow, ARecordOffTheMapLeavesTheViewAndSaysSoWhileOneOnItIsZoomedTo) {
+  struct TCase {
+    const char* Name;
+    std::string Body;
+    int Tab;
+    bool Outside;
+  };
+  // The map's box runs from 16.0 to 16.2 east and from 49.0 to 49.1 north.
+  const TCase cases[] = {
+      {"track far west",
+       "<trk><trkseg><trkpt lat=\"50.01\" lon=\"14.1\"/><trkpt lat=\"50.02\" lon=\"14.2\"/></trkseg></trk>",
+       GpsTracksTab, true},
+      {"route north", "<rte><rtept lat=\"49.5\" lon=\"16.1\"/><rtept lat=\"49.6\" lon=\"16.1\"/></rte>",
+       GpsRoutesTab, true},
+      {"waypoint south", "<wpt lat=\"48.5\" lon=\"16.1\"><name>Jih</name></wpt>", GpsWaypointsTab, true},
+      {"track half on the map",
+       "<trk><trkseg><trkpt lat=\"49.05\" lon=\"16.1\"/><trkpt lat=\"49.12\" lon=\"16.15\"/></trkseg></trk>",
+       GpsTracksTab, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    view.ZoomToRegion();
+    const double lon = view.ViewLon, lat = view.ViewLat, scale = view.ScaleX;
+    messages.clear();
+    drawnTracks.clear();
+    drawnWaypoints.clear();
+    ASSERT_TRUE(Load("mimo.gpx", c.Body));
+    EXPECT_EQ(form.ActiveTab(), c.Tab);
+    // Drawn with the record highlighted either way.
+    EXPECT_EQ(drawnTracks.size() + drawnWaypoints.size(), 2u);
+    if (c.Outside) {
+      EXPECT_EQ(view.ViewLon, lon);
+      EXPECT_EQ(view.ViewLat, lat);
+      EXPECT_EQ(view.ScaleX, scale);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0], form.Messages->Text(c.Tab == GpsWaypointsTab ? "BodMimoMapu" : "StopaMimoMapu"));
+    } else {
+      EXPECT_GT(view.ScaleX, scale);
+      EXPECT_TRUE(messages.empty());
+    }
+  }
 }
 
 TEST_F(GpsWindow, ASecondLoadDuringALoadDoesNothingAndClosingIsRefused) {

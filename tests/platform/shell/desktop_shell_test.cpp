@@ -44,3 +44,21 @@ TEST(DesktopShell, RecorderTakesThePlaceOfTheDesktopForOneScope) {
   }
   EXPECT_FALSE(DesktopShell().OpenDocument("/opt/snehostopy/napoveda.html"));
 }
+
+TEST(DesktopShell, TheFailureReportHearsOfEveryAddressAndFileThatWasNotOpened) {
+  std::vector<std::string> reported;
+  SetOpenFailureReport([&](const std::string& what) { reported.push_back(what); });
+  TScopedRecordingShell shell;
+  EXPECT_TRUE(DesktopShell().OpenUrl("https://example.net/"));
+  EXPECT_TRUE(DesktopShell().OpenDocument("/opt/snehostopy/napoveda.html"));
+  EXPECT_TRUE(reported.empty());
+  EXPECT_FALSE(DesktopShell().OpenUrl("file:///etc/passwd"));
+  shell->Refuses = true;
+  EXPECT_FALSE(DesktopShell().OpenUrl("mailto:someone@example.net"));
+  EXPECT_FALSE(DesktopShell().OpenDocument("/opt/snehostopy/napoveda.html"));
+  EXPECT_EQ(reported, (std::vector<std::string>{"file:///etc/passwd", "mailto:someone@example.net",
+                                                "/opt/snehostopy/napoveda.html"}));
+  SetOpenFailureReport(nullptr);
+  EXPECT_FALSE(DesktopShell().OpenUrl("https://example.net/"));
+  EXPECT_EQ(reported.size(), 3u);
+}

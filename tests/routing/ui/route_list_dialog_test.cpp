@@ -26,18 +26,20 @@
 #include "platform/files/file_system.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/settings/reg_ini_file.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
-#include "platform/settings/reg_ini_file.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/preference_values.h"
-#include "routing/route_list.h"
 #include "routing/route_files.h"
+#include "routing/route_list.h"
 #include "routing/route_list_rows.h"
 #include "routing/ui/route_list_settings_dialog.h"
 #include "tests/platform/files/scratch_folder.h"
 #include "tests/routing/route_search_test_map.h"
 #include "tests/support/https_test_server.h"
+#include "tests/support/list_columns.h"
 
 namespace {
 
@@ -145,6 +147,15 @@ TEST_F(RouteListDialogTest, RowsShowLengthClimbAndDifficulty) {
     const TListItem* row = shown.LVTrasy->List().FindData(flat);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->SubItems[1], "0 m");
+  });
+}
+
+TEST_F(RouteListDialogTest, ColumnsShowTheirCaptionsAndATypicalRowWhole) {
+  Open(0, [&](TFTrasa& shown) {
+    const int row = AddTypicalRow(*shown.LVTrasy, {Utf8ToAnsi("Hostýnské vrchy, rozcestí"), "1 234.5 km",
+                                                   "1234 m", "", Utf8ToAnsi("Přes hřeben k chatě")});
+    for (const std::string& cut : CutColumns(*shown.LVTrasy, row)) ADD_FAILURE() << cut;
+    shown.BStorno->click();
   });
 }
 

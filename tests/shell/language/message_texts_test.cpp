@@ -24,7 +24,7 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
     std::size_t Keys;
   };
   const TCase cases[] = {
-      {"Form1", 23},          {"FMisto", 8},       {"FAdmin", 8},        {"FCesta", 10},
+      {"Form1", 24},          {"FMisto", 8},       {"FAdmin", 8},        {"FCesta", 10},
       {"FObjekt", 3},         {"FProfilTvar", 8},  {"FRozdeleni", 4},    {"FMedia", 3},
       {"FDetailMedia", 1},
       {"FTrasa", 7},          {"FDenik", 13},       {"FServis", 11},      {"FZaznam", 2},
@@ -32,7 +32,7 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
       {"FExportObr", 2},      {"FExportHtml", 15}, {"FExport", 7},       {"FEmail", 3},
       {"FNast", 3},           {"FOblast", 1},      {"FSev", 1},          {"FSpojenaOblast", 1},
       {"FAktualizace", 1},    {"FGeocaching", 3},
-      {"FExportGPX", 1},      {"FGps", 1},         {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
+      {"FExportGPX", 1},      {"FGps", 3},         {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
       {"FStatistika", 2},     {"FZprava", 4},      {"FBublinaHrany", 6}, {"FBublinaUzlu", 1},
       {"FBublinaOblasti", 1},
   };
