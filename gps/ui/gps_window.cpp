@@ -233,8 +233,8 @@ void TFGps::ReportFailedFiles() {
     for (const AnsiString& name : names) text += "\n" + name;
   };
   section(Messages->Text("SouboryNenacteny"), FailedFiles);
-  section(Utf8ToAnsi("Tyto soubory jsou větší než 1 GiB, nebyly načteny:"), TooLargeFiles);
-  section(Utf8ToAnsi("V těchto souborech není žádná stopa, trasa ani bod:"), EmptyFiles);
+  section(Messages->Text("SouboryPrilisVelke"), TooLargeFiles);
+  section(Messages->Text("SouboryPrazdne"), EmptyFiles);
   if (text.empty()) return;
   // A file that held nothing is a warning; one that could not be read is an error.
   FZprava->Execute(text, FailedFiles.empty() && TooLargeFiles.empty() ? 1 : 2, 0);

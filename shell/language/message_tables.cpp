@@ -271,6 +271,8 @@ constexpr TSourceKey FGpsKeys[] = {
     {"StopaMimoMapu",
      "Vybraná stopa leží celá mimo otevřené mapy. Otevřete mapu oblasti, kudy vede, a stopa se na ní ukáže."},
     {"BodMimoMapu", "Vybraný bod leží mimo otevřené mapy. Otevřete mapu jeho oblasti, a bod se na ní ukáže."},
+    {"SouboryPrilisVelke", "Tyto soubory jsou větší než 1 GiB, nebyly načteny:"},
+    {"SouboryPrazdne", "V těchto souborech není žádná stopa, trasa ani bod:"},
 };
 
 constexpr TSourceKey FImportCestKeys[] = {

@@ -32,7 +32,7 @@ TEST(MessageTables, EverySectionWithItsNumberOfKeys) {
       {"FExportObr", 2},      {"FExportHtml", 15}, {"FExport", 7},       {"FEmail", 3},
       {"FNast", 3},           {"FOblast", 1},      {"FSev", 1},          {"FSpojenaOblast", 1},
       {"FAktualizace", 1},    {"FGeocaching", 3},
-      {"FExportGPX", 1},      {"FGps", 3},         {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
+      {"FExportGPX", 1},      {"FGps", 5},         {"FImportCest", 1},  {"FImportMist", 2},   {"FImportObj", 1},
       {"FStatistika", 2},     {"FZprava", 4},      {"FBublinaHrany", 6}, {"FBublinaUzlu", 1},
       {"FBublinaOblasti", 1},
   };
