@@ -129,6 +129,8 @@ class TPainterCanvas : public TCanvas {
   // Waits for what the held-back calls need, then paints them in order, leaving out those
   // that a later opaque fill covers.
   void Flush();
+  // Hands the stamps and halo pictures no longer kept to the task pool to be freed.
+  void ReleaseDropped();
   std::vector<bool> HiddenCalls() const;
   void Replay(const TQueuedCall& call);
   void DrawImage(int x, int y, const QImage& image);
@@ -137,7 +139,9 @@ class TPainterCanvas : public TCanvas {
   bool ReplayHalo(const TQueuedCall& call);
   // The lines as the canvas calls take them; they refer to the texts of lines.
   static std::vector<TPlacedText> PlacedLines(std::span<const TQueuedLine> lines);
-  static void PaintHaloPicture(QImage& picture, const QFont& font, std::span<const TPlacedText> lines,
+  // Paints the halo into picture (set up by NewHaloPicture) by way of a scratch picture of the
+  // calling thread's.
+  static void PaintHaloPicture(QImage& picture, QImage& scratch, const QFont& font, std::span<const TPlacedText> lines,
                                const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
                                const std::function<const QStaticText&(const AnsiString&)>& shaped);
   // The set-up picture a halo of these lines is drawn into, and how.
@@ -176,6 +180,7 @@ class TPainterCanvas : public TCanvas {
   bool qbrushValid_ = false;
   QPolygon polygon_;
   TStrokeStamps stamps_;
+  QImage haloScratch_;
   int batchDepth_ = 0;
   bool batched_ = false;
   std::vector<TQueuedCall> queue_;
@@ -193,4 +198,6 @@ class TPainterCanvas : public TCanvas {
   std::vector<TStrokeJob*> unpostedStrokes_;
   std::vector<THaloJob*> unpostedHalos_;
   TTaskPool::TGroup jobs_;
+  TTaskPool::TGroup releases_;
+  bool released_ = false;
 };
