@@ -288,8 +288,8 @@ bool TPainterCanvas::DrawsHaloPictures(QPainter* painter) const {
          (target->format() == QImage::Format_RGB32 || target->format() == QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage TPainterCanvas::NewHaloPicture(QPainter& painter, TShapedTextCache::TFontEntry& entry,
-                                      std::span<const TPlacedText> lines, THaloLayout& layout) {
+TPainterCanvas::THaloLayout TPainterCanvas::HaloLayout(QPainter& painter, TShapedTextCache::TFontEntry& entry,
+                                                       std::span<const TPlacedText> lines) {
   // Room for the copies' shifts and for letters reaching out of their cells.
   const int margin = 2 + entry.Height / 4;
   const TPoint origin{lines.front().X, lines.front().Y};
@@ -303,17 +303,21 @@ QImage TPainterCanvas::NewHaloPicture(QPainter& painter, TShapedTextCache::TFont
     bottom = std::max(bottom, y + entry.Height);
   }
   const QImage* target = RasterImage(&painter);
-  QImage picture(right - left + 2 * margin, bottom - top + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-  picture.setDotsPerMeterX(target->dotsPerMeterX());
-  picture.setDotsPerMeterY(target->dotsPerMeterY());
-  layout = THaloLayout{QPoint(left - margin, top - margin), entry.Ascent, entry.LayoutAscent, painter.renderHints()};
-  return picture;
+  return THaloLayout{QPoint(left - margin, top - margin),
+                     entry.Ascent,
+                     entry.LayoutAscent,
+                     painter.renderHints(),
+                     QSize(right - left + 2 * margin, bottom - top + 2 * margin),
+                     target->dotsPerMeterX(),
+                     target->dotsPerMeterY()};
 }
 
-void TPainterCanvas::PaintHaloPicture(QImage& picture, QImage& scratch, const QFont& font,
-                                      std::span<const TPlacedText> lines, const THaloLayout& layout, TColor haloColour,
-                                      std::optional<TColor> textColour,
-                                      const std::function<const QStaticText&(const AnsiString&)>& shaped) {
+QImage TPainterCanvas::PaintHaloPicture(QImage& scratch, const QFont& font, std::span<const TPlacedText> lines,
+                                        const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
+                                        const std::function<const QStaticText&(const AnsiString&)>& shaped) {
+  QImage picture(layout.Size, QImage::Format_ARGB32_Premultiplied);
+  picture.setDotsPerMeterX(layout.DotsPerMeterX);
+  picture.setDotsPerMeterY(layout.DotsPerMeterY);
   // Painted on the thread's scratch picture and copied: a picture painted on holds a paint
   // engine of its own for life, which costs more to make and free than its pixels.
   const int w = picture.width(), h = picture.height();
@@ -348,6 +352,7 @@ void TPainterCanvas::PaintHaloPicture(QImage& picture, QImage& scratch, const QF
   inner.end();
   for (int y = 0; y < h; ++y)
     std::memcpy(picture.scanLine(y), scratch.constScanLine(y), static_cast<std::size_t>(w) * sizeof(QRgb));
+  return picture;
 }
 
 void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedText> lines, TColor haloColour,
@@ -358,11 +363,11 @@ void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedT
   const AnsiString key = TShapedTextCache::HaloKey(lines, origin, haloColour, textColour);
   const TShapedTextCache::THaloPicture* found = TShapedTextCache::FindHalo(entry, key);
   if (found == nullptr) {
-    THaloLayout layout{};
-    TShapedTextCache::THaloPicture halo{NewHaloPicture(painter, entry, lines, layout), QPoint()};
-    halo.Offset = layout.Offset;
-    PaintHaloPicture(halo.Picture, haloScratch_, entry.Font, lines, layout, haloColour, textColour,
-                     [&entry](const AnsiString& text) -> const QStaticText& { return TShapedTextCache::Shaped(entry, text); });
+    const THaloLayout layout = HaloLayout(painter, entry, lines);
+    TShapedTextCache::THaloPicture halo{
+        PaintHaloPicture(haloScratch_, entry.Font, lines, layout, haloColour, textColour,
+                         [&entry](const AnsiString& text) -> const QStaticText& { return TShapedTextCache::Shaped(entry, text); }),
+        layout.Offset};
     found = &texts_.KeepHalo(entry, key, std::move(halo));
     if (texts_.HasDroppedHalos()) ReleaseDropped();
   }

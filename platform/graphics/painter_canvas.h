@@ -89,13 +89,16 @@ class TPainterCanvas : public TCanvas {
     TPoint At;
     AnsiString Text;
   };
-  // A halo's picture, made for lines placed from the first line's corner (picture set up:
-  // its size, resolution and transparent ground).
+  // A halo's picture, made for lines placed from the first line's corner: its size and
+  // resolution, and how the lines lie on it.
   struct THaloLayout {
     QPoint Offset;  // of the picture's corner from the first line's
     int Ascent;
     qreal LayoutAscent;
     QPainter::RenderHints Hints;
+    QSize Size;
+    int DotsPerMeterX;
+    int DotsPerMeterY;
   };
   // A halo picture to be made on another thread, and where it goes.
   struct THaloJob {
@@ -139,14 +142,13 @@ class TPainterCanvas : public TCanvas {
   bool ReplayHalo(const TQueuedCall& call);
   // The lines as the canvas calls take them; they refer to the texts of lines.
   static std::vector<TPlacedText> PlacedLines(std::span<const TQueuedLine> lines);
-  // Paints the halo into picture (set up by NewHaloPicture) by way of a scratch picture of the
-  // calling thread's.
-  static void PaintHaloPicture(QImage& picture, QImage& scratch, const QFont& font, std::span<const TPlacedText> lines,
+  // The halo's picture as laid out, painted by way of a scratch picture of the calling
+  // thread's; made on that thread, so that the thread that draws keeps its memory to itself.
+  static QImage PaintHaloPicture(QImage& scratch, const QFont& font, std::span<const TPlacedText> lines,
                                const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
                                const std::function<const QStaticText&(const AnsiString&)>& shaped);
-  // The set-up picture a halo of these lines is drawn into, and how.
-  QImage NewHaloPicture(QPainter& painter, TShapedTextCache::TFontEntry& entry, std::span<const TPlacedText> lines,
-                        THaloLayout& layout);
+  // How a halo of these lines is drawn into its picture.
+  THaloLayout HaloLayout(QPainter& painter, TShapedTextCache::TFontEntry& entry, std::span<const TPlacedText> lines);
 
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
   QPainter* Prepared(bool withPen, bool withBrush);

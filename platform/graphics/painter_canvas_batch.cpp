@@ -142,7 +142,7 @@ void TPainterCanvas::PostJobs() {
       thread_local QImage scratch;
       for (THaloJob* job : jobs) {
         TThreadTexts texts;
-        PaintHaloPicture(job->Picture, scratch, MakeQFont(job->Font, ppi), PlacedLines(job->Lines), job->Layout,
+        job->Picture = PaintHaloPicture(scratch, MakeQFont(job->Font, ppi), PlacedLines(job->Lines), job->Layout,
                          job->HaloColour, job->TextColour,
                          [&texts](const AnsiString& text) -> const QStaticText& { return texts.Shaped(text); });
       }
@@ -172,7 +172,7 @@ void TPainterCanvas::PlanHalo(TQueuedCall& call) {
                                                   .TextColour = textColour,
                                                   .Layout = {},
                                                   .Picture = {}});
-  job.Picture = NewHaloPicture(*painter, entry, lines, job.Layout);
+  job.Layout = HaloLayout(*painter, entry, lines);
   unpostedHalos_.push_back(&job);
   if (unpostedHalos_.size() >= HalosPerTask) PostJobs();
 }
