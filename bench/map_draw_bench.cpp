@@ -4,9 +4,12 @@
 //
 // The headline figures are what a user waits for: the first drawing of a view, on a new bitmap
 // each time, before the canvas has shaped the labels' texts and stamped the lines once; and a
-// drawing at a new scale, zooming, where every line has a shape on screen it had not before
-// (the labels' texts are kept). Targets: the tenth's first drawing and new scale each under
-// 30 ms, the whole map's first drawing under 100 ms.
+// zoom click, as the main window draws it on the canvas it keeps: the zoom buttons' and the
+// wheel's step, from the whole map in 13 clicks to about a tenth and out again, through every
+// detail level, each run of clicks about another point. Targets: the tenth's first drawing
+// under 30 ms, the whole map's under 100 ms; a click's p95 at most 30 ms at a tenth and 100 ms
+// for the whole map. Beside them, each click drawn on the kept canvas and on a new one in turn:
+// the kept canvas must not be slower, by more than a tenth, at any click.
 //
 // Secondary: the same picture drawn again on the same bitmap, where lines and texts carry
 // over; the way layer alone (clipping and the three passes) at one detail level for both
@@ -17,8 +20,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "bench/bench_pictograms.h"
 #include "bench/generated_region.h"
@@ -137,22 +145,128 @@ void DrawRegionFirstTime(benchmark::State& state, double zoomedFraction) {
   }
 }
 
-// Zooming: every drawing at a scale a little larger than the last, so that no line has the
-// shape on screen it had before, while the labels keep their sizes.
-void DrawRegionZooming(benchmark::State& state, double zoomedFraction) {
+// The zoom clicks from the whole map to about a tenth of its width (1.2 to the 13th is 10.7).
+constexpr int kClicksToATenth = 13;
+// The pixels the clicks zoom about, one run of clicks each: the zoom buttons keep the view's
+// centre (a point outside the area), the wheel the point under the mouse.
+constexpr struct {
+  int x, y;
+} kZoomPoints[] = {{-1, -1}, {700, 420}, {1230, 640}, {880, 700}, {1090, 360}};
+
+// Runs of clicks in and out again: one to warm up, then those timed.
+constexpr int kWarmUpRuns = 1;
+constexpr int kTimedRuns = 20;
+
+// The click'th click (1 .. 2 x kClicksToATenth) of a run about the run's point: in, then out.
+void Click(TMapa& view, int run, int click) {
+  const auto point = kZoomPoints[static_cast<std::size_t>(run) % std::size(kZoomPoints)];
+  if (click == 1) view.ZoomToRegion();
+  if (click <= kClicksToATenth) {
+    view.ZoomIn(point.x, point.y);
+  } else {
+    view.ZoomOut(point.x, point.y);
+  }
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+double TimedDraw(TMapa& view) {
+  const auto start = std::chrono::steady_clock::now();
+  view.Draw(nullptr, nullptr, true, 2);
+  benchmark::DoNotOptimize(view.ScreenPlaces.size());
+  return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+// Zooming on the kept canvas: an iteration is a run of clicks in and out, about the run's point.
+void DrawZoomClicks(benchmark::State& state) {
   TBitmap bitmap(kWidth, kHeight);
   TMapa view;
-  ShowRegion(view, bitmap, zoomedFraction);
-  const double lon = view.ViewLon + kWidth / view.ScaleX / 2, lat = view.ViewLat - kHeight / view.ScaleY / 2;
-  for (auto _ : state) {
-    view.ScaleX *= 1.003;
-    view.ScaleY = 1.5 * view.ScaleX;
-    view.ViewLon = lon - kWidth / view.ScaleX / 2;
-    view.ViewLat = lat + kHeight / view.ScaleY / 2;
-    view.Draw(nullptr, nullptr, true, 2);
-    benchmark::DoNotOptimize(view.ScreenPlaces.size());
+  ShowRegion(view, bitmap, 1);
+  for (int run = 0; run < kWarmUpRuns; ++run) {
+    for (int click = 1; click <= 2 * kClicksToATenth; ++click) {
+      Click(view, run, click);
+      view.Draw(nullptr, nullptr, true, 2);
+    }
   }
-  Count(state, view);
+  std::vector<double> tenth, whole, every;
+  int run = kWarmUpRuns;
+  for (auto _ : state) {
+    for (int click = 1; click <= 2 * kClicksToATenth; ++click) {
+      Click(view, run, click);
+      const double ms = TimedDraw(view);
+      every.push_back(ms);
+      if (click == kClicksToATenth) tenth.push_back(ms);
+      if (click == 2 * kClicksToATenth) whole.push_back(ms);
+    }
+    ++run;
+  }
+  state.counters["tenth_median_ms"] = Percentile(tenth, 0.5);
+  state.counters["tenth_p95_ms"] = Percentile(tenth, 0.95);
+  state.counters["whole_median_ms"] = Percentile(whole, 0.5);
+  state.counters["whole_p95_ms"] = Percentile(whole, 0.95);
+  state.counters["click_median_ms"] = Percentile(every, 0.5);
+  state.counters["click_p95_ms"] = Percentile(every, 0.95);
+}
+
+// The same clicks, each view drawn on the kept canvas and on a new one, in turn first: the
+// kept canvas's median against the new one's at each click; worst_click_ratio is the largest.
+void DrawZoomClicksKeptAgainstNew(benchmark::State& state) {
+  TBitmap bitmap(kWidth, kHeight);
+  TMapa view;
+  ShowRegion(view, bitmap, 1);
+  std::vector<std::vector<double>> kept(2 * kClicksToATenth), fresh(2 * kClicksToATenth);
+  int run = 0;
+  for (auto _ : state) {
+    for (int click = 1; click <= 2 * kClicksToATenth; ++click) {
+      Click(view, run, click);
+      double keptMs = 0, freshMs = 0;
+      const auto drawFresh = [&] {
+        auto freshBitmap = std::make_unique<TBitmap>(kWidth, kHeight);
+        auto freshView = std::make_unique<TMapa>();
+        ShowRegion(*freshView, *freshBitmap, 1);
+        freshView->ScaleX = view.ScaleX;
+        freshView->ScaleY = view.ScaleY;
+        freshView->ViewLon = view.ViewLon;
+        freshView->ViewLat = view.ViewLat;
+        freshMs = TimedDraw(*freshView);
+      };
+      if ((run + click) % 2 == 0) {
+        keptMs = TimedDraw(view);
+        drawFresh();
+      } else {
+        drawFresh();
+        keptMs = TimedDraw(view);
+      }
+      // The first run pays what any canvas pays once in a process.
+      if (run >= kWarmUpRuns) {
+        kept[static_cast<std::size_t>(click - 1)].push_back(keptMs);
+        fresh[static_cast<std::size_t>(click - 1)].push_back(freshMs);
+      }
+    }
+    ++run;
+  }
+  double worst = 0;
+  int worstClick = 0;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const double ratio = Percentile(kept[i], 0.5) / std::max(1e-9, Percentile(fresh[i], 0.5));
+    if (ratio > worst) {
+      worst = ratio;
+      worstClick = static_cast<int>(i) + 1;
+    }
+  }
+  state.counters["worst_click_ratio"] = worst;
+  state.counters["worst_click"] = worstClick;
+  state.counters["tenth_kept_ms"] = Percentile(kept[kClicksToATenth - 1], 0.5);
+  state.counters["tenth_new_ms"] = Percentile(fresh[kClicksToATenth - 1], 0.5);
 }
 
 void DrawWayLayer(benchmark::State& state, double zoomedFraction) {
@@ -224,12 +338,16 @@ void DrawPass(benchmark::State& state, double zoomedFraction, TPass pass) {
 // What a user waits for.
 void BM_FirstDrawingWholeRegion(benchmark::State& state) { DrawRegionFirstTime(state, 1); }
 void BM_FirstDrawingTenthOfRegion(benchmark::State& state) { DrawRegionFirstTime(state, 0.1); }
-void BM_NewScaleWholeRegion(benchmark::State& state) { DrawRegionZooming(state, 1); }
-void BM_NewScaleTenthOfRegion(benchmark::State& state) { DrawRegionZooming(state, 0.1); }
+void BM_ZoomClicks(benchmark::State& state) { DrawZoomClicks(state); }
+void BM_ZoomClicksKeptAgainstNewCanvas(benchmark::State& state) { DrawZoomClicksKeptAgainstNew(state); }
 BENCHMARK(BM_FirstDrawingWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstDrawingTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NewScaleWholeRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NewScaleTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
+// An iteration is a run of 26 clicks.
+BENCHMARK(BM_ZoomClicks)->Iterations(kTimedRuns)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZoomClicksKeptAgainstNewCanvas)
+    ->Iterations(kWarmUpRuns + 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Secondary: the same picture again, and the way layer alone.
 void BM_SamePictureAgainWholeRegion(benchmark::State& state) { DrawRegion(state, 1); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "platform/graphics/bitmap.h"
@@ -153,6 +154,7 @@ bool TPainterCanvas::StampedWide(QPainter& painter, const QPolygon& polygon) {
   if (image == nullptr) return false;
   const auto& runs = stamps_.Runs(points, EffectiveWidth(Pen));
   TStrokeStamps::Paint(*image, polygon.constFirst(), runs, ToQColor(Pen.Color).rgb());
+  if (stamps_.HasDropped()) ReleaseDropped();
   return true;
 }
 
@@ -286,8 +288,8 @@ bool TPainterCanvas::DrawsHaloPictures(QPainter* painter) const {
          (target->format() == QImage::Format_RGB32 || target->format() == QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage TPainterCanvas::NewHaloPicture(QPainter& painter, TShapedTextCache::TFontEntry& entry,
-                                      std::span<const TPlacedText> lines, THaloLayout& layout) {
+TPainterCanvas::THaloLayout TPainterCanvas::HaloLayout(QPainter& painter, TShapedTextCache::TFontEntry& entry,
+                                                       std::span<const TPlacedText> lines) {
   // Room for the copies' shifts and for letters reaching out of their cells.
   const int margin = 2 + entry.Height / 4;
   const TPoint origin{lines.front().X, lines.front().Y};
@@ -301,19 +303,33 @@ QImage TPainterCanvas::NewHaloPicture(QPainter& painter, TShapedTextCache::TFont
     bottom = std::max(bottom, y + entry.Height);
   }
   const QImage* target = RasterImage(&painter);
-  QImage picture(right - left + 2 * margin, bottom - top + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-  picture.setDotsPerMeterX(target->dotsPerMeterX());
-  picture.setDotsPerMeterY(target->dotsPerMeterY());
-  layout = THaloLayout{QPoint(left - margin, top - margin), entry.Ascent, entry.LayoutAscent, painter.renderHints()};
-  return picture;
+  return THaloLayout{QPoint(left - margin, top - margin),
+                     entry.Ascent,
+                     entry.LayoutAscent,
+                     painter.renderHints(),
+                     QSize(right - left + 2 * margin, bottom - top + 2 * margin),
+                     target->dotsPerMeterX(),
+                     target->dotsPerMeterY()};
 }
 
-void TPainterCanvas::PaintHaloPicture(QImage& picture, const QFont& font, std::span<const TPlacedText> lines,
-                                      const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
-                                      const std::function<const QStaticText&(const AnsiString&)>& shaped) {
-  picture.fill(Qt::transparent);
+QImage TPainterCanvas::PaintHaloPicture(QImage& scratch, const QFont& font, std::span<const TPlacedText> lines,
+                                        const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
+                                        const std::function<const QStaticText&(const AnsiString&)>& shaped) {
+  QImage picture(layout.Size, QImage::Format_ARGB32_Premultiplied);
+  picture.setDotsPerMeterX(layout.DotsPerMeterX);
+  picture.setDotsPerMeterY(layout.DotsPerMeterY);
+  // Painted on the thread's scratch picture and copied: a picture painted on holds a paint
+  // engine of its own for life, which costs more to make and free than its pixels.
+  const int w = picture.width(), h = picture.height();
+  if (scratch.width() < w || scratch.height() < h)
+    scratch = QImage(std::max(w, scratch.width()), std::max(h, scratch.height()), QImage::Format_ARGB32_Premultiplied);
+  scratch.setDotsPerMeterX(picture.dotsPerMeterX());
+  scratch.setDotsPerMeterY(picture.dotsPerMeterY());
   const TPoint origin{lines.front().X, lines.front().Y};
-  QPainter inner(&picture);
+  QPainter inner(&scratch);
+  inner.setCompositionMode(QPainter::CompositionMode_Source);
+  inner.fillRect(QRect(0, 0, w, h), Qt::transparent);
+  inner.setCompositionMode(QPainter::CompositionMode_SourceOver);
   inner.setRenderHints(layout.Hints);
   inner.setFont(font);
   auto drawLines = [&](QPoint shift) {
@@ -333,6 +349,10 @@ void TPainterCanvas::PaintHaloPicture(QImage& picture, const QFont& font, std::s
     inner.setPen(ToQColor(*textColour));
     drawLines(QPoint(0, 0));
   }
+  inner.end();
+  for (int y = 0; y < h; ++y)
+    std::memcpy(picture.scanLine(y), scratch.constScanLine(y), static_cast<std::size_t>(w) * sizeof(QRgb));
+  return picture;
 }
 
 void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedText> lines, TColor haloColour,
@@ -341,18 +361,18 @@ void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedT
   TShapedTextCache::TFontEntry& entry = FontEntry(&painter);
   const TPoint origin{lines.front().X, lines.front().Y};
   const AnsiString key = TShapedTextCache::HaloKey(lines, origin, haloColour, textColour);
-  auto found = entry.Halos.find(key);
-  if (found == entry.Halos.end()) {
-    THaloLayout layout{};
-    TShapedTextCache::THaloPicture halo{NewHaloPicture(painter, entry, lines, layout), QPoint()};
-    halo.Offset = layout.Offset;
-    texts_.KeepHalosBounded(entry, static_cast<std::size_t>(halo.Picture.sizeInBytes()));
-    PaintHaloPicture(halo.Picture, entry.Font, lines, layout, haloColour, textColour,
-                     [&entry](const AnsiString& text) -> const QStaticText& { return TShapedTextCache::Shaped(entry, text); });
-    found = entry.Halos.emplace(key, std::move(halo)).first;
+  const TShapedTextCache::THaloPicture* found = TShapedTextCache::FindHalo(entry, key);
+  if (found == nullptr) {
+    const THaloLayout layout = HaloLayout(painter, entry, lines);
+    TShapedTextCache::THaloPicture halo{
+        PaintHaloPicture(haloScratch_, entry.Font, lines, layout, haloColour, textColour,
+                         [&entry](const AnsiString& text) -> const QStaticText& { return TShapedTextCache::Shaped(entry, text); }),
+        layout.Offset};
+    found = &texts_.KeepHalo(entry, key, std::move(halo));
+    if (texts_.HasDroppedHalos()) ReleaseDropped();
   }
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.drawImage(QPoint(origin.x, origin.y) + found->second.Offset, found->second.Picture);
+  painter.drawImage(QPoint(origin.x, origin.y) + found->Offset, found->Picture);
 }
 
 void TPainterCanvas::DoTextHaloOut(int x, int y, const AnsiString& text, TColor colour) {

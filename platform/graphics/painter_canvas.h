@@ -89,13 +89,16 @@ class TPainterCanvas : public TCanvas {
     TPoint At;
     AnsiString Text;
   };
-  // A halo's picture, made for lines placed from the first line's corner (picture set up:
-  // its size, resolution and transparent ground).
+  // A halo's picture, made for lines placed from the first line's corner: its size and
+  // resolution, and how the lines lie on it.
   struct THaloLayout {
     QPoint Offset;  // of the picture's corner from the first line's
     int Ascent;
     qreal LayoutAscent;
     QPainter::RenderHints Hints;
+    QSize Size;
+    int DotsPerMeterX;
+    int DotsPerMeterY;
   };
   // A halo picture to be made on another thread, and where it goes.
   struct THaloJob {
@@ -129,6 +132,8 @@ class TPainterCanvas : public TCanvas {
   // Waits for what the held-back calls need, then paints them in order, leaving out those
   // that a later opaque fill covers.
   void Flush();
+  // Hands the stamps and halo pictures no longer kept to the task pool to be freed.
+  void ReleaseDropped();
   std::vector<bool> HiddenCalls() const;
   void Replay(const TQueuedCall& call);
   void DrawImage(int x, int y, const QImage& image);
@@ -137,12 +142,13 @@ class TPainterCanvas : public TCanvas {
   bool ReplayHalo(const TQueuedCall& call);
   // The lines as the canvas calls take them; they refer to the texts of lines.
   static std::vector<TPlacedText> PlacedLines(std::span<const TQueuedLine> lines);
-  static void PaintHaloPicture(QImage& picture, const QFont& font, std::span<const TPlacedText> lines,
+  // The halo's picture as laid out, painted by way of a scratch picture of the calling
+  // thread's; made on that thread, so that the thread that draws keeps its memory to itself.
+  static QImage PaintHaloPicture(QImage& scratch, const QFont& font, std::span<const TPlacedText> lines,
                                const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
                                const std::function<const QStaticText&(const AnsiString&)>& shaped);
-  // The set-up picture a halo of these lines is drawn into, and how.
-  QImage NewHaloPicture(QPainter& painter, TShapedTextCache::TFontEntry& entry, std::span<const TPlacedText> lines,
-                        THaloLayout& layout);
+  // How a halo of these lines is drawn into its picture.
+  THaloLayout HaloLayout(QPainter& painter, TShapedTextCache::TFontEntry& entry, std::span<const TPlacedText> lines);
 
   // The active painter with Pen and Brush applied; null when nothing can be drawn.
   QPainter* Prepared(bool withPen, bool withBrush);
@@ -176,6 +182,7 @@ class TPainterCanvas : public TCanvas {
   bool qbrushValid_ = false;
   QPolygon polygon_;
   TStrokeStamps stamps_;
+  QImage haloScratch_;
   int batchDepth_ = 0;
   bool batched_ = false;
   std::vector<TQueuedCall> queue_;
@@ -193,4 +200,6 @@ class TPainterCanvas : public TCanvas {
   std::vector<TStrokeJob*> unpostedStrokes_;
   std::vector<THaloJob*> unpostedHalos_;
   TTaskPool::TGroup jobs_;
+  TTaskPool::TGroup releases_;
+  bool released_ = false;
 };

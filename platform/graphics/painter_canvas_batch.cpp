@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <QStaticText>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,6 +53,19 @@ bool Inside(const TRect& inner, const TRect& outer) {
 TPainterCanvas::~TPainterCanvas() {
   if (!unpostedStrokes_.empty() || !unpostedHalos_.empty() || !strokeJobs_.empty() || !haloJobs_.empty())
     TTaskPool::Shared().Wait(jobs_);
+  if (released_) TTaskPool::Shared().Wait(releases_);
+}
+
+void TPainterCanvas::ReleaseDropped() {
+  struct TDropped {
+    std::vector<std::unique_ptr<TStrokeStamps::TTable::TGeneration>> Stamps;
+    std::vector<std::unique_ptr<TShapedTextCache::THaloTable::TGeneration>> Halos;
+  };
+  auto dropped = std::make_shared<TDropped>(TDropped{stamps_.TakeDropped(), texts_.TakeDroppedHalos()});
+  if (dropped->Stamps.empty() && dropped->Halos.empty()) return;
+  released_ = true;
+  // Thousands of small pictures and runs take milliseconds to free: not while a drawing waits.
+  TTaskPool::Shared().Post(releases_, [dropped = std::move(dropped)]() mutable { dropped.reset(); });
 }
 
 std::vector<TPlacedText> TPainterCanvas::PlacedLines(std::span<const TQueuedLine> lines) {
@@ -125,9 +139,10 @@ void TPainterCanvas::PostJobs() {
   }
   if (!unpostedHalos_.empty()) {
     pool.Post(jobs_, [jobs = std::move(unpostedHalos_), ppi = PixelsPerInch()] {
+      thread_local QImage scratch;
       for (THaloJob* job : jobs) {
         TThreadTexts texts;
-        PaintHaloPicture(job->Picture, MakeQFont(job->Font, ppi), PlacedLines(job->Lines), job->Layout,
+        job->Picture = PaintHaloPicture(scratch, MakeQFont(job->Font, ppi), PlacedLines(job->Lines), job->Layout,
                          job->HaloColour, job->TextColour,
                          [&texts](const AnsiString& text) -> const QStaticText& { return texts.Shaped(text); });
       }
@@ -145,7 +160,7 @@ void TPainterCanvas::PlanHalo(TQueuedCall& call) {
       call.Op == TQueuedOp::Haloed ? std::optional<TColor>(Font.Color) : std::nullopt;
   TShapedTextCache::TFontEntry& entry = FontEntry(painter);
   AnsiString key = TShapedTextCache::HaloKey(lines, TPoint{lines.front().X, lines.front().Y}, call.Colour, textColour);
-  if (entry.Halos.contains(key)) return;
+  if (TShapedTextCache::FindHalo(entry, key) != nullptr) return;
   AnsiString fontKey = Font.Name + '\0' + std::to_string(Font.Size) + '/' + std::to_string(Font.Style) + '\0' + key;
   const auto [planned, added] = plannedHalos_.try_emplace(std::move(fontKey), static_cast<int>(haloJobs_.size()));
   call.Job = planned->second;
@@ -157,7 +172,7 @@ void TPainterCanvas::PlanHalo(TQueuedCall& call) {
                                                   .TextColour = textColour,
                                                   .Layout = {},
                                                   .Picture = {}});
-  job.Picture = NewHaloPicture(*painter, entry, lines, job.Layout);
+  job.Layout = HaloLayout(*painter, entry, lines);
   unpostedHalos_.push_back(&job);
   if (unpostedHalos_.size() >= HalosPerTask) PostJobs();
 }
@@ -256,12 +271,10 @@ void TPainterCanvas::Flush() {
   if (QPainter* painter = ActivePainter()) {
     for (THaloJob& job : haloJobs_) {
       Font = job.Font;
-      TShapedTextCache::TFontEntry& entry = FontEntry(painter);
-      if (entry.Halos.contains(job.Key)) continue;
-      texts_.KeepHalosBounded(entry, static_cast<std::size_t>(job.Picture.sizeInBytes()));
-      entry.Halos.emplace(job.Key, TShapedTextCache::THaloPicture{std::move(job.Picture), job.Layout.Offset});
+      texts_.KeepHalo(FontEntry(painter), job.Key, TShapedTextCache::THaloPicture{std::move(job.Picture), job.Layout.Offset});
     }
   }
+  ReleaseDropped();
   queue_.clear();
   fonts_.clear();
   points_.clear();

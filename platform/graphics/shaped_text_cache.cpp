@@ -35,15 +35,14 @@ TShapedTextCache::TFontEntry& TShapedTextCache::Entry(const TFont& font, int pix
                                                       const QPaintDevice* device) {
   if (device != device_) {
     // Metrics belong to the device they were taken on.
-    fonts_.clear();
-    last_ = nullptr;
+    DropFonts();
     device_ = device;
   }
   if (last_ != nullptr && lastPixelsPerInch_ == pixelsPerInch && SameShapes(lastFont_, font)) return *last_;
   const std::string key = FontKey(font, pixelsPerInch);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
-    KeepBounded(fonts_, MaxFonts);
+    if (fonts_.size() >= MaxFonts) DropFonts();
     const QFont qfont = TPainterCanvas::MakeQFont(font, pixelsPerInch);
     const QFontMetrics metrics = device != nullptr ? QFontMetrics(qfont, device) : QFontMetrics(qfont);
     TFontEntry entry{.Font = qfont,
@@ -52,9 +51,7 @@ TShapedTextCache::TFontEntry& TShapedTextCache::Entry(const TFont& font, int pix
                      .Height = metrics.height(),
                      .LayoutAscent = (device != nullptr ? QFontMetricsF(qfont, device) : QFontMetricsF(qfont)).ascent(),
                      .Widths = {},
-                     .Shaped = {},
-                     .Halos = {},
-                     .HaloBytes = 0};
+                     .Shaped = {}};
     found = fonts_.emplace(key, std::move(entry)).first;
   }
   last_ = &found->second;
@@ -98,18 +95,41 @@ AnsiString TShapedTextCache::HaloKey(std::span<const TPlacedText> lines, TPoint 
   return key;
 }
 
-void TShapedTextCache::KeepHalosBounded(TFontEntry& entry, std::size_t bytes) {
-  if (entry.Halos.size() >= MaxTextsPerFont) {
-    entry.Halos.clear();
-    entry.HaloBytes = 0;
+const TShapedTextCache::THaloPicture& TShapedTextCache::KeepHalo(TFontEntry& entry, const AnsiString& key,
+                                                                 THaloPicture halo) {
+  const auto bytes = static_cast<std::size_t>(halo.Picture.sizeInBytes());
+  // The newer generations of all fonts together within half the bound, as each font's table
+  // keeps its own.
+  std::size_t newer = bytes;
+  for (const auto& [fontKey, font] : fonts_) newer += font.Halos.NewerBytes();
+  if (newer > bytes && newer > MaxHaloBytes / 2) {
+    for (auto& [fontKey, font] : fonts_) font.Halos.Age();
   }
-  std::size_t total = bytes;
-  for (const auto& [key, font] : fonts_) total += font.HaloBytes;
-  if (total > MaxHaloBytes) {
-    for (auto& [key, font] : fonts_) {
-      font.Halos.clear();
-      font.HaloBytes = 0;
-    }
+  return entry.Halos.Keep(key, std::move(halo), bytes);
+}
+
+std::vector<std::unique_ptr<TShapedTextCache::THaloTable::TGeneration>> TShapedTextCache::TakeDroppedHalos() {
+  std::vector<std::unique_ptr<THaloTable::TGeneration>> dropped = std::move(droppedHalos_);
+  droppedHalos_.clear();
+  for (auto& [key, font] : fonts_) {
+    for (auto& generation : font.Halos.TakeDropped()) dropped.push_back(std::move(generation));
   }
-  entry.HaloBytes += bytes;
+  return dropped;
+}
+
+bool TShapedTextCache::HasDroppedHalos() const {
+  if (!droppedHalos_.empty()) return true;
+  for (const auto& [key, font] : fonts_) {
+    if (font.Halos.HasDropped()) return true;
+  }
+  return false;
+}
+
+void TShapedTextCache::DropFonts() {
+  for (auto& [key, font] : fonts_) {
+    font.Halos.Clear();
+    for (auto& generation : font.Halos.TakeDropped()) droppedHalos_.push_back(std::move(generation));
+  }
+  fonts_.clear();
+  last_ = nullptr;
 }

@@ -62,24 +62,17 @@ std::string TStrokeStamps::Key(std::span<const QPoint> points, int width) {
 
 const std::vector<TStrokeStamps::TRun>& TStrokeStamps::Insert(const std::string& key, std::vector<TRun> runs) {
   const std::size_t bytes = runs.size() * sizeof(TRun) + key.size();
-  if (stamps_.size() >= MaxStamps || stampBytes_ + bytes > MaxStampBytes) {
-    stamps_.clear();
-    stampBytes_ = 0;
-  }
-  stampBytes_ += bytes;
-  return stamps_.insert_or_assign(key, std::move(runs)).first->second;
+  return stamps_.Keep(key, std::move(runs), bytes);
 }
 
 const std::vector<TStrokeStamps::TRun>& TStrokeStamps::Runs(std::span<const QPoint> points, int width) {
   key_.clear();
   AppendKey(key_, points, width);
-  if (auto found = stamps_.find(key_); found != stamps_.end()) return found->second;
+  if (const std::vector<TRun>* found = stamps_.Find(key_)) return *found;
   return Insert(key_, Stroke(points, width, scratch_));
 }
 
-void TStrokeStamps::Keep(const std::string& key, std::vector<TRun> runs) {
-  if (!Has(key)) Insert(key, std::move(runs));
-}
+void TStrokeStamps::Keep(const std::string& key, std::vector<TRun> runs) { Insert(key, std::move(runs)); }
 
 std::vector<TStrokeStamps::TRun> TStrokeStamps::Stroke(std::span<const QPoint> points, int width, QImage& scratch) {
   const QPoint first = points.front();

@@ -2,17 +2,19 @@
 // Wide lines (round ends and joins, aliased) as Qt fills them, kept as runs of pixels about
 // their first point. Qt's raster fill moves with a line by whole pixels, so a line of the same
 // shape and width anywhere on a picture covers the same runs: a map drawn again at one zoom
-// paints its lines from here instead of stroking them anew. Bounded: a table that grows past
-// its limit starts afresh.
+// paints its lines from here instead of stroking them anew. Bounded: the stamps the latest
+// drawings used are kept, those of earlier scales go (see TAgingTable).
 
 #include <QImage>
 #include <QPoint>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/graphics/aging_table.h"
 
 class TStrokeStamps {
  public:
@@ -41,9 +43,15 @@ class TStrokeStamps {
   const std::vector<TRun>& Runs(std::span<const QPoint> points, int width);
   // What tells such lines apart: the width and the points about the first.
   static std::string Key(std::span<const QPoint> points, int width);
-  bool Has(const std::string& key) const { return stamps_.contains(key); }
+  // Whether a stamp is kept under key; asking keeps it for the drawings to come.
+  bool Has(const std::string& key) { return stamps_.Find(key) != nullptr; }
   // Keeps runs made elsewhere (by Stroke) under their line's key.
   void Keep(const std::string& key, std::vector<TRun> runs);
+
+  using TTable = TAgingTable<std::string, std::vector<TRun>>;
+  // The stamps no longer kept, to be freed off the drawing's thread.
+  std::vector<std::unique_ptr<TTable::TGeneration>> TakeDropped() { return stamps_.TakeDropped(); }
+  bool HasDropped() const { return stamps_.HasDropped(); }
 
   // The runs of a line stroked anew, on a scratch picture of the caller's (any thread's).
   static std::vector<TRun> Stroke(std::span<const QPoint> points, int width, QImage& scratch);
@@ -55,8 +63,7 @@ class TStrokeStamps {
  private:
   const std::vector<TRun>& Insert(const std::string& key, std::vector<TRun> runs);
 
-  std::unordered_map<std::string, std::vector<TRun>> stamps_;
-  std::size_t stampBytes_ = 0;
+  TTable stamps_{MaxStamps, MaxStampBytes};
   QImage scratch_;
   std::string key_;
 };

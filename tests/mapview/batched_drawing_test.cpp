@@ -120,3 +120,42 @@ TEST_F(BatchedDrawing, EveryViewHasThePixelsOfTheCallsDrawnOneByOne) {
     }
   }
 }
+
+// Zooming as the main window does: the zoom buttons' and the wheel's clicks from the whole map
+// to about a tenth and out again, each view drawn on the one canvas the window keeps, which
+// carries stamps and halos from scale to scale, and on a new canvas: the same pixels.
+TEST_F(BatchedDrawing, ZoomClicksOnOneKeptCanvasDrawWhatNewCanvasesDraw) {
+  TBitmap kept(Width, Height);
+  TMapa keptView;
+  Show(keptView, kept.Canvas(), 1, 0.5, 0.5, false);
+  struct TClicks {
+    int Count;
+    bool In;
+    int X, Y;  // outside the area: about the view's centre, as the buttons zoom
+  };
+  const TClicks clicks[] = {{13, true, -1, -1}, {5, false, -1, -1}, {3, true, 620, 140}, {11, false, 620, 140}};
+  int drawn = 0;
+  for (const TClicks& c : clicks) {
+    for (int i = 0; i < c.Count; ++i) {
+      SCOPED_TRACE(testing::Message() << "click " << ++drawn);
+      if (c.In) {
+        keptView.ZoomIn(c.X, c.Y);
+      } else {
+        keptView.ZoomOut(c.X, c.Y);
+      }
+      keptView.Draw(nullptr, nullptr, true, 2);
+
+      TBitmap fresh(Width, Height);
+      TMapa freshView;
+      Show(freshView, fresh.Canvas(), 1, 0.5, 0.5, false);
+      freshView.ScaleX = keptView.ScaleX;
+      freshView.ScaleY = keptView.ScaleY;
+      freshView.ViewLon = keptView.ViewLon;
+      freshView.ViewLat = keptView.ViewLat;
+      freshView.Draw(nullptr, nullptr, true, 2);
+      ASSERT_GT(freshView.ScreenWays.size(), 0u);
+      EXPECT_EQ(freshView.DetailLevel, keptView.DetailLevel);
+      ASSERT_EQ(DifferingPixels(BitmapImage(kept), BitmapImage(fresh)), 0);
+    }
+  }
+}

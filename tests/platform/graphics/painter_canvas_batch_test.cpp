@@ -13,6 +13,7 @@
 #include "platform/graphics/painter_canvas.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/recording_canvas.h"
+#include "platform/graphics/shaped_text_cache.h"
 #include "tests/platform/graphics/differing_pixels.h"
 
 namespace {
@@ -126,6 +127,38 @@ TEST(PainterCanvasBatch, DrawingAgainFromKeptStampsAndHalosKeepsThePixels) {
     DrawScene(batched.Canvas(), picture, shift);
   }
   EXPECT_EQ(DifferingPixels(BitmapImage(direct), BitmapImage(batched)), 0);
+}
+
+// Drawings of ever new labels and lines, as at one scale after another, and now and then the
+// first drawing's again: the canvas keeps only what recent drawings used, and what it drops it
+// frees on other threads meanwhile. Every drawing still has the pixels of the calls one by one.
+TEST(PainterCanvasBatch, DrawingsPastWhatIsKeptKeepThePixels) {
+  TBitmap direct(Width, Height), batched(Width, Height);
+  const auto drawing = [](TCanvas& canvas, int scale) {
+    canvas.Brush = TBrush{clWhite, bsSolid, nullptr};
+    canvas.FillRect(TRect{0, 0, Width, Height});
+    canvas.Pen = TPen{clMaroon, 3 + scale % 4, psSolid, pmCopy};
+    for (int i = 0; i < 40; ++i) {
+      const int x = (i * 37) % Width, y = (i * 23) % Height;
+      canvas.Polyline(std::vector<TPoint>{{x, y}, {x + 10 + scale, y + i % 7}, {x + 20, y + 15 + scale % 5}});
+    }
+    canvas.Font = TFont{};
+    canvas.Font.Size = 7;
+    canvas.Brush.Style = bsClear;
+    // Together more halos in one font than it keeps.
+    const int labels = static_cast<int>(TShapedTextCache::MaxTextsPerFont) / 6;
+    for (int i = 0; i < labels; ++i)
+      canvas.HaloedTextOut((i * 53) % Width, (i * 31) % Height, std::to_string(scale) + "/" + std::to_string(i), clYellow);
+  };
+  for (const int scale : {0, 1, 2, 0, 3, 4, 5, 6, 0, 7}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    drawing(direct.Canvas(), scale);
+    {
+      const TCanvasBatch batch(batched.Canvas());
+      drawing(batched.Canvas(), scale);
+    }
+    ASSERT_EQ(DifferingPixels(BitmapImage(direct), BitmapImage(batched)), 0);
+  }
 }
 
 TEST(PainterCanvasBatch, NothingIsHeldBackOnceTheBatchHasEnded) {
