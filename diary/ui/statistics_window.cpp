@@ -36,6 +36,7 @@
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "shell/language/message_texts.h"
 
 TFStatistika* FStatistika = nullptr;
@@ -314,7 +315,7 @@ void TFStatistika::ShowImages() {
 
 void TFStatistika::BExportDoObrazkuClick() {
   const AnsiString folder = TRegIniFile(RegistryKeyPath).ReadString(kExportSection, "AdresarUlozeni", "");
-  if (!folder.empty()) SPD->setDirectory(QString::fromStdString(NativePath(folder)));
+  SPD->setDirectory(StartFolder(folder));
   if (ExecuteModal(*SPD) != QDialog::Accepted || SPD->selectedFiles().isEmpty()) return;
   AnsiString name = FromQString(SPD->selectedFiles().front());
   {

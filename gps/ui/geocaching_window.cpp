@@ -26,6 +26,7 @@
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "regions/catalogue.h"
 #include "shell/language/message_texts.h"
 
@@ -42,8 +43,6 @@ QPushButton* Button(QWidget* owner, const char* name, const char* caption, const
   button->setAutoDefault(false);
   return button;
 }
-
-QString FolderText(const AnsiString& folder) { return QString::fromStdString(NativePath(folder)); }
 
 }  // namespace
 
@@ -156,7 +155,7 @@ void TFGeocaching::Open(TOblast* region, TMapa* mapView, TStat* catalogue, TTras
 }
 
 bool TFGeocaching::ChooseFiles(std::vector<AnsiString>& paths) {
-  if (!openFolder_.empty()) OD->setDirectory(FolderText(openFolder_));
+  OD->setDirectory(StartFolder(openFolder_));
   if (ExecuteModal(*OD) != QDialog::Accepted) return false;
   for (const QString& file : OD->selectedFiles()) {
     AnsiString path;
@@ -220,7 +219,7 @@ bool TFGeocaching::QuerySave() {
 
 bool TFGeocaching::SaveFile() {
   SD->selectFile(QString());
-  if (!saveFolder_.empty()) SD->setDirectory(FolderText(saveFolder_));
+  SD->setDirectory(StartFolder(saveFolder_));
   if (ExecuteModal(*SD) != QDialog::Accepted) return false;
   const QStringList files = SD->selectedFiles();
   AnsiString chosen;

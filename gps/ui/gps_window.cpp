@@ -31,6 +31,7 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/preference_values.h"
 #include "preferences/ui/dialog_components.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
 #include "shell/language/message_texts.h"
@@ -174,7 +175,7 @@ bool TFGps::LoadFiles(const AnsiString& fileName) {
   if (Loading) return true;
   std::vector<AnsiString> paths;
   if (fileName.empty()) {
-    QFileDialog dialog(this, Utf8Text("Import GPS"), ToQString(OpenFolder));
+    QFileDialog dialog(this, Utf8Text("Import GPS"), StartFolder(OpenFolder));
     dialog.setObjectName("OD");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFiles);

@@ -25,6 +25,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
+#include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/settings_dialog.h"
 #include "regions/catalogue.h"
 
@@ -37,7 +38,7 @@ void TFStopa::MUlozitJakoClick() {
   const QStringList filters = RouteFileFilters();
   SD->setNameFilters(filters);
   SD->selectNameFilter(filters.front());
-  if (!SaveFolder.empty()) SD->setDirectory(ToQString(SaveFolder));
+  SD->setDirectory(StartFolder(SaveFolder));
   SD->selectFile(ToQString(ExtractFileName(Track->Description)));
   if (ExecuteModal(*SD) != QDialog::Accepted || SD->selectedFiles().isEmpty()) return;
   AnsiString path;
