@@ -64,7 +64,7 @@
 #include "shell/gallery_window.h"
 #include "shell/launcher_window.h"
 #include "shell/presentation_window.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "output/ui/batch_export_dialog.h"
 #include "output/ui/email_dialog.h"
 #include "output/ui/login_dialog.h"

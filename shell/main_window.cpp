@@ -15,7 +15,7 @@
 #include "platform/ui/qt_scroll_bar.h"
 #include "shell/component_state.h"
 #include "routing/route_driver.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TForm1* Form1 = nullptr;
 

@@ -27,7 +27,7 @@
 #include "routing/place_rows.h"
 #include "routing/route_list.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

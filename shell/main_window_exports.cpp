@@ -19,7 +19,7 @@
 #include "model/ui/message_box.h"
 #include "output/ui/batch_export_dialog.h"
 #include "output/ui/email_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "output/ui/export_xml_dialog.h"
 #include "model/text_functions.h"
 #include "platform/files/atomic_file.h"

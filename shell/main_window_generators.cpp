@@ -35,7 +35,7 @@
 #include "regions/ui/open_map_dialog.h"
 #include "routing/route_list.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
 #include "shell/file_problem_texts.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/service_addresses.h"

@@ -14,7 +14,7 @@
 #include "routing/route_driver.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"

@@ -39,7 +39,7 @@
 #include "preferences/ui/dialog_components.h"
 #include "preferences/ui/profile_box.h"
 #include "routing/itinerary_columns.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFDenik* FDenik = nullptr;
 

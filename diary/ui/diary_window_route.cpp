@@ -28,7 +28,7 @@
 #include "routing/profile.h"
 #include "routing/route.h"
 #include "routing/route_profile_setup.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

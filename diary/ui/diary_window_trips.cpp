@@ -25,7 +25,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/dialog_components.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

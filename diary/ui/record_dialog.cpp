@@ -22,7 +22,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFZaznam* FZaznam = nullptr;
 

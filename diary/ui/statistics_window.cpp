@@ -36,7 +36,7 @@
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFStatistika* FStatistika = nullptr;
 

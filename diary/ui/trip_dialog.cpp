@@ -52,7 +52,7 @@
 #include "regions/region.h"
 #include "routing/route.h"
 #include "routing/route_header_list.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFVylet* FVylet = nullptr;
 

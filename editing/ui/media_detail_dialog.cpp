@@ -15,7 +15,7 @@
 #include "platform/ui/modal.h"
 #include "preferences/ui/dialog_components.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFDetailMedia* FDetailMedia = nullptr;
 

@@ -29,7 +29,7 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFMedia* FMedia = nullptr;
 

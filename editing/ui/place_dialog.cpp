@@ -29,7 +29,7 @@
 #include "platform/ui/qt_progress_bar.h"
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFMisto* FMisto = nullptr;
 

@@ -38,7 +38,7 @@
 #include "regions/region.h"
 #include "regions/ui/seam_dialog.h"
 #include "regions/ui/url_opener.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

@@ -42,7 +42,7 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/screen_dpi.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFProfilTvar* FProfilTvar = nullptr;
 

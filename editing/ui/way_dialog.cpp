@@ -30,7 +30,7 @@
 #include "preferences/form_state_steps.h"
 #include "routing/profile.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFCesta* FCesta = nullptr;
 

@@ -36,7 +36,7 @@
 #include "routing/profile.h"
 #include "routing/route.h"
 #include "routing/route_list.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

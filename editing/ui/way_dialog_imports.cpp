@@ -23,7 +23,7 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

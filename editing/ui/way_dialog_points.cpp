@@ -19,7 +19,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/profile.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "preferences/ui/settings_dialog.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFAdmin* FAdmin = nullptr;
 

@@ -23,7 +23,7 @@
 #include "regions/region.h"
 #include "regions/region_joins.h"
 #include "regions/ui/join_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFExportGPX* FExportGPX = nullptr;
 

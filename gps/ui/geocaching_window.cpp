@@ -27,7 +27,7 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
 #include "regions/catalogue.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFGeocaching* FGeocaching = nullptr;
 

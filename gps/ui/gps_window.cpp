@@ -32,8 +32,8 @@
 #include "preferences/ui/dialog_components.h"
 #include "preferences/preference_values.h"
 #include "regions/catalogue.h"
-#include "shell/language/message_texts.h"
-#include "shell/worker_threads.h"
+#include "language/message_texts.h"
+#include "platform/thread/worker_threads.h"
 
 TFGps* FGps = nullptr;
 

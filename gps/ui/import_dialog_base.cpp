@@ -8,7 +8,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TImportDialog::TImportDialog(QWidget* parent, const char* section, const char* caption, const char* column,
                              const AnsiString& filter)

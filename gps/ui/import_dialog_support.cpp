@@ -8,7 +8,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

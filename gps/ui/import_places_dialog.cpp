@@ -22,7 +22,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFImportMist* FImportMist = nullptr;
 

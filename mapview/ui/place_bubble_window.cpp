@@ -7,7 +7,7 @@
 #include "model/place.h"
 #include "platform/graphics/bitmap.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFBublinaUzlu* FBublinaUzlu = nullptr;
 

@@ -4,7 +4,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/qt_string.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFBublinaOblasti* FBublinaOblasti = nullptr;
 

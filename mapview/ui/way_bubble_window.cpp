@@ -4,7 +4,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFBublinaHrany* FBublinaHrany = nullptr;
 

@@ -20,7 +20,7 @@
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFEmail* FEmail = nullptr;
 

@@ -25,7 +25,7 @@
 #include "platform/text/encoding.h"
 #include "preferences/service_addresses.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

@@ -43,7 +43,7 @@
 #include "preferences/ui/settings_dialog.h"
 #include "routing/itinerary_columns.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFExportHtml* FExportHtml = nullptr;
 

@@ -36,7 +36,7 @@
 #include "platform/ui/qt_progress_bar.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFExportObr* FExportObr = nullptr;
 

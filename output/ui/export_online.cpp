@@ -27,7 +27,7 @@
 #include "preferences/ui/settings_dialog.h"
 #include "regions/region.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

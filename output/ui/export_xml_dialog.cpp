@@ -28,7 +28,7 @@
 #include "preferences/stored_password.h"
 #include "routing/route.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFExport* FExport = nullptr;
 

@@ -37,8 +37,8 @@
 #include "preferences/ui/colour_panel.h"
 #include "preferences/ui/dialog_components.h"
 #include "routing/itinerary_columns.h"
-#include "shell/language/language_lists.h"
-#include "shell/language/message_texts.h"
+#include "language/language_lists.h"
+#include "language/message_texts.h"
 
 TFNast* FNast = nullptr;
 

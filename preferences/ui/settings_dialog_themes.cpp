@@ -15,7 +15,7 @@
 #include "preferences/profile_theme_file.h"
 #include "preferences/ui/colour_panel.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 namespace {
 

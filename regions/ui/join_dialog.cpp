@@ -12,7 +12,7 @@
 #include "regions/region_joins.h"
 #include "regions/ui/id_field.h"
 #include "regions/ui/map_chooser.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFSpojenaOblast* FSpojenaOblast = nullptr;
 

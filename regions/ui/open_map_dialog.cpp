@@ -22,7 +22,7 @@
 #include "regions/ui/map_search.h"
 #include "regions/ui/overview_picture.h"
 #include "regions/ui/region_box_shape.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFOblast* FOblast = nullptr;
 

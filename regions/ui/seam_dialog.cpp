@@ -9,7 +9,7 @@
 #include "platform/ui/modal.h"
 #include "regions/ui/id_field.h"
 #include "regions/ui/map_chooser.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFSev* FSev = nullptr;
 

@@ -21,8 +21,8 @@
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
 #include "regions/catalogue.h"
-#include "shell/language/message_texts.h"
-#include "shell/worker_threads.h"
+#include "language/message_texts.h"
+#include "platform/thread/worker_threads.h"
 
 TFAktualizace* FAktualizace = nullptr;
 

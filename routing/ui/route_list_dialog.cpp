@@ -41,7 +41,7 @@
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_icons.h"
 #include "routing/ui/route_list_settings_dialog.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 TFTrasa* FTrasa = nullptr;
 

@@ -53,7 +53,7 @@
 #include "preferences/ui/form_geometry.h"
 #include "routing/route.h"
 #include "shell/command_line.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

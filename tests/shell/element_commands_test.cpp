@@ -22,7 +22,7 @@
 #include "regions/journal_lines.h"
 #include "routing/route.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/editing/memory_clipboard.h"
 #include "tests/shell/editing_fixture.h"
 #include "tests/support/region_builder.h"

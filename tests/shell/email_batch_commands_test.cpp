@@ -20,7 +20,7 @@
 #include "regions/region.h"
 #include "regions/region_header_list.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/diary/installed_test_map.h"
 #include "tests/shell/planning_fixture.h"
 

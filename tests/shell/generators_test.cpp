@@ -25,7 +25,7 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/route_list.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/region_builder.h"
 #include "tools/region_generator.h"

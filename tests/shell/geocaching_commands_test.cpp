@@ -26,7 +26,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "regions/catalogue.h"
 #include "shell/command_line.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/shell/planning_fixture.h"
 #include "tools/region_generator.h"
 

@@ -11,7 +11,7 @@
 #include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
 #include "platform/graphics/jpeg.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/shell/planning_fixture.h"
 
 namespace {

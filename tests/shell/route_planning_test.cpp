@@ -20,7 +20,7 @@
 #include "routing/place_rows.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/bitmap_view.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/shell/planning_fixture.h"
 
 namespace {

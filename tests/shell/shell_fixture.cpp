@@ -16,7 +16,7 @@
 #include "platform/settings/reg_ini_file.h"
 #include "shell/command_line.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "preferences/ui/settings_dialog.h"
 #include "tools/region_generator.h"
 

@@ -18,7 +18,7 @@
 #include "platform/files/native_path.h"
 #include "platform/text/encoding.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/gps/peer_tools.h"
 #include "tests/shell/planning_fixture.h"
 

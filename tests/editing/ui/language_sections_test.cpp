@@ -13,10 +13,10 @@
 #include "platform/settings/ini_file.h"
 #include "platform/text/string_list.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/message_texts.h"
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/message_texts.h"
 #include "tests/platform/files/scratch_folder.h"
 
 namespace {

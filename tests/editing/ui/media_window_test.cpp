@@ -35,11 +35,11 @@
 #include "platform/settings/ini_file.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/message_texts.h"
-#include "shell/language/message_tables.h"
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/message_texts.h"
+#include "language/message_tables.h"
 #include "tests/editing/media_test_map.h"
 
 namespace {

@@ -43,7 +43,7 @@
 #include "regions/region_header_list.h"
 #include "regions/ui/seam_dialog.h"
 #include "regions/ui/url_opener.h"
-#include "shell/language/message_tables.h"
+#include "language/message_tables.h"
 #include "tests/editing/media_test_map.h"
 #include "tests/editing/ui/elevation_test_service.h"
 #include "tests/editing/ui/typing.h"

@@ -16,7 +16,7 @@
 #include "model/way.h"
 #include "model/way_list.h"
 #include "platform/ui/qt_list_view.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/editing/ui/way_dialog_fixture.h"
 #include "tests/support/region_builder.h"
 

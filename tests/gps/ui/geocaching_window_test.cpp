@@ -31,7 +31,7 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/gps/gps_test_files.h"
 #include "tests/mapview/layer_fixture.h"
 

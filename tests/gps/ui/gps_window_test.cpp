@@ -30,7 +30,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
 #include "regions/catalogue.h"
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 #include "tests/gps/gps_list_rows.h"
 #include "tests/gps/gps_test_files.h"
 #include "tests/gps/held_elevation_lookup.h"

@@ -28,7 +28,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/secrets/secret_store.h"
 #include "platform/settings/reg_ini_file.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
 #include "tests/support/smtp_test_server.h"

@@ -28,7 +28,7 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/encoding.h"
 #include "platform/zip/zip_archive.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
 #include "tests/support/https_test_server.h"

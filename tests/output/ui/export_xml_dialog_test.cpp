@@ -19,7 +19,7 @@
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
 

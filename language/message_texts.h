@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/text/ansi_string.h"
-#include "shell/language/message_tables.h"
+#include "language/message_tables.h"
 
 class TMessageTexts : public QObject {
   Q_OBJECT

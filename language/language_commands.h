@@ -6,7 +6,7 @@
 //                            WriteLanguageFile(chosen, forms, Names), and report a false result.
 
 #include "platform/text/ansi_string.h"
-#include "shell/language/language_forms.h"
+#include "language/language_forms.h"
 
 class TNastaveni;
 struct TNazvyKonstant;

@@ -10,7 +10,7 @@
 
 #include "model/name_tables.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_forms.h"
+#include "language/language_forms.h"
 
 class QAction;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/text/encoding.h"
-#include "shell/language/message_tables.h"
+#include "language/message_tables.h"
 
 namespace {
 

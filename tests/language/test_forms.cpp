@@ -1,4 +1,4 @@
-#include "tests/shell/language/test_forms.h"
+#include "tests/language/test_forms.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,8 +21,8 @@
 
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
-#include "shell/language/form_components.h"
-#include "shell/language/message_texts.h"
+#include "language/form_components.h"
+#include "language/message_texts.h"
 
 namespace {
 
