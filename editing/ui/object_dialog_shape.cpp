@@ -38,21 +38,6 @@ constexpr int kPickRadius = 5;
 
 AnsiString Field(const QLineEdit* edit) { return FromQString(edit->text()); }
 
-using TWayReader = void (*)(TUkazateleNaHrany&, const AnsiString&, double, int, bool);
-
-void ReadGpx(TUkazateleNaHrany& ways, const AnsiString& file, double coefficient, int firstId, bool interior) {
-  ImportWaysFromGpx(ways, file, coefficient, firstId, interior);
-}
-
-TWayReader WayReaderOf(const AnsiString& extension) {
-  if (extension == ".gpx") return ReadGpx;
-  if (extension == ".txt") return ImportWaysFromTxt;
-  if (extension == ".kml") return ImportWaysFromKml;
-  if (extension == ".kmz") return ImportWaysFromKmz;
-  if (extension == ".plt") return ImportWaysFromPlt;
-  return nullptr;
-}
-
 void SelectOnly(TQtListView& view, TListItem* row) {
   view.List().ClearSelection();
   row->SetSelected(true);
@@ -172,9 +157,7 @@ void TFObjekt::BTvarImportClick() {
     if (extension == ".gps") {
       Object->Vertices->DeleteAll();
       ImportShapeFromGps(*Object->Vertices, file, true);
-    } else if (TWayReader read = WayReaderOf(extension)) {
-      TUkazateleNaHrany ways;
-      read(ways, file, 0, 0, false);
+    } else if (TUkazateleNaHrany ways; ImportWaysByExtension(extension, ways, file, 0, 0, false)) {
       THrana* first = ways.First();
       if (first != nullptr) Object->Vertices = first->Shape->Clone();
       ways.DeleteAll();

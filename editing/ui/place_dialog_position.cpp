@@ -63,21 +63,6 @@ void SetQuietly(QComboBox& box, int item) {
   box.setCurrentIndex(item);
 }
 
-using TWayReader = void (*)(TUkazateleNaHrany&, const AnsiString&, double, int, bool);
-
-void ReadGpx(TUkazateleNaHrany& ways, const AnsiString& file, double coefficient, int firstId, bool interior) {
-  ImportWaysFromGpx(ways, file, coefficient, firstId, interior);
-}
-
-TWayReader WayReaderOf(const AnsiString& extension) {
-  if (extension == ".gpx") return ReadGpx;
-  if (extension == ".txt") return ImportWaysFromTxt;
-  if (extension == ".kml") return ImportWaysFromKml;
-  if (extension == ".kmz") return ImportWaysFromKmz;
-  if (extension == ".plt") return ImportWaysFromPlt;
-  return nullptr;
-}
-
 }  // namespace
 
 double TFMisto::ImageDpiFactor() const { return ScreenPixelsPerInch(this) / 96.0; }
@@ -354,9 +339,7 @@ void TFMisto::BImportujPrvniClick(bool last) {
       const TBod* point = points.Item(last ? points.Count() - 1 : 0);
       EDelka->setText(ToQString(FloatToStr(point->x)));
       ESirka->setText(ToQString(FloatToStr(point->y)));
-    } else if (TWayReader read = WayReaderOf(extension)) {
-      TUkazateleNaHrany ways;
-      read(ways, file, 0, 0, false);
+    } else if (TUkazateleNaHrany ways; ImportWaysByExtension(extension, ways, file, 0, 0, false)) {
       THrana* way = ways.First();
       const bool found = way != nullptr && way->Shape->Count() > 0;
       if (found) {

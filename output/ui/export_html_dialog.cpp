@@ -25,6 +25,7 @@
 #include "model/text_functions.h"
 #include "model/ui/message_box.h"
 #include "output/diary_pages.h"
+#include "output/route_page.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
@@ -485,9 +486,12 @@ void TFExportHtml::ReportFailures() {
 
 void TFExportHtml::BExportClick() {
   if (FHtml != nullptr) {
-    const int area = FHtml->SESirkaPlochy->value();
-    if (area < SESirkaMapy->value() + 20) SESirkaMapy->setValue(area - 20);
-    if (area < SESirkaProfilu->value() + 20) SESirkaProfilu->setValue(area - 20);
+    TRoutePageOptions widths;
+    widths.MapWidth = SESirkaMapy->value();
+    widths.ProfileWidth = SESirkaProfilu->value();
+    FitPicturesToArea(widths, FHtml->SESirkaPlochy->value());
+    SESirkaMapy->setValue(widths.MapWidth);
+    SESirkaProfilu->setValue(widths.ProfileWidth);
     if (FHtml->EAdresar->text().isEmpty()) FHtml->EAdresar->setText("Obrazky");
   }
   if (!SaveFolder.empty()) SDHtml->setDirectory(QString::fromStdString(NativePath(SaveFolder)));
