@@ -248,20 +248,10 @@ void TFObjekt::IMapaMouseUp(Qt::MouseButton button, int x, int y) {
   TListView& rows = LVTvar->List();
   if (DraggingMarker) {
     Preview.HideDragRect();
-    const TBod point = map->SetMarkerFromPixel(x, y);
-    if (TListItem* row = rows.Selected()) {
-      row->SubItems[0] = RoundedValueText(point.y, CoordinateDecimals);
-      row->SubItems[1] = RoundedValueText(point.x, CoordinateDecimals);
-      row->Update();
-    }
+    DropMarkerOnVertexRow(*map, rows, x, y);
     ShapeFromList(false, false, true);
   } else if (InsertArmed && Mode != 2) {
-    double lon = 0;
-    double lat = 0;
-    map->PixelToGeo(x, y, lon, lat);
-    const int at = map->NearestObjectSegment(x, y, Object);
-    TListItem* row =
-        InsertPointRow(rows, at, RoundedValueText(lat, CoordinateDecimals), RoundedValueText(lon, CoordinateDecimals));
+    TListItem* row = InsertVertexRowAtPixel(*map, rows, map->NearestObjectSegment(x, y, Object), x, y);
     ShapeFromList(false, false, false);
     SelectOnly(*LVTvar, row);
   } else if (Panning) {

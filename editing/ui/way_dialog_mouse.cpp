@@ -8,6 +8,7 @@
 
 #include "editing/point_rows.h"
 #include "editing/point_values.h"
+#include "editing/ui/point_list_editing.h"
 #include "editing/ui/preview_map_view.h"
 #include "editing/ui/way_dialog.h"
 #include "mapview/map_view.h"
@@ -66,20 +67,10 @@ void TFCesta::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
   TListView& rows = LVTvar->List();
   if (DraggingMarker) {
     Preview.HideDragRect();
-    const TBod point = map->SetMarkerFromPixel(x, y);
-    if (TListItem* row = rows.Selected()) {
-      row->SubItems[0] = RoundedValueText(point.y, CoordinateDecimals);
-      row->SubItems[1] = RoundedValueText(point.x, CoordinateDecimals);
-      row->Update();
-    }
+    DropMarkerOnVertexRow(*map, rows, x, y);
     ShapeFromList(false, true);
   } else if (InsertArmed && Mode != 2) {
-    double lon = 0;
-    double lat = 0;
-    map->PixelToGeo(x, y, lon, lat);
-    const int segment = map->NearestWaySegment(x, y, Way);
-    TListItem* row = InsertPointRow(rows, segment, RoundedValueText(lat, CoordinateDecimals),
-                                    RoundedValueText(lon, CoordinateDecimals));
+    TListItem* row = InsertVertexRowAtPixel(*map, rows, map->NearestWaySegment(x, y, Way), x, y);
     ShapeFromList(false, false);
     SelectOnly(*LVTvar, row);
   } else if (Panning) {
