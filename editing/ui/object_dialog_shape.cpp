@@ -23,7 +23,6 @@
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
-#include "platform/ui/screen_dpi.h"
 #include "language/message_texts.h"
 
 namespace {
@@ -45,8 +44,6 @@ void SelectOnly(TQtListView& view, TListItem* row) {
 }
 
 }  // namespace
-
-double TFObjekt::ImageDpiFactor() const { return ScreenPixelsPerInch(this) / 96.0; }
 
 void TFObjekt::FillVertexRows() {
   const bool filling = Filling;
@@ -188,29 +185,10 @@ void TFObjekt::CreatePreview() {
 
 void TFObjekt::DrawPreview() { Preview.Redraw(); }
 
-void TFObjekt::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  FormResize();
-}
-
 void TFObjekt::FormResize() {
   if (Filling || PreviewMap() == nullptr) return;
   Preview.Resize(IMapa->PBMapa->width(), IMapa->PBMapa->height());
   DrawPreview();
-}
-
-bool TFObjekt::FormMouseWheel(int delta, int x, int y) {
-  if (delta == 0 || !MouseOverMap || PreviewMap() == nullptr) return false;
-  Preview.Wheel(delta, x, y);
-  return true;
-}
-
-void TFObjekt::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->WheelPixel(*event);
-  if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
-    event->accept();
-  else
-    QDialog::wheelEvent(event);
 }
 
 void TFObjekt::IMapaMouseDown(Qt::MouseButton button, int x, int y) {
@@ -233,12 +211,7 @@ void TFObjekt::IMapaMouseDown(Qt::MouseButton button, int x, int y) {
   Panning = Preview.BeginPan(x, y);
 }
 
-void TFObjekt::IMapaMouseMove(int x, int y) {
-  MouseOverMap = true;
-  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
-  LastX = x;
-  LastY = y;
-}
+void TFObjekt::IMapaMouseMove(int x, int y) { FollowPreviewMouse(x, y); }
 
 void TFObjekt::PBMapaDblClick() { InsertArmed = true; }
 

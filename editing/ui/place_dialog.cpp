@@ -61,7 +61,7 @@ constexpr int kMaxNoteLength = 256;
 
 }  // namespace
 
-TFMisto::TFMisto(QWidget* parent) : QDialog(parent), Messages(new TMessageTexts("FMisto", this)) {
+TFMisto::TFMisto(QWidget* parent) : TPreviewEditorDialog(parent, "FMisto") {
   setObjectName("FMisto");
   setWindowTitle(Text("Informace o místě"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -71,10 +71,7 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent), Messages(new TMessageTexts(
   FormCreate();
 }
 
-TFMisto::~TFMisto() {
-  // The picture's widget refers to a member, which goes before the children would.
-  delete IMapa;
-}
+TFMisto::~TFMisto() = default;
 
 void TFMisto::CreateControls() {
   ENazev = Edit("ENazev");

@@ -41,7 +41,6 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
-#include "platform/ui/screen_dpi.h"
 #include "language/message_texts.h"
 
 namespace {
@@ -64,8 +63,6 @@ void SetQuietly(QComboBox& box, int item) {
 }
 
 }  // namespace
-
-double TFMisto::ImageDpiFactor() const { return ScreenPixelsPerInch(this) / 96.0; }
 
 // ---- Notations.
 
@@ -239,11 +236,6 @@ void TFMisto::RedrawPreview() {
   Preview.Redraw();
 }
 
-void TFMisto::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  FormResize();
-}
-
 void TFMisto::FormResize() {
   if (Filling || PreviewMap() == nullptr) return;
   RedrawPreview();
@@ -267,12 +259,7 @@ void TFMisto::PBMapaMouseDown(Qt::MouseButton button, int x, int y) {
   Panning = Preview.BeginPan(x, y);
 }
 
-void TFMisto::PBMapaMouseMove(int x, int y) {
-  MouseOverMap = true;
-  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
-  LastX = x;
-  LastY = y;
-}
+void TFMisto::PBMapaMouseMove(int x, int y) { FollowPreviewMouse(x, y); }
 
 void TFMisto::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
   TMapa* map = PreviewMap();
@@ -300,10 +287,7 @@ void TFMisto::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
 void TFMisto::MouseLeftMap() { MouseOverMap = false; }
 
 bool TFMisto::FormMouseWheel(int delta, int x, int y) {
-  if (delta != 0 && MouseOverMap && PreviewMap() != nullptr) {
-    Preview.Wheel(delta, x, y);
-    return true;
-  }
+  if (TPreviewEditorDialog::FormMouseWheel(delta, x, y)) return true;
   if (delta == 0 || Mode == 2 || !SEDulezitost->hasFocus()) return false;
   if (SEDulezitost->text().isEmpty())
     SEDulezitost->setValue(5);
@@ -312,14 +296,6 @@ bool TFMisto::FormMouseWheel(int delta, int x, int y) {
   else if (delta > 0 && SEDulezitost->value() <= 4)
     SEDulezitost->setValue(SEDulezitost->value() + 1);
   return true;
-}
-
-void TFMisto::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->WheelPixel(*event);
-  if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
-    event->accept();
-  else
-    QDialog::wheelEvent(event);
 }
 
 // ---- Imports and the height.

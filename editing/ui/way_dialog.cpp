@@ -56,8 +56,7 @@ constexpr int kMaxNoteLength = 256;
 }  // namespace
 
 TFCesta::TFCesta(QWidget* parent)
-    : QDialog(parent),
-      Messages(new TMessageTexts("FCesta", this)),
+    : TPreviewEditorDialog(parent, "FCesta"),
       ILTypCesty(PictogramSize, PictogramSize, devicePixelRatioF()),
       ILZnaceniPesi(PictogramSize, PictogramSize, devicePixelRatioF()),
       ILZnaceniLyze(PictogramSize, PictogramSize, devicePixelRatioF()) {
@@ -70,8 +69,7 @@ TFCesta::TFCesta(QWidget* parent)
 }
 
 TFCesta::~TFCesta() {
-  // The pictures' widgets refer to members, which go before the children would.
-  delete IMapa;
+  // The profile's widget refers to a member, which goes before the children would.
   delete PBProfil;
 }
 

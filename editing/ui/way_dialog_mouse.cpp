@@ -52,12 +52,7 @@ void TFCesta::PBMapaMouseDown(Qt::MouseButton button, int x, int y) {
   Panning = Preview.BeginPan(x, y);
 }
 
-void TFCesta::PBMapaMouseMove(int x, int y) {
-  MouseOverMap = true;
-  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
-  LastX = x;
-  LastY = y;
-}
+void TFCesta::PBMapaMouseMove(int x, int y) { FollowPreviewMouse(x, y); }
 
 void TFCesta::PBMapaDblClick() { InsertArmed = true; }
 
@@ -81,20 +76,6 @@ void TFCesta::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
 }
 
 void TFCesta::LVZnaceniPesiMouseMove() { MouseOverMap = false; }
-
-bool TFCesta::FormMouseWheel(int delta, int x, int y) {
-  if (delta == 0 || !MouseOverMap || PreviewMap() == nullptr) return false;
-  Preview.Wheel(delta, x, y);
-  return true;
-}
-
-void TFCesta::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->WheelPixel(*event);
-  if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
-    event->accept();
-  else
-    QDialog::wheelEvent(event);
-}
 
 void TFCesta::IProfilMouseDown(Qt::MouseButton button, int x, int y) {
   TProfil* profile = PreviewProfile.get();
@@ -163,11 +144,6 @@ void TFCesta::IProfilMouseUp(Qt::MouseButton button, int x, int y) {
     }
   }
   DraggingMarker = InsertArmed = false;
-}
-
-void TFCesta::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  FormResize();
 }
 
 void TFCesta::FormResize() {
