@@ -3,6 +3,7 @@ file(GLOB_RECURSE SNEHOSTOPY_HEADERS CONFIGURE_DEPENDS
   RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/model/*.h ${PROJECT_SOURCE_DIR}/regions/*.h
   ${PROJECT_SOURCE_DIR}/routing/*.h ${PROJECT_SOURCE_DIR}/mapview/*.h ${PROJECT_SOURCE_DIR}/preferences/*.h
+  ${PROJECT_SOURCE_DIR}/language/*.h
   ${PROJECT_SOURCE_DIR}/shell/*.h ${PROJECT_SOURCE_DIR}/editing/*.h ${PROJECT_SOURCE_DIR}/gps/*.h
   ${PROJECT_SOURCE_DIR}/diary/*.h ${PROJECT_SOURCE_DIR}/output/*.h ${PROJECT_SOURCE_DIR}/tools/*.h)
 set(check_sources)

@@ -2,12 +2,12 @@
 
 #include <QObject>
 
+#include "language/form_components.h"
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_forms.h"
 #include "platform/graphics/qt_string.h"
 #include "shell/about_box.h"
-#include "shell/language/form_components.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_forms.h"
 
 void TranslateAboutBox(TFAbout& about, const AnsiString& language) {
   if (IsBuiltInLanguage(language)) return;

@@ -1,6 +1,6 @@
 #include "shell/file_problem_texts.h"
 
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 AnsiString FileProblemText(const TMessageTexts& texts, const AnsiString& fileName, TRegionFileState state,
                            std::string_view consequenceKey) {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "gps/elevation_lookup.h"
+#include "language/message_texts.h"
 #include "mapview/pictograms.h"
 #include "model/constants.h"
 #include "platform/graphics/qt_string.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/qt_scroll_bar.h"
 #include "routing/route_driver.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
 
 TForm1* Form1 = nullptr;
 

@@ -14,7 +14,7 @@
 #include "shell/main_window.h"
 #include "preferences/ui/settings_dialog.h"
 #include "shell/temporary_files.h"
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) {

@@ -12,9 +12,10 @@
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/place_dialog.h"
 #include "editing/ui/way_dialog.h"
-#include "editing/ui/workbench_window.h"
 #include "editing/ui/way_split_dialog.h"
+#include "editing/ui/workbench_window.h"
 #include "editing/way_split_action.h"
+#include "language/message_texts.h"
 #include "mapview/ui/ruler_window.h"
 #include "model/map_object.h"
 #include "model/one_line_record.h"
@@ -27,7 +28,6 @@
 #include "routing/place_rows.h"
 #include "routing/route_list.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

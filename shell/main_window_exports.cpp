@@ -13,6 +13,7 @@
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/route_file_export.h"
 #include "gps/wpt_writer.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "model/text_functions.h"
 #include "model/ui/message_box.h"
@@ -33,7 +34,6 @@
 #include "routing/route.h"
 #include "routing/route_table.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

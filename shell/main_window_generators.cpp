@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "editing/stamp_import.h"
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "output/generators/generator_settings.h"
 #include "output/generators/map_pictures.h"
@@ -35,7 +36,6 @@
 #include "regions/ui/open_map_dialog.h"
 #include "routing/route_list.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
@@ -15,7 +16,6 @@
 #include "routing/route_planning_messages.h"
 #include "shell/about_box.h"
 #include "shell/about_box_language.h"
-#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "language/message_texts.h"
+#include "mapview/ui/ruler_window.h"
 #include "model/constants.h"
 #include "model/number_functions.h"
 #include "model/ui/message_box.h"
@@ -18,17 +20,15 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
+#include "preferences/service_addresses.h"
+#include "preferences/ui/settings_dialog.h"
 #include "regions/ui/open_map_dialog.h"
 #include "routing/route_list.h"
 #include "routing/route_search_graph.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
 #include "shell/file_problem_texts.h"
-#include "shell/language/message_texts.h"
-#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
-#include "preferences/service_addresses.h"
-#include "preferences/ui/settings_dialog.h"
 
 namespace {
 

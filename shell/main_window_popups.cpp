@@ -8,13 +8,13 @@
 #include <QPixmap>
 #include <tuple>
 
+#include "language/message_texts.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/route_driver.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

@@ -13,9 +13,12 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "language/message_texts.h"
+#include "mapview/ui/ruler_window.h"
 #include "model/ui/message_box.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
+#include "preferences/ui/settings_dialog.h"
 #include "routing/ignore_selection.h"
 #include "routing/place_rows.h"
 #include "routing/route_driver.h"
@@ -24,10 +27,7 @@
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
-#include "mapview/ui/ruler_window.h"
 #include "shell/main_window.h"
-#include "preferences/ui/settings_dialog.h"
 
 namespace {
 

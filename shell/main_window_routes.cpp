@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "language/message_texts.h"
 #include "mapview/ui/ruler_window.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
@@ -29,7 +30,6 @@
 #include "shell/bitmap_view.h"
 #include "shell/component_state.h"
 #include "shell/file_problem_texts.h"
-#include "shell/language/message_texts.h"
 #include "shell/main_window.h"
 
 namespace {

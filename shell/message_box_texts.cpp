@@ -1,7 +1,7 @@
 #include "shell/message_box_texts.h"
 
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
-#include "shell/language/message_texts.h"
 
 void BindMessageBoxTexts(TFZprava& box) {
   auto* texts = new TMessageTexts("FZprava", &box);  // owned by the box

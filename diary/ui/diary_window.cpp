@@ -26,6 +26,7 @@
 #include "diary/ui/diary_summary_window.h"
 #include "diary/ui/statistics_window.h"
 #include "diary/ui/weather_icons.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
@@ -44,7 +45,6 @@
 #include "routing/itinerary_columns.h"
 #include "routing/route.h"
 #include "routing/route_statistics.h"
-#include "shell/language/message_texts.h"
 
 TFDenik* FDenik = nullptr;
 

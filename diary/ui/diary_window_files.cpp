@@ -11,6 +11,7 @@
 #include "diary/diary.h"
 #include "diary/map_trip_routes.h"
 #include "diary/ui/diary_window.h"
+#include "language/message_texts.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
@@ -22,7 +23,6 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "diary/diary.h"
 #include "diary/map_trip_routes.h"
 #include "diary/ui/diary_window.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
 #include "output/ui/export_xml_dialog.h"
@@ -28,7 +29,6 @@
 #include "routing/profile.h"
 #include "routing/route.h"
 #include "routing/route_profile_setup.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

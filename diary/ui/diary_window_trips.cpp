@@ -18,6 +18,7 @@
 #include "diary/ui/trip_dialog.h"
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/navigation_file.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
 #include "platform/files/path_names.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/dialog_components.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

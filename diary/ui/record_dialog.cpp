@@ -18,11 +18,11 @@
 #include "diary/ui/dialog_buttons.h"
 #include "diary/ui/note_edit.h"
 #include "diary/ui/qt_date.h"
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
-#include "shell/language/message_texts.h"
 
 TFZaznam* FZaznam = nullptr;
 

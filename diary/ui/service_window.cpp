@@ -19,6 +19,7 @@
 #include "diary/service_sort.h"
 #include "diary/ui/qt_date.h"
 #include "diary/ui/record_dialog.h"
+#include "language/message_texts.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "platform/files/path_names.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
-#include "shell/language/message_texts.h"
 
 TFServis* FServis = nullptr;
 

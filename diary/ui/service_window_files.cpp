@@ -10,6 +10,7 @@
 #include "diary/service_distances.h"
 #include "diary/service_table.h"
 #include "diary/ui/service_window.h"
+#include "language/message_texts.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "output/html_table.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "diary/diary_chart.h"
 #include "diary/name_list_file.h"
 #include "diary/ui/qt_date.h"
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
@@ -37,7 +38,6 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
 #include "preferences/ui/dialog_start_folder.h"
-#include "shell/language/message_texts.h"
 
 TFStatistika* FStatistika = nullptr;
 

@@ -35,6 +35,7 @@
 #include "gps/gps_data.h"
 #include "gps/navigation_file.h"
 #include "gps/track_route.h"
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
@@ -52,7 +53,6 @@
 #include "regions/region.h"
 #include "routing/route.h"
 #include "routing/route_header_list.h"
-#include "shell/language/message_texts.h"
 
 TFVylet* FVylet = nullptr;
 

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "editing/media_edits.h"
+#include "language/message_texts.h"
 #include "model/media_item.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
 #include "preferences/ui/dialog_components.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
 
 TFDetailMedia* FDetailMedia = nullptr;
 

@@ -15,6 +15,7 @@
 #include "editing/media_edits.h"
 #include "editing/media_rows.h"
 #include "editing/ui/media_detail_dialog.h"
+#include "language/message_texts.h"
 #include "model/media_item.h"
 #include "model/ui/message_box.h"
 #include "platform/files/path_names.h"
@@ -29,7 +30,6 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
 
 TFMedia* FMedia = nullptr;
 

@@ -12,13 +12,13 @@
 
 #include "editing/ui/editor_controls.h"
 #include "editing/ui/preview_map_view.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/map_object.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_progress_bar.h"
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
 
 TFObjekt* FObjekt = nullptr;
 
@@ -33,7 +33,7 @@ constexpr int kMaxNoteLength = 256;
 
 }  // namespace
 
-TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent), Messages(new TMessageTexts("FObjekt", this)) {
+TFObjekt::TFObjekt(QWidget* parent) : TPreviewEditorDialog(parent, "FObjekt") {
   setObjectName("FObjekt");
   setWindowTitle(Utf8Text("Informace o objektu"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -42,10 +42,7 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent), Messages(new TMessageText
   Connect();
 }
 
-TFObjekt::~TFObjekt() {
-  // The picture's widget refers to a member, which goes before the children would.
-  delete IMapa;
-}
+TFObjekt::~TFObjekt() = default;
 
 void TFObjekt::CreateControls() {
   CTyp = Named(new QComboBox, "CTyp");

@@ -8,10 +8,9 @@
 // object_dialog_execute.cpp (Execute, the fields, the combos, OK), object_dialog_shape.cpp
 // (the vertex list, the import, the preview and its mouse).
 
-#include <QDialog>
 #include <memory>
 
-#include "editing/preview_map.h"
+#include "editing/ui/preview_editor_dialog.h"
 #include "editing/ui/point_list_editing.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/progress_bar.h"
@@ -37,7 +36,7 @@ class TQtProgressBinding;
 class TStat;
 struct TNazvyKonstant;
 
-class TFObjekt : public QDialog {
+class TFObjekt : public TPreviewEditorDialog {
   Q_OBJECT
 
  public:
@@ -55,27 +54,14 @@ class TFObjekt : public QDialog {
 
   // ---- The dialog's members.
 
-  int Mode = 0;
-  bool Confirmed = false;
   TOblast* Region = nullptr;
   TStat* Catalogue = nullptr;
   TEntita* Object = nullptr;
   TNazvyKonstant* Names = nullptr;
   TImageList* Images = nullptr;
   std::unique_ptr<TEntita> Backup;
-  TPreviewMap Preview;  // owns PreviewMap
-  TMapa* PreviewMap() const { return Preview.Map(); }
-  bool Filling = true;
   AnsiString TypeAheadText;
-  int DownX = 0;
-  int DownY = 0;
-  int LastX = 0;
-  int LastY = 0;
-  bool Panning = false;
-  bool DraggingMarker = false;
   bool InsertArmed = false;
-  bool MouseOverMap = false;
-  TMessageTexts* Messages;
 
   // ---- Controls.
 
@@ -99,22 +85,14 @@ class TFObjekt : public QDialog {
   QPushButton* BTvarOdstran;
   QPushButton* BTvarImport;
   QToolButton* BTvarOtoc;
-  TPreviewMapView* IMapa;
   QProgressBar* ProgressWidget;
   TProgressBar Progress;
-  QPushButton* BOK;
-  QPushButton* BStorno;
-  QTimer* THledani;
-  QTimer* TPreview;
 
   // ---- Handlers.
 
   void FormShow();
-  void FormClose();
-  void FormResize();
-  bool FormMouseWheel(int delta, int x, int y);
-  void BOKClick();
-  void BStornoClick();
+  void FormResize() override;
+  void BOKClick() override;
   void CTypSelect();
   void CDruhSelect();
   void CDruhClick();
@@ -156,10 +134,6 @@ class TFObjekt : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
@@ -170,7 +144,6 @@ class TFObjekt : public QDialog {
   void ShowNameMode();
   void TypeChosen();
   void FillVertexRows();
-  double ImageDpiFactor() const;
   TRowDrag rowDrag_;
   std::unique_ptr<TQtProgressBinding> progressBinding_;
 };

@@ -18,6 +18,7 @@
 #include "editing/ui/object_dialog.h"
 #include "editing/ui/preview_map_view.h"
 #include "editing/ui/typed_keys.h"
+#include "language/message_texts.h"
 #include "model/map_object.h"
 #include "model/map_object_list.h"
 #include "model/name_tables.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 
@@ -229,37 +229,12 @@ void TFObjekt::THledaniTimer() {
 // ---- OK and closing.
 
 void TFObjekt::BOKClick() {
-  if (Mode != 2) {
-    const std::string_view failed = FirstFailedObjectCheck(FromQString(EID->text()), *Object, *Region->Objects);
-    if (!failed.empty()) {
-      if (FZprava != nullptr) FZprava->Execute(Messages->Text(failed), 2, 0);
-      return;
-    }
-  }
+  if (Mode != 2 && !NoCheckFailed(FirstFailedObjectCheck(FromQString(EID->text()), *Object, *Region->Objects)))
+    return;
   Confirmed = true;
   accept();
 }
 
-void TFObjekt::BStornoClick() { reject(); }
-
-void TFObjekt::closeEvent(QCloseEvent* event) {
-  FormClose();
-  QDialog::closeEvent(event);
-}
-
-void TFObjekt::FormClose() {
-  THledani->stop();
-  TPreview->stop();
-}
-
-void TFObjekt::keyPressEvent(QKeyEvent* event) {
-  // In view mode OK is the cancel button: Esc closes the view through it.
-  if (event->key() == Qt::Key_Escape && Mode == 2) {
-    BOKClick();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
 
 bool TFObjekt::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();

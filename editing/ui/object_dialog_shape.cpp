@@ -15,6 +15,7 @@
 #include "gps/gps_shape.h"
 #include "gps/import_error.h"
 #include "gps/way_import.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/map_object.h"
 #include "model/ui/message_box.h"
@@ -23,8 +24,6 @@
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
-#include "platform/ui/screen_dpi.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 
@@ -38,21 +37,6 @@ constexpr int kPickRadius = 5;
 
 AnsiString Field(const QLineEdit* edit) { return FromQString(edit->text()); }
 
-using TWayReader = void (*)(TUkazateleNaHrany&, const AnsiString&, double, int, bool);
-
-void ReadGpx(TUkazateleNaHrany& ways, const AnsiString& file, double coefficient, int firstId, bool interior) {
-  ImportWaysFromGpx(ways, file, coefficient, firstId, interior);
-}
-
-TWayReader WayReaderOf(const AnsiString& extension) {
-  if (extension == ".gpx") return ReadGpx;
-  if (extension == ".txt") return ImportWaysFromTxt;
-  if (extension == ".kml") return ImportWaysFromKml;
-  if (extension == ".kmz") return ImportWaysFromKmz;
-  if (extension == ".plt") return ImportWaysFromPlt;
-  return nullptr;
-}
-
 void SelectOnly(TQtListView& view, TListItem* row) {
   view.List().ClearSelection();
   row->SetSelected(true);
@@ -60,8 +44,6 @@ void SelectOnly(TQtListView& view, TListItem* row) {
 }
 
 }  // namespace
-
-double TFObjekt::ImageDpiFactor() const { return ScreenPixelsPerInch(this) / 96.0; }
 
 void TFObjekt::FillVertexRows() {
   const bool filling = Filling;
@@ -172,9 +154,7 @@ void TFObjekt::BTvarImportClick() {
     if (extension == ".gps") {
       Object->Vertices->DeleteAll();
       ImportShapeFromGps(*Object->Vertices, file, true);
-    } else if (TWayReader read = WayReaderOf(extension)) {
-      TUkazateleNaHrany ways;
-      read(ways, file, 0, 0, false);
+    } else if (TUkazateleNaHrany ways; ImportWaysByExtension(extension, ways, file, 0, 0, false)) {
       THrana* first = ways.First();
       if (first != nullptr) Object->Vertices = first->Shape->Clone();
       ways.DeleteAll();
@@ -205,29 +185,10 @@ void TFObjekt::CreatePreview() {
 
 void TFObjekt::DrawPreview() { Preview.Redraw(); }
 
-void TFObjekt::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  FormResize();
-}
-
 void TFObjekt::FormResize() {
   if (Filling || PreviewMap() == nullptr) return;
   Preview.Resize(IMapa->PBMapa->width(), IMapa->PBMapa->height());
   DrawPreview();
-}
-
-bool TFObjekt::FormMouseWheel(int delta, int x, int y) {
-  if (delta == 0 || !MouseOverMap || PreviewMap() == nullptr) return false;
-  Preview.Wheel(delta, x, y);
-  return true;
-}
-
-void TFObjekt::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->WheelPixel(*event);
-  if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
-    event->accept();
-  else
-    QDialog::wheelEvent(event);
 }
 
 void TFObjekt::IMapaMouseDown(Qt::MouseButton button, int x, int y) {
@@ -250,12 +211,7 @@ void TFObjekt::IMapaMouseDown(Qt::MouseButton button, int x, int y) {
   Panning = Preview.BeginPan(x, y);
 }
 
-void TFObjekt::IMapaMouseMove(int x, int y) {
-  MouseOverMap = true;
-  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
-  LastX = x;
-  LastY = y;
-}
+void TFObjekt::IMapaMouseMove(int x, int y) { FollowPreviewMouse(x, y); }
 
 void TFObjekt::PBMapaDblClick() { InsertArmed = true; }
 
@@ -265,20 +221,10 @@ void TFObjekt::IMapaMouseUp(Qt::MouseButton button, int x, int y) {
   TListView& rows = LVTvar->List();
   if (DraggingMarker) {
     Preview.HideDragRect();
-    const TBod point = map->SetMarkerFromPixel(x, y);
-    if (TListItem* row = rows.Selected()) {
-      row->SubItems[0] = RoundedValueText(point.y, CoordinateDecimals);
-      row->SubItems[1] = RoundedValueText(point.x, CoordinateDecimals);
-      row->Update();
-    }
+    DropMarkerOnVertexRow(*map, rows, x, y);
     ShapeFromList(false, false, true);
   } else if (InsertArmed && Mode != 2) {
-    double lon = 0;
-    double lat = 0;
-    map->PixelToGeo(x, y, lon, lat);
-    const int at = map->NearestObjectSegment(x, y, Object);
-    TListItem* row =
-        InsertPointRow(rows, at, RoundedValueText(lat, CoordinateDecimals), RoundedValueText(lon, CoordinateDecimals));
+    TListItem* row = InsertVertexRowAtPixel(*map, rows, map->NearestObjectSegment(x, y, Object), x, y);
     ShapeFromList(false, false, false);
     SelectOnly(*LVTvar, row);
   } else if (Panning) {

@@ -20,6 +20,7 @@
 
 #include "editing/ui/editor_controls.h"
 #include "editing/ui/preview_map_view.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/place.h"
 #include "model/seams.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/qt_progress_bar.h"
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
 
 TFMisto* FMisto = nullptr;
 
@@ -61,7 +61,7 @@ constexpr int kMaxNoteLength = 256;
 
 }  // namespace
 
-TFMisto::TFMisto(QWidget* parent) : QDialog(parent), Messages(new TMessageTexts("FMisto", this)) {
+TFMisto::TFMisto(QWidget* parent) : TPreviewEditorDialog(parent, "FMisto") {
   setObjectName("FMisto");
   setWindowTitle(Text("Informace o místě"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -71,10 +71,7 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent), Messages(new TMessageTexts(
   FormCreate();
 }
 
-TFMisto::~TFMisto() {
-  // The picture's widget refers to a member, which goes before the children would.
-  delete IMapa;
-}
+TFMisto::~TFMisto() = default;
 
 void TFMisto::CreateControls() {
   ENazev = Edit("ENazev");

@@ -9,11 +9,10 @@
 // place_dialog_execute.cpp (Execute, the fields, photos, texts, seams, OK),
 // place_dialog_position.cpp (notations, the preview and its mouse, imports, the height).
 
-#include <QDialog>
 #include <memory>
 #include <string>
 
-#include "editing/preview_map.h"
+#include "editing/ui/preview_editor_dialog.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text/ansi_string.h"
 #include "platform/ui/progress_bar.h"
@@ -49,7 +48,7 @@ class TUzel;
 struct TNazvyKonstant;
 struct TSev;
 
-class TFMisto : public QDialog {
+class TFMisto : public TPreviewEditorDialog {
   Q_OBJECT
 
  public:
@@ -76,24 +75,11 @@ class TFMisto : public QDialog {
   TOblast* Region = nullptr;
   TStat* Catalogue = nullptr;
   TNazvyKonstant* Names = nullptr;
-  int Mode = 0;
-  bool Confirmed = false;
   std::unique_ptr<TUzel> Backup;
   std::unique_ptr<TSvy> SeamCopy;
   int PhotoIndex = 0;
   int TextIndex = 0;
   AnsiString TypeAheadText;
-  bool Filling = true;
-  TPreviewMap Preview;  // owns PreviewMap
-  TMapa* PreviewMap() const { return Preview.Map(); }
-  int DownX = 0;
-  int DownY = 0;
-  int LastX = 0;
-  int LastY = 0;
-  bool Panning = false;
-  bool DraggingMarker = false;
-  bool MouseOverMap = false;
-  TMessageTexts* Messages;
 
   // ---- Controls.
 
@@ -155,7 +141,6 @@ class TFMisto : public QDialog {
   QLabel* LTextNebudeZobrazen;
   QPushButton* BSmazText;
   QPushButton* BPridejText;
-  TPreviewMapView* IMapa;
   QSpinBox* SEDulezitost;
   QCheckBox* CBZobrazovatVysku;
   QGroupBox* GBSvy;
@@ -165,12 +150,8 @@ class TFMisto : public QDialog {
   QPushButton* BOdstranSev;
   QLabel* LCyklisteVitani;
   QLineEdit* ECyklisteVitani;
-  QPushButton* BOK;
-  QPushButton* BStorno;
   QProgressBar* ProgressWidget;
   TProgressBar Progress;
-  QTimer* THledani;
-  QTimer* TPreview;
   // The photo's picture, drawn into IFoto.
   TBitmap PhotoImage;
 
@@ -178,11 +159,9 @@ class TFMisto : public QDialog {
 
   void FormCreate();
   void FormShow();
-  void FormClose();
-  void FormResize();
-  bool FormMouseWheel(int delta, int x, int y);
-  void BOKClick();
-  void BStornoClick();
+  void FormResize() override;
+  bool FormMouseWheel(int delta, int x, int y) override;
+  void BOKClick() override;
   void ENazevChange();
   void SEDulezitostChange();
   void CBZobrazovatVyskuClick();
@@ -239,10 +218,6 @@ class TFMisto : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
@@ -264,7 +239,6 @@ class TFMisto : public QDialog {
   void SetDecimals(const AnsiString& latitude, const AnsiString& longitude);
   void ShowPhotoButtons();
   void ShowTextButtons();
-  double ImageDpiFactor() const;
   AnsiString ChooseFile();
   std::unique_ptr<TQtProgressBinding> progressBinding_;
   // The preview drawn once since it was made: until then it is zoomed again at the size the

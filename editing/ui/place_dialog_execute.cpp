@@ -21,6 +21,7 @@
 #include "editing/ui/media_window.h"
 #include "editing/ui/place_dialog.h"
 #include "editing/ui/preview_map_view.h"
+#include "language/message_texts.h"
 #include "model/media_item.h"
 #include "model/media_list.h"
 #include "model/name_tables.h"
@@ -38,7 +39,6 @@
 #include "regions/region.h"
 #include "regions/ui/seam_dialog.h"
 #include "regions/ui/url_opener.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 
@@ -455,33 +455,9 @@ void TFMisto::BOKClick() {
     entries.Latitude = FromQString(ESirka->text());
     entries.Longitude = FromQString(EDelka->text());
     entries.Kind = CTyp->currentIndex();
-    const std::string_view failed = FirstFailedPlaceCheck(entries, *Place, *Region->Places);
-    if (!failed.empty()) {
-      if (FZprava != nullptr) FZprava->Execute(Messages->Text(failed), 2, 0);
-      return;
-    }
+    if (!NoCheckFailed(FirstFailedPlaceCheck(entries, *Place, *Region->Places))) return;
   }
   Confirmed = true;
   accept();
 }
 
-void TFMisto::BStornoClick() { reject(); }
-
-void TFMisto::closeEvent(QCloseEvent* event) {
-  FormClose();
-  QDialog::closeEvent(event);
-}
-
-void TFMisto::FormClose() {
-  THledani->stop();
-  TPreview->stop();
-}
-
-void TFMisto::keyPressEvent(QKeyEvent* event) {
-  // In view mode OK is the cancel button: Esc closes the view through it.
-  if (event->key() == Qt::Key_Escape && Mode == 2) {
-    BOKClick();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}

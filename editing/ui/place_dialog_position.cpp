@@ -28,6 +28,7 @@
 #include "gps/import_error.h"
 #include "gps/place_import.h"
 #include "gps/way_import.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/coordinates.h"
 #include "model/name_tables.h"
@@ -41,8 +42,6 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
-#include "platform/ui/screen_dpi.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 
@@ -63,24 +62,7 @@ void SetQuietly(QComboBox& box, int item) {
   box.setCurrentIndex(item);
 }
 
-using TWayReader = void (*)(TUkazateleNaHrany&, const AnsiString&, double, int, bool);
-
-void ReadGpx(TUkazateleNaHrany& ways, const AnsiString& file, double coefficient, int firstId, bool interior) {
-  ImportWaysFromGpx(ways, file, coefficient, firstId, interior);
-}
-
-TWayReader WayReaderOf(const AnsiString& extension) {
-  if (extension == ".gpx") return ReadGpx;
-  if (extension == ".txt") return ImportWaysFromTxt;
-  if (extension == ".kml") return ImportWaysFromKml;
-  if (extension == ".kmz") return ImportWaysFromKmz;
-  if (extension == ".plt") return ImportWaysFromPlt;
-  return nullptr;
-}
-
 }  // namespace
-
-double TFMisto::ImageDpiFactor() const { return ScreenPixelsPerInch(this) / 96.0; }
 
 // ---- Notations.
 
@@ -254,11 +236,6 @@ void TFMisto::RedrawPreview() {
   Preview.Redraw();
 }
 
-void TFMisto::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  FormResize();
-}
-
 void TFMisto::FormResize() {
   if (Filling || PreviewMap() == nullptr) return;
   RedrawPreview();
@@ -282,12 +259,7 @@ void TFMisto::PBMapaMouseDown(Qt::MouseButton button, int x, int y) {
   Panning = Preview.BeginPan(x, y);
 }
 
-void TFMisto::PBMapaMouseMove(int x, int y) {
-  MouseOverMap = true;
-  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
-  LastX = x;
-  LastY = y;
-}
+void TFMisto::PBMapaMouseMove(int x, int y) { FollowPreviewMouse(x, y); }
 
 void TFMisto::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
   TMapa* map = PreviewMap();
@@ -315,10 +287,7 @@ void TFMisto::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
 void TFMisto::MouseLeftMap() { MouseOverMap = false; }
 
 bool TFMisto::FormMouseWheel(int delta, int x, int y) {
-  if (delta != 0 && MouseOverMap && PreviewMap() != nullptr) {
-    Preview.Wheel(delta, x, y);
-    return true;
-  }
+  if (TPreviewEditorDialog::FormMouseWheel(delta, x, y)) return true;
   if (delta == 0 || Mode == 2 || !SEDulezitost->hasFocus()) return false;
   if (SEDulezitost->text().isEmpty())
     SEDulezitost->setValue(5);
@@ -327,14 +296,6 @@ bool TFMisto::FormMouseWheel(int delta, int x, int y) {
   else if (delta > 0 && SEDulezitost->value() <= 4)
     SEDulezitost->setValue(SEDulezitost->value() + 1);
   return true;
-}
-
-void TFMisto::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->WheelPixel(*event);
-  if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
-    event->accept();
-  else
-    QDialog::wheelEvent(event);
 }
 
 // ---- Imports and the height.
@@ -354,9 +315,7 @@ void TFMisto::BImportujPrvniClick(bool last) {
       const TBod* point = points.Item(last ? points.Count() - 1 : 0);
       EDelka->setText(ToQString(FloatToStr(point->x)));
       ESirka->setText(ToQString(FloatToStr(point->y)));
-    } else if (TWayReader read = WayReaderOf(extension)) {
-      TUkazateleNaHrany ways;
-      read(ways, file, 0, 0, false);
+    } else if (TUkazateleNaHrany ways; ImportWaysByExtension(extension, ways, file, 0, 0, false)) {
       THrana* way = ways.First();
       const bool found = way != nullptr && way->Shape->Count() > 0;
       if (found) {

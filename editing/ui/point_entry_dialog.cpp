@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "editing/number_keys.h"
-#include "editing/ui/named_control.h"
 #include "editing/point_notations.h"
+#include "editing/ui/named_control.h"
+#include "language/message_texts.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
 
 TFProfilTvar* FProfilTvar = nullptr;
 

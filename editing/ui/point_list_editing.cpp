@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "editing/point_rows.h"
+#include "editing/point_values.h"
 #include "editing/ui/point_entry_dialog.h"
+#include "mapview/map_view.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
@@ -50,4 +53,20 @@ bool PointListMouse(TQtListView& view, QEvent* event, TRowDrag& drag, const std:
     default:
       return false;
   }
+}
+
+void DropMarkerOnVertexRow(TMapa& map, TListView& rows, int x, int y) {
+  const TBod point = map.SetMarkerFromPixel(x, y);
+  if (TListItem* row = rows.Selected()) {
+    row->SubItems[0] = RoundedValueText(point.y, CoordinateDecimals);
+    row->SubItems[1] = RoundedValueText(point.x, CoordinateDecimals);
+    row->Update();
+  }
+}
+
+TListItem* InsertVertexRowAtPixel(const TMapa& map, TListView& rows, int at, int x, int y) {
+  double lon = 0;
+  double lat = 0;
+  map.PixelToGeo(x, y, lon, lat);
+  return InsertPointRow(rows, at, RoundedValueText(lat, CoordinateDecimals), RoundedValueText(lon, CoordinateDecimals));
 }

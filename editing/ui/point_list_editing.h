@@ -1,6 +1,7 @@
 #pragma once
 // What the editors' point lists share: the entry dialog preset with a row's two values, the
-// selected rows removed after one question, and a row dragged within its list.
+// selected rows removed after one question, a row dragged within its list, and the shape
+// vertices dragged or inserted on the preview map.
 
 #include <QEvent>
 #include <QPoint>
@@ -10,6 +11,7 @@
 
 class TListItem;
 class TListView;
+class TMapa;
 class TQtListView;
 
 // The point-entry dialog's fields take the row's two values.
@@ -26,3 +28,9 @@ struct TRowDrag {
 // The list viewport's mouse event; a drag that ends on the list calls dropped with the row
 // under the mouse (-1: none). True when the event was taken.
 bool PointListMouse(TQtListView& view, QEvent* event, TRowDrag& drag, const std::function<void(int target)>& dropped);
+
+// The marker dragged on the preview dropped at pixel x, y: the marker moves there and the
+// selected vertex row, if any, takes its latitude and longitude.
+void DropMarkerOnVertexRow(TMapa& map, TListView& rows, int x, int y);
+// A vertex at pixel x, y inserted as row at; the new row.
+TListItem* InsertVertexRowAtPixel(const TMapa& map, TListView& rows, int at, int x, int y);

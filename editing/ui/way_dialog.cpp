@@ -19,6 +19,7 @@
 #include "editing/ui/editor_controls.h"
 #include "editing/ui/place_combo_model.h"
 #include "editing/ui/preview_map_view.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "mapview/pictograms.h"
 #include "model/constants.h"
@@ -30,7 +31,6 @@
 #include "preferences/form_state_steps.h"
 #include "routing/profile.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
 
 TFCesta* FCesta = nullptr;
 
@@ -56,8 +56,7 @@ constexpr int kMaxNoteLength = 256;
 }  // namespace
 
 TFCesta::TFCesta(QWidget* parent)
-    : QDialog(parent),
-      Messages(new TMessageTexts("FCesta", this)),
+    : TPreviewEditorDialog(parent, "FCesta"),
       ILTypCesty(PictogramSize, PictogramSize, devicePixelRatioF()),
       ILZnaceniPesi(PictogramSize, PictogramSize, devicePixelRatioF()),
       ILZnaceniLyze(PictogramSize, PictogramSize, devicePixelRatioF()) {
@@ -70,8 +69,7 @@ TFCesta::TFCesta(QWidget* parent)
 }
 
 TFCesta::~TFCesta() {
-  // The pictures' widgets refer to members, which go before the children would.
-  delete IMapa;
+  // The profile's widget refers to a member, which goes before the children would.
   delete PBProfil;
 }
 

@@ -9,14 +9,13 @@
 // way_dialog_mouse.cpp (the mouse on the two pictures), way_dialog_imports.cpp (geometry from
 // navigation files and heights), way_dialog_keys.cpp (key filters and type-ahead).
 
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "editing/preview_map.h"
+#include "editing/ui/preview_editor_dialog.h"
 #include "editing/ui/point_list_editing.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
@@ -52,7 +51,7 @@ class TTrasa;
 class TUkazateleNaHrany;
 struct TNazvyKonstant;
 
-class TFCesta : public QDialog {
+class TFCesta : public TPreviewEditorDialog {
   Q_OBJECT
 
  public:
@@ -82,29 +81,16 @@ class TFCesta : public QDialog {
 
   // ---- The dialog's members.
 
-  int Mode = 0;
   THrana* Way = nullptr;
   std::unique_ptr<THrana> Backup;
   TOblast* Region = nullptr;
   TStat* Catalogue = nullptr;
   TNazvyKonstant* Names = nullptr;
   std::unique_ptr<TTrasa> WayRoute;
-  TPreviewMap Preview;  // owns PreviewMap
   std::unique_ptr<TProfil> PreviewProfile;
-  bool Filling = true;
   bool PendingRecompute = false;
   AnsiString TypeAheadText;
-  bool Confirmed = false;
-  int DownX = 0;
-  int DownY = 0;
-  int LastX = 0;
-  int LastY = 0;
-  bool Panning = false;
-  bool DraggingMarker = false;
-  bool MouseOverMap = false;
   bool InsertArmed = false;
-  TMessageTexts* Messages;
-  TMapa* PreviewMap() const { return Preview.Map(); }
   // The profile's picture and its drag rectangle.
   TBitmap ProfileImage;
   TDragRect ProfileRect;
@@ -158,24 +144,16 @@ class TFCesta : public QDialog {
   QSpinBox* SEKoeficientDelky;
   QPushButton* BImportVseho;
   QPushButton* BOtocVse;
-  TPreviewMapView* IMapa;
   TPreviewSurface* PBProfil;
-  QPushButton* BOK;
-  QPushButton* BStorno;
   QProgressBar* ProgressWidget;
   TProgressBar Progress;
-  QTimer* THledani;
-  QTimer* TPreview;
 
   // ---- Handlers (7.111).
 
   void FormCreate();
   void FormShow();
-  void FormClose();
-  void FormResize();
-  bool FormMouseWheel(int delta, int x, int y);
-  void BOKClick();
-  void BStornoClick();
+  void FormResize() override;
+  void BOKClick() override;
   void EIDChange();
   void BMinIDClick();
   void BMaxIDClick();
@@ -259,10 +237,6 @@ class TFCesta : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
@@ -274,7 +248,6 @@ class TFCesta : public QDialog {
   void MarkingsFromRows(TListView& list, bool hiking);
   void ToggleMarking(TListView& list, int code);
   void PlaceChosen(int n);
-  double ImageDpiFactor() const;
   // A file chosen in the open dialog with the filter, its folder remembered; empty when
   // cancelled.
   AnsiString ChooseFile(const char* filter);

@@ -19,6 +19,7 @@
 #include "editing/ui/way_dialog.h"
 #include "editing/way_checks.h"
 #include "editing/way_ends.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "mapview/pictograms.h"
 #include "model/name_tables.h"
@@ -30,13 +31,11 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
-#include "platform/ui/screen_dpi.h"
 #include "preferences/ui/settings_dialog.h"
 #include "regions/region.h"
 #include "routing/profile.h"
 #include "routing/route.h"
 #include "routing/route_list.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 
@@ -61,8 +60,6 @@ void FillNames(QComboBox& box, const AnsiString* names, int count, const TImageL
 }
 
 }  // namespace
-
-double TFCesta::ImageDpiFactor() const { return ScreenPixelsPerInch(this) / 96.0; }
 
 bool TFCesta::IsComplete() const {
   return Way != nullptr && Way->Place1Id != -1 && Way->Place2Id != -1 && Way->Place1Id != Way->Place2Id &&
@@ -443,16 +440,8 @@ void TFCesta::BOKClick() {
   Validate();
 }
 
-void TFCesta::BStornoClick() { reject(); }
-
 void TFCesta::Validate() {
-  if (Mode != 2) {
-    const std::string_view failed = FirstFailedWayCheck(FromQString(EID->text()), *Way, *Region->Ways);
-    if (!failed.empty()) {
-      if (FZprava != nullptr) FZprava->Execute(Messages->Text(failed), 2, 0);
-      return;
-    }
-  }
+  if (Mode != 2 && !NoCheckFailed(FirstFailedWayCheck(FromQString(EID->text()), *Way, *Region->Ways))) return;
   if (Mode == 1 && (Way->Place1 != Backup->Place1 || Way->Place2 != Backup->Place2)) {
     if (Region->SavedRoutes == nullptr) {
       Region->LoadRoutes("", MapsFolder, &Progress, 100);
@@ -471,23 +460,4 @@ void TFCesta::Validate() {
   }
   Confirmed = true;
   accept();
-}
-
-void TFCesta::closeEvent(QCloseEvent* event) {
-  FormClose();
-  QDialog::closeEvent(event);
-}
-
-void TFCesta::FormClose() {
-  THledani->stop();
-  TPreview->stop();
-}
-
-void TFCesta::keyPressEvent(QKeyEvent* event) {
-  // In view mode OK is the cancel button: Esc closes the view through it.
-  if (event->key() == Qt::Key_Escape && Mode == 2) {
-    BOKClick();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

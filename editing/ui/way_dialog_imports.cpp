@@ -15,6 +15,7 @@
 #include "editing/way_heights.h"
 #include "gps/elevation_lookup.h"
 #include "gps/import_error.h"
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "model/way.h"
 #include "model/way_list.h"
@@ -23,7 +24,6 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "editing/point_rows.h"
 #include "editing/point_values.h"
+#include "editing/ui/point_list_editing.h"
 #include "editing/ui/preview_map_view.h"
 #include "editing/ui/way_dialog.h"
 #include "mapview/map_view.h"
@@ -51,12 +52,7 @@ void TFCesta::PBMapaMouseDown(Qt::MouseButton button, int x, int y) {
   Panning = Preview.BeginPan(x, y);
 }
 
-void TFCesta::PBMapaMouseMove(int x, int y) {
-  MouseOverMap = true;
-  IMapa->FollowMouse(Panning, DraggingMarker, x, y, LastX, LastY);
-  LastX = x;
-  LastY = y;
-}
+void TFCesta::PBMapaMouseMove(int x, int y) { FollowPreviewMouse(x, y); }
 
 void TFCesta::PBMapaDblClick() { InsertArmed = true; }
 
@@ -66,20 +62,10 @@ void TFCesta::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
   TListView& rows = LVTvar->List();
   if (DraggingMarker) {
     Preview.HideDragRect();
-    const TBod point = map->SetMarkerFromPixel(x, y);
-    if (TListItem* row = rows.Selected()) {
-      row->SubItems[0] = RoundedValueText(point.y, CoordinateDecimals);
-      row->SubItems[1] = RoundedValueText(point.x, CoordinateDecimals);
-      row->Update();
-    }
+    DropMarkerOnVertexRow(*map, rows, x, y);
     ShapeFromList(false, true);
   } else if (InsertArmed && Mode != 2) {
-    double lon = 0;
-    double lat = 0;
-    map->PixelToGeo(x, y, lon, lat);
-    const int segment = map->NearestWaySegment(x, y, Way);
-    TListItem* row = InsertPointRow(rows, segment, RoundedValueText(lat, CoordinateDecimals),
-                                    RoundedValueText(lon, CoordinateDecimals));
+    TListItem* row = InsertVertexRowAtPixel(*map, rows, map->NearestWaySegment(x, y, Way), x, y);
     ShapeFromList(false, false);
     SelectOnly(*LVTvar, row);
   } else if (Panning) {
@@ -90,20 +76,6 @@ void TFCesta::PBMapaMouseUp(Qt::MouseButton button, int x, int y) {
 }
 
 void TFCesta::LVZnaceniPesiMouseMove() { MouseOverMap = false; }
-
-bool TFCesta::FormMouseWheel(int delta, int x, int y) {
-  if (delta == 0 || !MouseOverMap || PreviewMap() == nullptr) return false;
-  Preview.Wheel(delta, x, y);
-  return true;
-}
-
-void TFCesta::wheelEvent(QWheelEvent* event) {
-  const QPoint pixel = IMapa->WheelPixel(*event);
-  if (FormMouseWheel(event->angleDelta().y(), pixel.x(), pixel.y()))
-    event->accept();
-  else
-    QDialog::wheelEvent(event);
-}
 
 void TFCesta::IProfilMouseDown(Qt::MouseButton button, int x, int y) {
   TProfil* profile = PreviewProfile.get();
@@ -172,11 +144,6 @@ void TFCesta::IProfilMouseUp(Qt::MouseButton button, int x, int y) {
     }
   }
   DraggingMarker = InsertArmed = false;
-}
-
-void TFCesta::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  FormResize();
 }
 
 void TFCesta::FormResize() {

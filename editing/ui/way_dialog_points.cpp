@@ -12,6 +12,7 @@
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/point_list_editing.h"
 #include "editing/ui/way_dialog.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/time_text.h"
 #include "model/ui/message_box.h"
@@ -19,7 +20,6 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/profile.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "editing/number_keys.h"
 #include "editing/ui/named_control.h"
 #include "editing/way_split_values.h"
+#include "language/message_texts.h"
 #include "model/place.h"
 #include "model/time_text.h"
 #include "model/ui/message_box.h"
@@ -19,7 +20,6 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
-#include "shell/language/message_texts.h"
 
 TFRozdeleni* FRozdeleni = nullptr;
 

@@ -12,6 +12,7 @@
 
 #include "editing/ui/clipboard_edit.h"
 #include "editing/ui/named_control.h"
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
@@ -23,7 +24,6 @@
 #include "preferences/ui/settings_dialog.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
 
 TFAdmin* FAdmin = nullptr;
 

@@ -13,6 +13,7 @@
 #include "editing/ui/workbench_window.h"
 #include "editing/way_split_action.h"
 #include "editing/workbench_edits.h"
+#include "language/message_texts.h"
 #include "model/map_object.h"
 #include "model/place.h"
 #include "model/way.h"
@@ -23,7 +24,6 @@
 #include "regions/region.h"
 #include "regions/region_joins.h"
 #include "regions/ui/join_dialog.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

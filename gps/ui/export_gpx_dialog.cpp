@@ -15,13 +15,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
 
 TFExportGPX* FExportGPX = nullptr;
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "gps/geocache_list.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
@@ -28,7 +29,6 @@
 #include "preferences/ui/dialog_components.h"
 #include "preferences/ui/dialog_start_folder.h"
 #include "regions/catalogue.h"
-#include "shell/language/message_texts.h"
 
 TFGeocaching* FGeocaching = nullptr;
 

@@ -16,6 +16,7 @@
 #include "gps/gps_loading_thread.h"
 #include "gps/ui/import_dialog_support.h"
 #include "gps/ui/import_file_list.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
@@ -24,6 +25,7 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/encoding.h"
+#include "platform/thread/worker_threads.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/qt_list_view.h"
@@ -34,8 +36,6 @@
 #include "preferences/ui/dialog_start_folder.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
-#include "shell/worker_threads.h"
 
 TFGps* FGps = nullptr;
 

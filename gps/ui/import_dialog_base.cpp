@@ -4,11 +4,11 @@
 
 #include "gps/ui/import_dialog_support.h"
 #include "gps/ui/import_file_list.h"
+#include "language/message_texts.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
 
 TImportDialog::TImportDialog(QWidget* parent, const char* section, const char* caption, const char* column,
                              const AnsiString& filter)

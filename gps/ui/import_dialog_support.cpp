@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QIcon>
 
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_image_list.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/text/numbers.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

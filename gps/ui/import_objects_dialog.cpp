@@ -12,6 +12,7 @@
 #include "gps/batch_import.h"
 #include "gps/ui/import_dialog_support.h"
 #include "gps/ui/import_file_list.h"
+#include "language/message_texts.h"
 #include "model/map_object.h"
 #include "model/name_tables.h"
 #include "platform/graphics/qt_string.h"
@@ -21,7 +22,6 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
 
 TFImportObj* FImportObj = nullptr;
 

@@ -13,6 +13,7 @@
 #include "gps/batch_import.h"
 #include "gps/ui/import_dialog_support.h"
 #include "gps/ui/import_file_list.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
 
 TFImportMist* FImportMist = nullptr;
 

@@ -16,6 +16,7 @@
 #include "gps/batch_import.h"
 #include "gps/ui/import_dialog_support.h"
 #include "gps/ui/import_file_list.h"
+#include "language/message_texts.h"
 #include "mapview/pictograms.h"
 #include "model/name_tables.h"
 #include "platform/graphics/qt_string.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_components.h"
-#include "shell/language/message_texts.h"
 
 TFImportCest* FImportCest = nullptr;
 

@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
+#include "language/message_texts.h"
 #include "model/media_item.h"
 #include "model/media_list.h"
 #include "model/place.h"
 #include "platform/graphics/bitmap.h"
 #include "regions/region.h"
-#include "shell/language/message_texts.h"
 
 TFBublinaUzlu* FBublinaUzlu = nullptr;
 

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
+#include "language/message_texts.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/qt_string.h"
-#include "shell/language/message_texts.h"
 
 TFBublinaOblasti* FBublinaOblasti = nullptr;
 

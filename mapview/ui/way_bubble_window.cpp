@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
+#include "language/message_texts.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
-#include "shell/language/message_texts.h"
 
 TFBublinaHrany* FBublinaHrany = nullptr;
 

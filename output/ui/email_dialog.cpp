@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "language/message_texts.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/form_parts.h"
 #include "platform/graphics/qt_string.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
 
 TFEmail* FEmail = nullptr;
 

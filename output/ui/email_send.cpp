@@ -9,11 +9,12 @@
 #include <QTabWidget>
 #include <atomic>
 
+#include "gps/ui/export_gpx_dialog.h"
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "output/email_message.h"
-#include "gps/ui/export_gpx_dialog.h"
 #include "output/ui/email_dialog.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
@@ -25,7 +26,6 @@
 #include "platform/text/encoding.h"
 #include "preferences/service_addresses.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

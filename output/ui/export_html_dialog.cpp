@@ -21,10 +21,12 @@
 #include "diary/trip.h"
 #include "gps/elevation_lookup.h"
 #include "gps/ui/export_gpx_dialog.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "model/text_functions.h"
 #include "model/ui/message_box.h"
 #include "output/diary_pages.h"
+#include "output/route_page.h"
 #include "output/ui/form_parts.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "platform/files/file_system.h"
@@ -44,7 +46,6 @@
 #include "preferences/ui/settings_dialog.h"
 #include "routing/itinerary_columns.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
 
 TFExportHtml* FExportHtml = nullptr;
 
@@ -486,9 +487,12 @@ void TFExportHtml::ReportFailures() {
 
 void TFExportHtml::BExportClick() {
   if (FHtml != nullptr) {
-    const int area = FHtml->SESirkaPlochy->value();
-    if (area < SESirkaMapy->value() + 20) SESirkaMapy->setValue(area - 20);
-    if (area < SESirkaProfilu->value() + 20) SESirkaProfilu->setValue(area - 20);
+    TRoutePageOptions widths;
+    widths.MapWidth = SESirkaMapy->value();
+    widths.ProfileWidth = SESirkaProfilu->value();
+    FitPicturesToArea(widths, FHtml->SESirkaPlochy->value());
+    SESirkaMapy->setValue(widths.MapWidth);
+    SESirkaProfilu->setValue(widths.ProfileWidth);
     if (FHtml->EAdresar->text().isEmpty()) FHtml->EAdresar->setText("Obrazky");
   }
   SDHtml->setDirectory(StartFolder(SaveFolder));

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "gps/gps_data.h"
+#include "language/message_texts.h"
 #include "model/colour_functions.h"
 #include "model/text_functions.h"
 #include "model/ui/message_box.h"
@@ -37,7 +38,6 @@
 #include "preferences/form_state_steps.h"
 #include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
 
 TFExportObr* FExportObr = nullptr;
 

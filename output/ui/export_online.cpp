@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include "language/message_texts.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "output/image_export.h"
@@ -27,7 +28,6 @@
 #include "preferences/ui/settings_dialog.h"
 #include "regions/region.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

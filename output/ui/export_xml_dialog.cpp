@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "output/route_xml_export.h"
 #include "output/ui/form_parts.h"
@@ -29,7 +30,6 @@
 #include "preferences/ui/dialog_start_folder.h"
 #include "preferences/ui/settings_dialog.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
 
 TFExport* FExport = nullptr;
 

@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "language/language_lists.h"
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "model/name_tables.h"
 #include "model/program_folders.h"
@@ -37,8 +39,6 @@
 #include "preferences/ui/colour_panel.h"
 #include "preferences/ui/dialog_components.h"
 #include "routing/itinerary_columns.h"
-#include "shell/language/language_lists.h"
-#include "shell/language/message_texts.h"
 
 TFNast* FNast = nullptr;
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "language/message_texts.h"
 #include "model/program_folders.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
@@ -16,7 +17,6 @@
 #include "preferences/sample_font_size.h"
 #include "preferences/ui/colour_panel.h"
 #include "preferences/ui/settings_dialog.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

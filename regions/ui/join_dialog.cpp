@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <optional>
 
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/modal.h"
 #include "regions/region_joins.h"
 #include "regions/ui/id_field.h"
 #include "regions/ui/map_chooser.h"
-#include "shell/language/message_texts.h"
 
 TFSpojenaOblast* FSpojenaOblast = nullptr;
 

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "regions/region_header.h"
@@ -22,7 +23,6 @@
 #include "regions/ui/map_search.h"
 #include "regions/ui/overview_picture.h"
 #include "regions/ui/region_box_shape.h"
-#include "shell/language/message_texts.h"
 
 TFOblast* FOblast = nullptr;
 

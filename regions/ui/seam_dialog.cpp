@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <optional>
 
+#include "language/message_texts.h"
 #include "model/seams.h"
 #include "platform/ui/modal.h"
 #include "regions/ui/id_field.h"
 #include "regions/ui/map_chooser.h"
-#include "shell/language/message_texts.h"
 
 TFSev* FSev = nullptr;
 

@@ -13,16 +13,16 @@
 #include <algorithm>
 #include <numeric>
 
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/net/waiting_get.h"
-#include "platform/text/numbers.h"
 #include "platform/settings/reg_ini_file.h"
+#include "platform/text/numbers.h"
+#include "platform/thread/worker_threads.h"
 #include "platform/ui/modal.h"
 #include "preferences/form_state_steps.h"
 #include "regions/catalogue.h"
-#include "shell/language/message_texts.h"
-#include "shell/worker_threads.h"
 
 TFAktualizace* FAktualizace = nullptr;
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "model/place.h"
 #include "model/place_list.h"
@@ -23,11 +24,11 @@
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/qt_image_list.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/settings/reg_ini_file.h"
 #include "platform/ui/digits_only_filter.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/qt_progress_bar.h"
-#include "platform/settings/reg_ini_file.h"
 #include "platform/ui/screen_dpi.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/preference_values.h"
@@ -42,7 +43,6 @@
 #include "routing/ui/route_detail_dialog.h"
 #include "routing/ui/route_icons.h"
 #include "routing/ui/route_list_settings_dialog.h"
-#include "shell/language/message_texts.h"
 
 TFTrasa* FTrasa = nullptr;
 

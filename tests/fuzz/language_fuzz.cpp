@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "language/language_file.h"
+#include "language/language_value.h"
+#include "language/message_tables.h"
 #include "model/name_tables.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_value.h"
-#include "shell/language/message_tables.h"
 #include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

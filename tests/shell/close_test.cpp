@@ -16,7 +16,7 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "platform/ui/screen_dpi.h"
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 #include "tests/platform/files/scratch_folder.h"
 #include "tests/shell/shell_fixture.h"
 

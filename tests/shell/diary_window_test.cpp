@@ -36,6 +36,7 @@
 #include "diary/ui/trip_import_dialog.h"
 #include "gps/ui/export_gpx_dialog.h"
 #include "gps/ui/gps_window.h"
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "model/program_folders.h"
 #include "output/ui/export_html_dialog.h"
@@ -55,7 +56,6 @@
 #include "preferences/ui/form_geometry.h"
 #include "routing/route.h"
 #include "shell/command_line.h"
-#include "shell/language/message_texts.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/list_columns.h"
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "language/message_texts.h"
 #include "output/ui/batch_export_dialog.h"
 #include "output/ui/email_dialog.h"
 #include "output/ui/export_html_dialog.h"
@@ -20,7 +21,6 @@
 #include "regions/region.h"
 #include "regions/region_header_list.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
 #include "tests/diary/installed_test_map.h"
 #include "tests/shell/planning_fixture.h"
 

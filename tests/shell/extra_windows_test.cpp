@@ -17,14 +17,14 @@
 #include <memory>
 #include <set>
 
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
 #include "model/name_tables.h"
 #include "platform/settings/ini_file.h"
 #include "platform/ui/modal.h"
 #include "preferences/preference_values.h"
 #include "shell/gallery_window.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
 #include "shell/launcher_window.h"
 #include "shell/presentation_window.h"
 #include "tests/platform/files/scratch_folder.h"

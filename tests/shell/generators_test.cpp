@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "editing/stamp_import.h"
+#include "language/message_texts.h"
 #include "model/media_item.h"
 #include "model/place.h"
 #include "output/generators/generator_settings.h"
@@ -25,7 +26,6 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/route_list.h"
-#include "shell/language/message_texts.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/region_builder.h"
 #include "tools/region_generator.h"

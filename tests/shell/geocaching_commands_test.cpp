@@ -16,17 +16,17 @@
 #include <string>
 
 #include "gps/ui/geocaching_window.h"
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
-#include "platform/files/file_system.h"
-#include "platform/files/folders.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_system.h"
+#include "platform/files/folders.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/qt_list_view.h"
 #include "regions/catalogue.h"
 #include "shell/command_line.h"
-#include "shell/language/message_texts.h"
 #include "tests/shell/planning_fixture.h"
 #include "tools/region_generator.h"
 

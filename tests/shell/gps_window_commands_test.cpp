@@ -25,7 +25,7 @@
 #include "model/constants.h"
 #include "regions/catalogue.h"
 #include "shell/command_line.h"
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 #include "tests/gps/gps_test_files.h"
 #include "tests/gps/held_elevation_lookup.h"
 #include "tests/shell/planning_fixture.h"

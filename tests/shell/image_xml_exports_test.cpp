@@ -11,11 +11,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "language/message_texts.h"
 #include "output/ui/export_image_dialog.h"
 #include "output/ui/export_xml_dialog.h"
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
-#include "shell/language/message_texts.h"
 #include "tests/shell/planning_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "regions/ui/update_dialog.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 #include "tests/regions/map_service_fixture.h"
 #include "tests/regions/region_test_files.h"
 #include "tests/shell/shell_fixture.h"

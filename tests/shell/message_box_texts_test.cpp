@@ -6,11 +6,11 @@
 #include <fstream>
 #include <vector>
 
+#include "language/language_file.h"
+#include "language/language_loader.h"
 #include "model/name_tables.h"
 #include "model/ui/message_box.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
 #include "tests/platform/files/scratch_folder.h"
 
 namespace {

@@ -17,14 +17,14 @@
 #include <iostream>
 
 #include "editing/ui/place_dialog.h"
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
 #include "platform/files/atomic_file.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/ini_file.h"
 #include "platform/ui/qt_list_view.h"
 #include "routing/place_rows.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
 #include "tests/shell/editing_fixture.h"
 
 namespace {

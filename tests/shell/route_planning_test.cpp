@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "language/message_texts.h"
 #include "platform/graphics/qt_bitmap.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
@@ -20,7 +21,6 @@
 #include "routing/place_rows.h"
 #include "routing/ui/direct_way_dialog.h"
 #include "shell/bitmap_view.h"
-#include "shell/language/message_texts.h"
 #include "tests/shell/planning_fixture.h"
 
 namespace {

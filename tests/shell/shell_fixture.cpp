@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "language/message_texts.h"
 #include "model/constants.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
+#include "preferences/ui/settings_dialog.h"
 #include "shell/command_line.h"
 #include "shell/component_state.h"
-#include "shell/language/message_texts.h"
-#include "preferences/ui/settings_dialog.h"
 #include "tools/region_generator.h"
 
 void ShellTest::SetUp() {

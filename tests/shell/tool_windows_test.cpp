@@ -22,7 +22,7 @@
 #include "platform/ui/qt_list_view.h"
 #include "regions/catalogue.h"
 #include "routing/route.h"
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 #include "tests/shell/editing_fixture.h"
 #include "tests/support/region_builder.h"
 #include "tools/region_generator.h"

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "gps/ui/export_gpx_dialog.h"
+#include "language/message_texts.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
 #include "platform/text/encoding.h"
 #include "routing/route.h"
-#include "shell/language/message_texts.h"
 #include "tests/gps/peer_tools.h"
 #include "tests/shell/planning_fixture.h"
 

@@ -9,14 +9,14 @@
 
 #include "editing/ui/point_entry_dialog.h"
 #include "editing/ui/way_dialog.h"
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "platform/settings/ini_file.h"
 #include "platform/text/string_list.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/message_texts.h"
 #include "tests/platform/files/scratch_folder.h"
 
 namespace {

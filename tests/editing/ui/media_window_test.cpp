@@ -24,22 +24,22 @@
 #include <iostream>
 
 #include "editing/ui/media_detail_dialog.h"
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/message_tables.h"
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
+#include "platform/settings/ini_file.h"
 #include "platform/settings/reg_ini_file.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_list_view.h"
-#include "platform/settings/ini_file.h"
 #include "preferences/form_state_steps.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/message_texts.h"
-#include "shell/language/message_tables.h"
 #include "tests/editing/media_test_map.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "editing/way_ends.h"
+#include "language/message_texts.h"
 #include "model/place.h"
 #include "model/way.h"
 #include "model/way_list.h"
 #include "platform/ui/qt_list_view.h"
-#include "shell/language/message_texts.h"
 #include "tests/editing/ui/way_dialog_fixture.h"
 #include "tests/support/region_builder.h"
 

@@ -18,6 +18,10 @@
 #include <vector>
 
 #include "editing/way_split_action.h"
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "model/place.h"
 #include "model/ui/message_box.h"
@@ -26,10 +30,6 @@
 #include "platform/settings/ini_file.h"
 #include "platform/ui/modal.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/message_texts.h"
 #include "tests/editing/new_element_editor.h"
 #include "tests/editing/ui/typing.h"
 #include "tests/regions/journal_test_support.h"

@@ -18,6 +18,7 @@
 #include "gps/geocache_files.h"
 #include "gps/geocache_list.h"
 #include "gps/ui/geocaching_window.h"
+#include "language/message_texts.h"
 #include "model/ui/message_box.h"
 #include "platform/files/file_system.h"
 #include "platform/files/folders.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
-#include "shell/language/message_texts.h"
 #include "tests/gps/gps_test_files.h"
 #include "tests/mapview/layer_fixture.h"
 

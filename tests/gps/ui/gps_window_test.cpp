@@ -19,19 +19,19 @@
 #include <string>
 #include <vector>
 
+#include "language/message_texts.h"
 #include "mapview/map_view.h"
 #include "model/ui/message_box.h"
 #include "platform/files/path_names.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/graphics/recording_canvas.h"
 #include "platform/settings/reg_ini_file.h"
+#include "platform/thread/worker_threads.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/qt_list_view.h"
 #include "preferences/form_state_steps.h"
 #include "regions/catalogue.h"
-#include "shell/language/message_texts.h"
-#include "shell/worker_threads.h"
 #include "tests/gps/gps_list_rows.h"
 #include "tests/gps/gps_test_files.h"
 #include "tests/gps/held_elevation_lookup.h"

@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "gps/ui/export_gpx_dialog.h"
+#include "language/message_texts.h"
 #include "model/program_folders.h"
 #include "output/ui/export_html_dialog.h"
 #include "output/ui/html_appearance_dialog.h"
@@ -28,7 +29,6 @@
 #include "platform/graphics/qt_string.h"
 #include "platform/secrets/secret_store.h"
 #include "platform/settings/reg_ini_file.h"
-#include "shell/language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
 #include "tests/support/smtp_test_server.h"

@@ -22,12 +22,12 @@
 #include <iostream>
 
 #include "gps/gps_data.h"
+#include "language/message_texts.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
 #include "preferences/ui/form_geometry.h"
-#include "shell/language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
 

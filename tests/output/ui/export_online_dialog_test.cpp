@@ -18,6 +18,7 @@
 #include <iostream>
 
 #include "diary/trip.h"
+#include "language/message_texts.h"
 #include "model/program_folders.h"
 #include "output/online_package.h"
 #include "output/online_upload.h"
@@ -28,7 +29,6 @@
 #include "platform/settings/reg_ini_file.h"
 #include "platform/text/encoding.h"
 #include "platform/zip/zip_archive.h"
-#include "shell/language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
 #include "tests/support/https_test_server.h"

@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "language/message_texts.h"
 #include "platform/files/native_path.h"
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/reg_ini_file.h"
-#include "shell/language/message_texts.h"
 #include "tests/output/route_page_fixture.h"
 #include "tests/output/ui/dialog_answers.h"
 

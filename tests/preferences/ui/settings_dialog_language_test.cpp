@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/language_writer.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/ini_file.h"
 #include "platform/ui/qt_list_view.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/language_writer.h"
 #include "tests/preferences/ui/settings_dialog_fixture.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "platform/ui/modal.h"
 #include "regions/catalogue.h"
 #include "regions/region.h"
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 #include "tests/regions/map_service_fixture.h"
 
 namespace {

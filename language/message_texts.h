@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/message_tables.h"
 #include "platform/text/ansi_string.h"
-#include "shell/language/message_tables.h"
 
 class TMessageTexts : public QObject {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "shell/language/form_components.h"
+#include "language/form_components.h"
 
 #include <gtest/gtest.h>
 

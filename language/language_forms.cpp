@@ -1,4 +1,4 @@
-#include "shell/language/language_forms.h"
+#include "language/language_forms.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <string>
 
+#include "language/message_texts.h"
 #include "platform/graphics/qt_string.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

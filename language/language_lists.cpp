@@ -1,4 +1,4 @@
-#include "shell/language/language_lists.h"
+#include "language/language_lists.h"
 
 #include <QListWidget>
 #include <QListWidgetItem>

@@ -1,6 +1,6 @@
-#include "shell/language/language_file.h"
+#include "language/language_file.h"
 
-#include "shell/language/language_value.h"
+#include "language/language_value.h"
 
 bool TLanguageFile::HasKey(std::string_view section, std::string_view key) const {
   return ini_.ValueExists(AnsiString(section), AnsiString(key));

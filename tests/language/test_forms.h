@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "language/language_forms.h"
 #include "model/name_tables.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_forms.h"
 
 class QAction;
 class QCheckBox;

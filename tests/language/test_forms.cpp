@@ -1,4 +1,4 @@
-#include "tests/shell/language/test_forms.h"
+#include "tests/language/test_forms.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,10 +19,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "language/form_components.h"
+#include "language/message_texts.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/ui/qt_list_view.h"
-#include "shell/language/form_components.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

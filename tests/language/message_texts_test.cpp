@@ -1,4 +1,4 @@
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "language/message_tables.h"
 #include "platform/text/encoding.h"
-#include "shell/language/message_tables.h"
 
 namespace {
 

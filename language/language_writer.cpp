@@ -1,13 +1,13 @@
-#include "shell/language/language_writer.h"
+#include "language/language_writer.h"
 
 #include <QTabBar>
 #include <QWidget>
 
+#include "language/form_components.h"
+#include "language/language_file.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "platform/graphics/qt_string.h"
-#include "shell/language/form_components.h"
-#include "shell/language/language_file.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Applying a language file to the program's forms, over their built-in Czech texts.
 
-#include "shell/language/language_forms.h"
+#include "language/language_forms.h"
 
 class TLanguageFile;
 class TNastaveni;

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "shell/language/qt_translations.h"
+#include "language/qt_translations.h"
 
 namespace {
 

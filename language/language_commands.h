@@ -5,8 +5,8 @@
 //                            NewLanguageFileName(), filter LanguageFileFilter()); on OK
 //                            WriteLanguageFile(chosen, forms, Names), and report a false result.
 
+#include "language/language_forms.h"
 #include "platform/text/ansi_string.h"
-#include "shell/language/language_forms.h"
 
 class TNastaveni;
 struct TNazvyKonstant;

@@ -1,10 +1,10 @@
-#include "shell/language/language_commands.h"
+#include "language/language_commands.h"
 
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/language_writer.h"
 #include "model/program_folders.h"
 #include "preferences/preference_values.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/language_writer.h"
 
 namespace {
 

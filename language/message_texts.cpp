@@ -1,4 +1,4 @@
-#include "shell/language/message_texts.h"
+#include "language/message_texts.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "shell/worker_threads.h"
+#include "platform/thread/worker_threads.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "shell/language/message_tables.h"
+#include "language/message_tables.h"
 
 #include <algorithm>
 #include <span>

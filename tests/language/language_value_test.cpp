@@ -1,10 +1,10 @@
-#include "shell/language/language_value.h"
+#include "language/language_value.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "shell/language/language_file.h"
+#include "language/language_file.h"
 #include "tests/platform/files/scratch_folder.h"
 
 namespace {

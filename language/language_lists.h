@@ -3,7 +3,7 @@
 // again after each language load; the settings dialog sets their check marks from the
 // preferences whenever it is shown.
 
-#include "shell/language/language_forms.h"
+#include "language/language_forms.h"
 
 class TNastaveni;
 struct TNazvyKonstant;

@@ -15,15 +15,15 @@
 #include <set>
 #include <string>
 
+#include "language/language_commands.h"
+#include "language/language_file.h"
+#include "language/language_loader.h"
+#include "language/message_texts.h"
 #include "platform/graphics/qt_string.h"
 #include "platform/settings/ini_file.h"
 #include "platform/ui/qt_list_view.h"
-#include "shell/language/language_commands.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/message_texts.h"
+#include "tests/language/test_forms.h"
 #include "tests/platform/files/scratch_folder.h"
-#include "tests/shell/language/test_forms.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/language/language_value.h"
+#include "language/language_value.h"
 
 namespace {
 

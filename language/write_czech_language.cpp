@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "language/language_commands.h"
 #include "model/name_tables.h"
 #include "platform/files/native_path.h"
 #include "platform/settings/ini_file.h"
-#include "shell/language/language_commands.h"
 
 int main(int argc, char* argv[]) {
   AnsiString path;

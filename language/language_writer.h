@@ -2,7 +2,7 @@
 // Writing the texts that the forms show now into a language file, so that a translator can
 // start from a complete file. Run while another language is loaded, it writes that language.
 
-#include "shell/language/language_forms.h"
+#include "language/language_forms.h"
 
 class TLanguageFile;
 struct TNazvyKonstant;

@@ -1,15 +1,15 @@
-#include "shell/language/language_loader.h"
+#include "language/language_loader.h"
 
 #include <QTabBar>
 #include <QWidget>
 
+#include "language/form_components.h"
+#include "language/language_file.h"
+#include "language/language_lists.h"
+#include "language/message_texts.h"
 #include "model/name_tables.h"
 #include "platform/graphics/qt_string.h"
 #include "preferences/preference_values.h"
-#include "shell/language/form_components.h"
-#include "shell/language/language_file.h"
-#include "shell/language/language_lists.h"
-#include "shell/language/message_texts.h"
 
 namespace {
 
