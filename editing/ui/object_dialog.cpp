@@ -113,18 +113,9 @@ void TFObjekt::LayOut() {
   fields->addWidget(GBTvar, row++, 0, 1, 2);
   fields->setRowStretch(row - 1, 1);
 
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(ProgressWidget, 1);
-  bottom->addWidget(BOK);
-  bottom->addWidget(BStorno);
-  auto* top = new QHBoxLayout;
-  top->addLayout(fields);
-  top->addWidget(IMapa, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(bottom);
-  const int ppi = ScreenPixelsPerInch(this);
-  setMinimumSize(ScaleFrom96(kMinWidth, ppi), ScaleFrom96(kMinHeight, ppi));
+  auto* right = new QVBoxLayout;
+  right->addWidget(IMapa);
+  LayOutBesideAndBelow(fields, right, ProgressWidget, kMinWidth, kMinHeight);
 }
 
 void TFObjekt::Connect() {

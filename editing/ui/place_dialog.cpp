@@ -281,18 +281,9 @@ void TFMisto::LayOut() {
   PCData->addTab(TSText, Text("Texty"));
   PCData->addTab(TSMapa, Text("Mapa"));
 
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(ProgressWidget, 1);
-  bottom->addWidget(BOK);
-  bottom->addWidget(BStorno);
-  auto* top = new QHBoxLayout;
-  top->addLayout(fields);
-  top->addWidget(PCData, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(bottom);
-  const int ppi = ScreenPixelsPerInch(this);
-  setMinimumSize(ScaleFrom96(kMinWidth, ppi), ScaleFrom96(kMinHeight, ppi));
+  auto* right = new QVBoxLayout;
+  right->addWidget(PCData);
+  LayOutBesideAndBelow(fields, right, ProgressWidget, kMinWidth, kMinHeight);
 }
 
 void TFMisto::Connect() {

@@ -1,6 +1,9 @@
 #include "editing/ui/preview_editor_dialog.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -15,6 +18,22 @@ TPreviewEditorDialog::TPreviewEditorDialog(QWidget* parent, const char* formName
 TPreviewEditorDialog::~TPreviewEditorDialog() { delete IMapa; }
 
 void TPreviewEditorDialog::BStornoClick() { reject(); }
+
+void TPreviewEditorDialog::LayOutBesideAndBelow(QLayout* fields, QLayout* right, QProgressBar* progress,
+                                                int minWidth, int minHeight) {
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(progress, 1);
+  bottom->addWidget(BOK);
+  bottom->addWidget(BStorno);
+  auto* top = new QHBoxLayout;
+  top->addLayout(fields);
+  top->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addLayout(bottom);
+  const int ppi = ScreenPixelsPerInch(this);
+  setMinimumSize(ScaleFrom96(minWidth, ppi), ScaleFrom96(minHeight, ppi));
+}
 
 void TPreviewEditorDialog::FormClose() {
   THledani->stop();

@@ -8,6 +8,8 @@
 
 #include "editing/preview_map.h"
 
+class QLayout;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 class TMapa;
@@ -54,6 +56,9 @@ class TPreviewEditorDialog : public QDialog {
   // The mouse moved over the preview: the pan or the marker's rectangle follows it.
   void FollowPreviewMouse(int x, int y);
   double ImageDpiFactor() const;
+  // The fields beside what the editor shows at their right (stretching), the progress bar, OK
+  // and cancel below, and the least size at 96 dpi scaled to the screen.
+  void LayOutBesideAndBelow(QLayout* fields, QLayout* right, QProgressBar* progress, int minWidth, int minHeight);
 
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

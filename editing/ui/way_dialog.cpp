@@ -209,21 +209,10 @@ void TFCesta::LayOut() {
   import->addWidget(SEKoeficientDelky);
   import->addWidget(Named(new QLabel(Text("%")), "LKoeficient4"));
 
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(ProgressWidget, 1);
-  bottom->addWidget(BOK);
-  bottom->addWidget(BStorno);
   auto* right = new QVBoxLayout;
   right->addWidget(PCData, 1);
   right->addWidget(PImport);
-  auto* top = new QHBoxLayout;
-  top->addLayout(fields);
-  top->addLayout(right, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(bottom);
-  const int ppi = ScreenPixelsPerInch(this);
-  setMinimumSize(ScaleFrom96(kMinWidth, ppi), ScaleFrom96(kMinHeight, ppi));
+  LayOutBesideAndBelow(fields, right, ProgressWidget, kMinWidth, kMinHeight);
 }
 
 void TFCesta::Connect() {
