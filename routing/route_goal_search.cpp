@@ -31,11 +31,11 @@ constexpr double kNoCost = FLT_MAX;
 class TGoalPass {
  public:
   TGoalPass(TRouteSearchGraph& graph, const TRouteSearchLandmarks& landmarks, const TRouteSearchBox* box,
-            int32_t start)
+            int32_t start, int32_t target)
       : graph_(graph),
         box_(box),
         pass_(graph.BeginGoalPass()),
-        bounds_(landmarks, start),
+        bounds_(landmarks, start, target),
         boundSlack_(landmarks.Slack()),
         start_(start) {}
 
@@ -51,7 +51,8 @@ class TGoalPass {
     return mark;
   }
   void Exclude(int32_t i) { MarkOf(i).Stamp |= kExcluded; }
-  bool CannotReach(int32_t i) const { return bounds_.To(i) == INFINITY; }
+  // The start cannot walk to the target, even over the whole map.
+  bool CannotReachTarget() const { return bounds_.CannotReachToward(); }
 
   // Offers each neighbour the cost through current; false when the leg must be left to the
   // pass in cost order.
@@ -59,6 +60,13 @@ class TGoalPass {
     TRouteSearchGraph::TMark& mark = MarkOf(current);
     mark.Stamp |= kExpanded;
     const double cost = mark.Cost;
+    // On a large map each neighbour's state waits on memory: ask for all of it at once.
+    for (int32_t a = graph_.FirstArc(current), end = graph_.FirstArc(current + 1); a < end; ++a) {
+      const int32_t n = arcs[static_cast<size_t>(a)].Neighbour;
+      __builtin_prefetch(&graph_.GoalMark(n));
+      bounds_.Prefetch(n);
+      graph_.PrefetchPlace(n, box_ != nullptr);
+    }
     for (int32_t a = graph_.FirstArc(current), end = graph_.FirstArc(current + 1); a < end; ++a) {
       const TRouteSearchGraph::TPricedArc& arc = arcs[static_cast<size_t>(a)];
       const double offer = cost + arc.Cost;
@@ -156,8 +164,8 @@ std::unique_ptr<TTrasa> SearchPassTowardStart(const TRouteSearchRequest& request
   // landmarks yet, it is the quicker too.
   const TRouteSearchLandmarks* landmarks = graph.Landmarks();
   if (landmarks == nullptr || IsCutOff(graph, start, target)) return SearchPassOnGraph(request, box);
-  TGoalPass pass(graph, *landmarks, box, start);
-  if (pass.CannotReach(target)) return nullptr;  // not even over the whole map
+  TGoalPass pass(graph, *landmarks, box, start, target);
+  if (pass.CannotReachTarget()) return nullptr;
   ExcludeAvoidedPlaces(request, graph, [&pass](int32_t i) { pass.Exclude(i); });
   pass.MarkOf(target).Cost = 0;
   for (int32_t current = target;;) {

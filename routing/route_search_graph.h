@@ -108,6 +108,12 @@ class TRouteSearchGraph {
   // Asks for the priced arcs of place i ahead of their use.
   void PrefetchPricedArcs(int32_t i) const { __builtin_prefetch(priced_.data() + FirstArc(i)); }
 
+  // Asks for place i's arcs' whereabouts, and its position when a box is to be checked.
+  void PrefetchPlace(int32_t i, bool position) const {
+    __builtin_prefetch(&places_[static_cast<size_t>(i)]);
+    if (position) __builtin_prefetch(&positions_[static_cast<size_t>(i)]);
+  }
+
   // A pass number, below 2^31, that no mark carries yet.
   uint32_t BeginPass();
   TMark& Mark(int32_t i) { return places_[static_cast<size_t>(i)].Mark; }

@@ -78,7 +78,7 @@ std::vector<float> CheapestCosts(const TAdjacency& adjacency, int32_t source, co
   return {cost.begin(), cost.end()};
 }
 
-// Places with ways nearest the corners and the middles of the edges of the places' box.
+// Places with ways nearest points spread evenly round the edge of the places' box.
 std::array<int32_t, TRouteSearchLandmarks::kCount> LandmarkPlaces(const TRouteSearchGraph& graph) {
   double west = kNone, east = -kNone, south = kNone, north = -kNone;
   const int32_t count = graph.PlaceCount();
@@ -96,11 +96,23 @@ std::array<int32_t, TRouteSearchLandmarks::kCount> LandmarkPlaces(const TRouteSe
   std::array<int32_t, TRouteSearchLandmarks::kCount> places{};
   if (west > east) return places;  // no place has a way: nothing to bound
   const double scale = std::cos((south + north) / 2 * 3.14159265358979 / 180);
-  const double xs[] = {0, 0.5, 1, 1, 1, 0.5, 0, 0};
-  const double ys[] = {0, 0, 0, 0.5, 1, 1, 1, 0.5};
+  // Round the box's edge, a quarter of a side apart.
+  // Evenly round the box's edge, from its south-west corner eastward.
+  constexpr int kPerSide = TRouteSearchLandmarks::kCount / 4;
+  static_assert(kPerSide * 4 == TRouteSearchLandmarks::kCount);
+  const auto edgePoint = [](int k) -> std::pair<double, double> {
+    const double along = static_cast<double>(k % kPerSide) / kPerSide;
+    switch (k / kPerSide) {
+      case 0: return {along, 0};
+      case 1: return {1, along};
+      case 2: return {1 - along, 1};
+      default: return {0, 1 - along};
+    }
+  };
   for (int k = 0; k < TRouteSearchLandmarks::kCount; ++k) {
-    const double x = west + (east - west) * xs[k];
-    const double y = south + (north - south) * ys[k];
+    const auto [xs, ys] = edgePoint(k);
+    const double x = west + (east - west) * xs;
+    const double y = south + (north - south) * ys;
     double nearest = kNone;
     for (int32_t i = 0; i < count; ++i) {
       if (!usable(i)) continue;
@@ -132,42 +144,87 @@ TRouteSearchLandmarks::TRouteSearchLandmarks(const TRouteSearchGraph& graph,
         for (size_t c = first; c < last; ++c) columns.push_back(CheapestCosts(c % 2 == 0 ? out : in, places_[c / 2], stop));
         return columns;
       });
-  costs_.resize(count * 2 * kCount);
-  size_t column = 0;
   float largest = 0;
   for (const auto& part : parts) {
     for (const std::vector<float>& costs : part) {
+      for (const float cost : costs) {
+        if (std::isfinite(cost)) largest = std::max(largest, cost);
+      }
+    }
+  }
+  step_ = largest > 0 ? static_cast<double>(largest) / (kNoWalk - 1) : 1;
+  placeCount_ = count;
+  steps_.resize(count * 2 * kCount);
+  size_t column = 0;
+  for (const auto& part : parts) {
+    for (const std::vector<float>& costs : part) {
+      TSteps* steps = steps_.data() + (column % 2 == 0 ? column / 2 : kCount + column / 2) * count;
       for (size_t i = 0; i < count; ++i) {
-        costs_[i * 2 * kCount + (column % 2 == 0 ? column / 2 : kCount + column / 2)] = costs[i];
-        if (std::isfinite(costs[i])) largest = std::max(largest, costs[i]);
+        steps[i] = std::isfinite(costs[i])
+                       ? static_cast<TSteps>(std::min<double>(std::floor(costs[i] / step_), kNoWalk - 1))
+                       : kNoWalk;
       }
       ++column;
     }
   }
-  // A bound is a difference of two costs rounded to single precision, taken in single
-  // precision: each of the three roundings errs by at most 2^-24 of the largest cost.
+  // The costs are sums rounded to single precision, each erring by at most 2^-24 of the
+  // largest; the steps only ever lower a bound.
   slack_ = 1e-6 * largest;
 }
 
-TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& landmarks, int32_t from)
-    : landmarks_(landmarks) {
-  const float* row = landmarks.Row(from);
+namespace {
+
+// Far beyond any number of steps, and twice that, so that a difference with it settles a term.
+constexpr int32_t kFar = 1 << 24;
+
+int32_t StepsOrFar(uint16_t steps) { return steps == 65535 ? kFar : steps; }
+
+}  // namespace
+
+TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& landmarks, int32_t from,
+                                                int32_t toward)
+    : step_(landmarks.step_) {
+  const auto f = static_cast<size_t>(from), t = static_cast<size_t>(toward);
+  struct TCandidate {
+    TTerm Term;
+    int32_t AtToward;  // the term's bound on the walk toward the other place
+  };
+  std::vector<TCandidate> candidates;
   for (size_t k = 0; k < kCount; ++k) {
-    fromLandmark_[k] = row[k];
-    toLandmark_[k] = std::isfinite(row[kCount + k]) ? row[kCount + k] : -INFINITY;
+    // A landmark that cannot reach from bounds nothing by its costs from it, and one that from
+    // cannot reach, by its costs to it.
+    const TSteps* fromColumn = landmarks.Column(k);
+    if (fromColumn[f] != kNoWalk) {
+      const TTerm term{fromColumn, fromColumn[f] + 1, true};
+      // One that reaches from but not toward: from cannot reach toward either.
+      if (fromColumn[t] == kNoWalk) cannotReachToward_ = true;
+      candidates.push_back({term, StepsOrFar(fromColumn[t]) - term.Offset});
+    }
+    const TSteps* toColumn = landmarks.Column(kCount + k);
+    // A place that cannot reach L says nothing of the walks from from to it.
+    if (toColumn[f] != kNoWalk && toColumn[t] != kNoWalk) {
+      const TTerm term{toColumn, toColumn[f] - 1, false};
+      candidates.push_back({term, term.Offset - toColumn[t]});
+    }
   }
+  const auto larger = [](const TCandidate& a, const TCandidate& b) { return a.AtToward > b.AtToward; };
+  count_ = static_cast<int>(std::min<size_t>(candidates.size(), kActiveTerms));
+  std::partial_sort(candidates.begin(), candidates.begin() + count_, candidates.end(), larger);
+  for (size_t n = 0; n < static_cast<size_t>(count_); ++n) terms_[n] = candidates[n].Term;
 }
 
 double TRouteSearchLandmarks::TBoundsFrom::To(int32_t i) const {
-  const float* row = landmarks_.Row(i);
-  float bound = 0;
-  for (size_t k = 0; k < kCount; ++k) {
-    // A landmark that cannot reach from bounds nothing by its costs from it (infinity less
-    // infinity is no number, which max passes over), and one that from cannot reach, by its
-    // costs to it; an infinite cost from a landmark that reaches from means from cannot reach
-    // i either.
-    bound = std::max(bound, row[k] - fromLandmark_[k]);
-    bound = std::max(bound, toLandmark_[k] - row[kCount + k]);
+  int32_t bound = 0;
+  for (size_t t = 0; t < static_cast<size_t>(count_); ++t) {
+    const TTerm& term = terms_[t];
+    const TSteps steps = term.Column[i];
+    // A cost from a landmark that reaches from and not i: from cannot reach i either. A place
+    // that cannot reach a landmark says nothing.
+    if (steps == kNoWalk) {
+      if (term.FromLandmark) return INFINITY;
+      continue;
+    }
+    bound = std::max(bound, term.FromLandmark ? steps - term.Offset : term.Offset - steps);
   }
-  return bound;
+  return bound * step_;
 }

@@ -1,10 +1,16 @@
 #pragma once
 // Lower bounds on what walking from one place to another can cost, for a route search that
-// heads for the start of its leg: the cheapest costs from and to a few landmark places at the
-// edges of the map, for one pricing of the search graph's arcs. For every landmark L the
+// heads for the start of its leg: the cheapest costs from and to landmark places round the
+// edge of the map, for one pricing of the search graph's arcs. For every landmark L the
 // triangle inequality gives cost(a to b) >= cost(L to b) - cost(L to a) and
-// cost(a to b) >= cost(a to L) - cost(b to L). The costs are kept, and the bounds worked out,
-// in single precision, so a bound may exceed the true cost by up to Slack().
+// cost(a to b) >= cost(a to L) - cost(b to L): two terms a landmark.
+//
+// A search reads only the few terms that bound its leg best, and each term's costs lie in a
+// column of their own, by place number: places near each other share cache lines, so the
+// search, which on a large map mostly waits for memory, reads a few lines for many places
+// instead of every place's own. The costs are kept in steps of 1/65,534 of the largest,
+// rounded down. A bound takes the costs it subtracts a step higher, so the steps only loosen
+// it; the sums of costs round too, so a bound may exceed the true cost by up to Slack().
 
 #include <array>
 #include <atomic>
@@ -16,7 +22,9 @@
 
 class TRouteSearchLandmarks {
  public:
-  static constexpr int kCount = 8;
+  static constexpr int kCount = 24;
+  // The terms a search reads: those of the largest bounds on its whole leg.
+  static constexpr int kActiveTerms = 10;
 
   // From every arc priced (by arc number, infinite where it may not be walked); no cost may be
   // negative. It reads of the graph only what does not change after its making, so it may be
@@ -25,18 +33,37 @@ class TRouteSearchLandmarks {
   TRouteSearchLandmarks(const TRouteSearchGraph& graph, std::span<const TRouteSearchGraph::TPricedArc> priced,
                         const std::atomic<bool>* stop);
 
-  // The bounds on walking from one place.
+ private:
+  // Steps of cost, and the step that stands for no walk.
+  using TSteps = uint16_t;
+
+ public:
+  // The bounds on walking from one place, for a search of the walk from it toward another.
   class TBoundsFrom {
    public:
-    TBoundsFrom(const TRouteSearchLandmarks& landmarks, int32_t from);
+    TBoundsFrom(const TRouteSearchLandmarks& landmarks, int32_t from, int32_t toward);
     // At most the cost of walking from the place to place i (plus the slack); infinite when no
-    // walk leads there.
+    // walk leads there by the terms read.
     double To(int32_t i) const;
+    // No walk leads from the place toward the other, by every landmark.
+    bool CannotReachToward() const { return cannotReachToward_; }
+    // Asks for what To(i) reads ahead of its use.
+    void Prefetch(int32_t i) const {
+      for (int t = 0; t < count_; ++t) __builtin_prefetch(terms_[static_cast<size_t>(t)].Column + i);
+    }
 
    private:
-    const TRouteSearchLandmarks& landmarks_;
-    std::array<float, kCount> fromLandmark_;  // cost(L to from); infinite: L bounds nothing
-    std::array<float, kCount> toLandmark_;    // cost(from to L); minus infinite: L bounds nothing
+    // A term in steps: Column[i] less Offset for a cost from a landmark, Offset less Column[i]
+    // for a cost to one.
+    struct TTerm {
+      const TSteps* Column;
+      int32_t Offset;
+      bool FromLandmark;
+    };
+    std::array<TTerm, kActiveTerms> terms_{};
+    int count_ = 0;
+    double step_;
+    bool cannotReachToward_ = false;
   };
 
   double Slack() const { return slack_; }
@@ -44,10 +71,13 @@ class TRouteSearchLandmarks {
   const std::array<int32_t, kCount>& Places() const { return places_; }
 
  private:
-  // Per place: cost(L to place) for each landmark L, then cost(place to L) for each.
-  const float* Row(int32_t i) const { return costs_.data() + static_cast<size_t>(i) * 2 * kCount; }
+  static constexpr TSteps kNoWalk = 65535;
+  // Column k: cost(L to each place) for landmark k; column kCount + k: cost(each place to L).
+  const TSteps* Column(size_t c) const { return steps_.data() + c * placeCount_; }
 
   std::array<int32_t, kCount> places_{};
-  std::vector<float> costs_;
+  size_t placeCount_ = 0;
+  std::vector<TSteps> steps_;
+  double step_ = 0;
   double slack_ = 0;
 };

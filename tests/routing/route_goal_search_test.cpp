@@ -309,15 +309,22 @@ TEST(RouteGoalSearch, LandmarkBoundsNeverExceedTheCost) {
     for (int32_t b = 0; b < graph.PlaceCount(); ++b) {
       const std::vector<double> costs = CostsTo(graph, arcs, b);
       for (int32_t a = 0; a < graph.PlaceCount(); ++a) {
-        const double bound = TRouteSearchLandmarks::TBoundsFrom(landmarks, a).To(b);
         const double cost = costs[static_cast<size_t>(a)];
         SCOPED_TRACE(testing::Message() << "seed " << seed << " from " << a << " to " << b);
-        if (std::isinf(bound)) {
-          EXPECT_TRUE(std::isinf(cost));  // only where no walk leads
-        } else {
-          EXPECT_LE(bound, cost + landmarks.Slack());
+        const TRouteSearchLandmarks::TBoundsFrom towardB(landmarks, a, b);
+        if (towardB.CannotReachToward()) {
+          EXPECT_TRUE(std::isinf(cost));
         }
-        bounded += bound > 0 ? 1 : 0;
+        // Bounds read with the terms chosen for the walk to b, and for a walk elsewhere.
+        const int32_t elsewhere = (a * 7 + b * 3 + 1) % graph.PlaceCount();
+        for (const double bound : {towardB.To(b), TRouteSearchLandmarks::TBoundsFrom(landmarks, a, elsewhere).To(b)}) {
+          if (std::isinf(bound)) {
+            EXPECT_TRUE(std::isinf(cost));  // only where no walk leads
+          } else {
+            EXPECT_LE(bound, cost + landmarks.Slack());
+          }
+          bounded += bound > 0 ? 1 : 0;
+        }
       }
     }
     EXPECT_GT(bounded, 0);  // the bounds are not all nothing
