@@ -345,7 +345,7 @@ BENCHMARK(BM_FirstDrawingTenthOfRegion)->Unit(benchmark::kMillisecond)->UseRealT
 // An iteration is a run of 26 clicks.
 BENCHMARK(BM_ZoomClicks)->Iterations(kTimedRuns)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZoomClicksKeptAgainstNewCanvas)
-    ->Iterations(kWarmUpRuns + 6)
+    ->Iterations(kWarmUpRuns + kTimedRuns)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,6 +1,7 @@
 #include "routing/route_search_landmarks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -172,15 +173,6 @@ TRouteSearchLandmarks::TRouteSearchLandmarks(const TRouteSearchGraph& graph,
   slack_ = 1e-6 * largest;
 }
 
-namespace {
-
-// Far beyond any number of steps, and twice that, so that a difference with it settles a term.
-constexpr int32_t kFar = 1 << 24;
-
-int32_t StepsOrFar(uint16_t steps) { return steps == 65535 ? kFar : steps; }
-
-}  // namespace
-
 TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& landmarks, int32_t from,
                                                 int32_t toward)
     : step_(landmarks.step_) {
@@ -189,7 +181,8 @@ TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& lan
     TTerm Term;
     int32_t AtToward;  // the term's bound on the walk toward the other place
   };
-  std::vector<TCandidate> candidates;
+  std::array<TCandidate, 2 * kCount> candidates;
+  size_t candidateCount = 0;
   for (size_t k = 0; k < kCount; ++k) {
     // A landmark that cannot reach from bounds nothing by its costs from it, and one that from
     // cannot reach, by its costs to it.
@@ -198,18 +191,19 @@ TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& lan
       const TTerm term{fromColumn, fromColumn[f] + 1, true};
       // One that reaches from but not toward: from cannot reach toward either.
       if (fromColumn[t] == kNoWalk) cannotReachToward_ = true;
-      candidates.push_back({term, StepsOrFar(fromColumn[t]) - term.Offset});
+      const int32_t atToward = fromColumn[t] == kNoWalk ? std::numeric_limits<int32_t>::max() : fromColumn[t] - term.Offset;
+      candidates[candidateCount++] = {term, atToward};
     }
     const TSteps* toColumn = landmarks.Column(kCount + k);
     // A place that cannot reach L says nothing of the walks from from to it.
     if (toColumn[f] != kNoWalk && toColumn[t] != kNoWalk) {
       const TTerm term{toColumn, toColumn[f] - 1, false};
-      candidates.push_back({term, term.Offset - toColumn[t]});
+      candidates[candidateCount++] = {term, term.Offset - toColumn[t]};
     }
   }
   const auto larger = [](const TCandidate& a, const TCandidate& b) { return a.AtToward > b.AtToward; };
-  count_ = static_cast<int>(std::min<size_t>(candidates.size(), kActiveTerms));
-  std::partial_sort(candidates.begin(), candidates.begin() + count_, candidates.end(), larger);
+  count_ = static_cast<int>(std::min<size_t>(candidateCount, kActiveTerms));
+  std::partial_sort(candidates.begin(), candidates.begin() + count_, candidates.begin() + candidateCount, larger);
   for (size_t n = 0; n < static_cast<size_t>(count_); ++n) terms_[n] = candidates[n].Term;
 }
 
