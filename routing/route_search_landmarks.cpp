@@ -55,7 +55,7 @@ TAdjacency Outgoing(const TRouteSearchGraph& graph, std::span<const TRouteSearch
 
 // The cheapest costs from source over the adjacency to every place; infinite for none. Given
 // up once stop is set.
-std::vector<float> CheapestCosts(const TAdjacency& adjacency, int32_t source, const std::atomic<bool>* stop) {
+std::vector<double> CheapestCosts(const TAdjacency& adjacency, int32_t source, const std::atomic<bool>* stop) {
   std::vector<double> cost(adjacency.First.size() - 1, kNone);
   TMonotoneCostQueue queue;
   cost[static_cast<size_t>(source)] = 0;
@@ -76,7 +76,7 @@ std::vector<float> CheapestCosts(const TAdjacency& adjacency, int32_t source, co
       }
     }
   }
-  return {cost.begin(), cost.end()};
+  return cost;
 }
 
 // Places with ways nearest points spread evenly round the edge of the places' box.
@@ -136,50 +136,44 @@ TRouteSearchLandmarks::TRouteSearchLandmarks(const TRouteSearchGraph& graph,
   const auto count = static_cast<size_t>(graph.PlaceCount());
   const TAdjacency in = Incoming(graph, priced);
   const TAdjacency out = Outgoing(graph, priced);
-  // Column 2k: from landmark k over the ways leaving each place; 2k + 1: to it, over the arcs.
-  // Side by side on a large map; a small one takes less time than starting threads.
-  const size_t searchesPerThread = count < kPlacesForThreads ? 2 * kCount : 1;
-  const std::vector<std::vector<std::vector<float>>> parts =
-      MakeInParts(2 * kCount, searchesPerThread, [&](size_t first, size_t last) {
-        std::vector<std::vector<float>> columns;
-        for (size_t c = first; c < last; ++c) columns.push_back(CheapestCosts(c % 2 == 0 ? out : in, places_[c / 2], stop));
-        return columns;
-      });
-  float largest = 0;
-  for (const auto& part : parts) {
-    for (const std::vector<float>& costs : part) {
-      for (const float cost : costs) {
-        if (std::isfinite(cost)) largest = std::max(largest, cost);
-      }
-    }
-  }
-  step_ = largest > 0 ? static_cast<double>(largest) / (kNoWalk - 1) : 1;
   placeCount_ = count;
   steps_.resize(count * 2 * kCount);
-  size_t column = 0;
-  for (const auto& part : parts) {
-    for (const std::vector<float>& costs : part) {
-      TSteps* steps = steps_.data() + (column % 2 == 0 ? column / 2 : kCount + column / 2) * count;
-      for (size_t i = 0; i < count; ++i) {
-        steps[i] = std::isfinite(costs[i])
-                       ? static_cast<TSteps>(std::min<double>(std::floor(costs[i] / step_), kNoWalk - 1))
-                       : kNoWalk;
+  // Search 2k: from landmark k over the ways leaving each place, into column k; 2k + 1: to it,
+  // over the arcs, into column kCount + k. Each in steps of its own largest cost, so that no
+  // search need keep its costs for the others. Side by side on a large map; a small one takes
+  // less time than starting threads.
+  const size_t searchesPerThread = count < kPlacesForThreads ? 2 * kCount : 1;
+  MakeInParts(2 * kCount, searchesPerThread, [&](size_t first, size_t last) {
+    for (size_t c = first; c < last; ++c) {
+      const std::vector<double> costs = CheapestCosts(c % 2 == 0 ? out : in, places_[c / 2], stop);
+      double largest = 0;
+      for (const double cost : costs) {
+        if (std::isfinite(cost)) largest = std::max(largest, cost);
       }
-      ++column;
+      const size_t column = c % 2 == 0 ? c / 2 : kCount + c / 2;
+      const double step = largest > 0 ? largest / (kNoWalk - 1) : 1;
+      columnSteps_[column] = step;
+      TSteps* steps = steps_.data() + column * count;
+      for (size_t i = 0; i < count; ++i) {
+        steps[i] = std::isfinite(costs[i]) ? static_cast<TSteps>(std::min(std::floor(costs[i] / step), kNoWalk - 1.0))
+                                           : kNoWalk;
+      }
     }
-  }
-  // The costs are sums rounded to single precision, each erring by at most 2^-24 of the
-  // largest; the steps only ever lower a bound.
+    return 0;
+  });
+  double largest = 0;
+  for (const double step : columnSteps_) largest = std::max(largest, step * (kNoWalk - 1));
+  // The steps only ever lower a bound, but a landmark's costs are sums in another order than
+  // the search's, and round otherwise.
   slack_ = 1e-6 * largest;
 }
 
 TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& landmarks, int32_t from,
-                                                int32_t toward)
-    : step_(landmarks.step_) {
+                                                int32_t toward) {
   const auto f = static_cast<size_t>(from), t = static_cast<size_t>(toward);
   struct TCandidate {
     TTerm Term;
-    int32_t AtToward;  // the term's bound on the walk toward the other place
+    double AtToward;  // the term's bound on the walk toward the other place
   };
   std::array<TCandidate, 2 * kCount> candidates;
   size_t candidateCount = 0;
@@ -188,17 +182,16 @@ TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& lan
     // cannot reach, by its costs to it.
     const TSteps* fromColumn = landmarks.Column(k);
     if (fromColumn[f] != kNoWalk) {
-      const TTerm term{fromColumn, fromColumn[f] + 1, true};
+      const TTerm term{fromColumn, fromColumn[f] + 1, landmarks.columnSteps_[k], true};
       // One that reaches from but not toward: from cannot reach toward either.
       if (fromColumn[t] == kNoWalk) cannotReachToward_ = true;
-      const int32_t atToward = fromColumn[t] == kNoWalk ? std::numeric_limits<int32_t>::max() : fromColumn[t] - term.Offset;
-      candidates[candidateCount++] = {term, atToward};
+      candidates[candidateCount++] = {term, fromColumn[t] == kNoWalk ? INFINITY : (fromColumn[t] - term.Offset) * term.Step};
     }
     const TSteps* toColumn = landmarks.Column(kCount + k);
     // A place that cannot reach L says nothing of the walks from from to it.
     if (toColumn[f] != kNoWalk && toColumn[t] != kNoWalk) {
-      const TTerm term{toColumn, toColumn[f] - 1, false};
-      candidates[candidateCount++] = {term, term.Offset - toColumn[t]};
+      const TTerm term{toColumn, toColumn[f] - 1, landmarks.columnSteps_[kCount + k], false};
+      candidates[candidateCount++] = {term, (term.Offset - toColumn[t]) * term.Step};
     }
   }
   const auto larger = [](const TCandidate& a, const TCandidate& b) { return a.AtToward > b.AtToward; };
@@ -208,7 +201,7 @@ TRouteSearchLandmarks::TBoundsFrom::TBoundsFrom(const TRouteSearchLandmarks& lan
 }
 
 double TRouteSearchLandmarks::TBoundsFrom::To(int32_t i) const {
-  int32_t bound = 0;
+  double bound = 0;
   for (size_t t = 0; t < static_cast<size_t>(count_); ++t) {
     const TTerm& term = terms_[t];
     const TSteps steps = term.Column[i];
@@ -218,7 +211,7 @@ double TRouteSearchLandmarks::TBoundsFrom::To(int32_t i) const {
       if (term.FromLandmark) return INFINITY;
       continue;
     }
-    bound = std::max(bound, term.FromLandmark ? steps - term.Offset : term.Offset - steps);
+    bound = std::max(bound, (term.FromLandmark ? steps - term.Offset : term.Offset - steps) * term.Step);
   }
-  return bound * step_;
+  return bound;
 }

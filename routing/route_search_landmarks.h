@@ -8,8 +8,8 @@
 // A search reads only the few terms that bound its leg best, and each term's costs lie in a
 // column of their own, by place number: places near each other share cache lines, so the
 // search, which on a large map mostly waits for memory, reads a few lines for many places
-// instead of every place's own. The costs are kept in steps of 1/65,534 of the largest,
-// rounded down. A bound takes the costs it subtracts a step higher, so the steps only loosen
+// instead of every place's own. Each column's costs are kept in steps of 1/65,534 of its
+// largest, rounded down. A bound takes the costs it subtracts a step higher, so the steps only loosen
 // it; the sums of costs round too, so a bound may exceed the true cost by up to Slack().
 
 #include <array>
@@ -53,16 +53,16 @@ class TRouteSearchLandmarks {
     }
 
    private:
-    // A term in steps: Column[i] less Offset for a cost from a landmark, Offset less Column[i]
-    // for a cost to one.
+    // A term, in steps of Step: Column[i] less Offset for a cost from a landmark, Offset less
+    // Column[i] for a cost to one.
     struct TTerm {
       const TSteps* Column;
       int32_t Offset;
+      double Step;
       bool FromLandmark;
     };
     std::array<TTerm, kActiveTerms> terms_{};
     int count_ = 0;
-    double step_;
     bool cannotReachToward_ = false;
   };
 
@@ -78,6 +78,6 @@ class TRouteSearchLandmarks {
   std::array<int32_t, kCount> places_{};
   size_t placeCount_ = 0;
   std::vector<TSteps> steps_;
-  double step_ = 0;
+  std::array<double, 2 * kCount> columnSteps_{};  // what a step of each column costs
   double slack_ = 0;
 };
