@@ -9,8 +9,9 @@
 // column of their own, by place number: places near each other share cache lines, so the
 // search, which on a large map mostly waits for memory, reads a few lines for many places
 // instead of every place's own. Each column's costs are kept in steps of 1/65,534 of its
-// largest, rounded down. A bound takes the costs it subtracts a step higher, so the steps only loosen
-// it; the sums of costs round too, so a bound may exceed the true cost by up to Slack().
+// largest, rounded down. A bound takes the costs it subtracts a step higher, so the steps
+// only loosen it; the sums of costs round too, so a bound may exceed the true cost by up to
+// Slack().
 
 #include <array>
 #include <atomic>
@@ -34,7 +35,7 @@ class TRouteSearchLandmarks {
                         const std::atomic<bool>* stop);
 
  private:
-  // Steps of cost, and the step that stands for no walk.
+  // Costs in steps of a column's own size.
   using TSteps = uint16_t;
 
  public:
@@ -71,7 +72,7 @@ class TRouteSearchLandmarks {
   const std::array<int32_t, kCount>& Places() const { return places_; }
 
  private:
-  static constexpr TSteps kNoWalk = 65535;
+  static constexpr TSteps kNoWalk = 65535;  // no walk leads there
   // Column k: cost(L to each place) for landmark k; column kCount + k: cost(each place to L).
   const TSteps* Column(size_t c) const { return steps_.data() + c * placeCount_; }
 
