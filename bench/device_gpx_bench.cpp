@@ -99,13 +99,13 @@ void BM_PeakMemoryDeviceGpx(benchmark::State& state) {
   const int reader = static_cast<int>(state.range(0));
   state.SetLabel(reader == 0 ? "stream" : reader == 1 ? "tree" : "gpsbabel");
   if (std::system("test -x /usr/bin/time") != 0 ||
-      (reader == 2 && std::system("command -v gpsbabel >/dev/null 2>&1") != 0)) {
+      (reader == 2 && !HaveGpsbabel())) {
     state.SkipWithError("/usr/bin/time or gpsbabel is not installed");
     return;
   }
   std::error_code error;
   const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  const std::string program = reader == 2 ? "gpsbabel -t -i gpx -f '" + path + "'"
+  const std::string program = reader == 2 ? GpsbabelReadCommand(path)
                                           : "'" + self + "' --read-once " + (reader == 1 ? "tree" : "stream") +
                                                 " '" + path + "'";
   double peakKb = 0;

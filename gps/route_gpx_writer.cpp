@@ -25,14 +25,28 @@ namespace {
 
 // The height the route's elevation profile (km along the route, metres) draws at km, between
 // the profile points around it; false where the profile has none (no points, or unknown
-// heights of 0 on both sides).
-bool ProfileHeightAt(const TBody& profile, double km, double& height) {
-  const int32_t count = profile.Count();
+// heights of 0 on both sides). The search for the first point at or past km goes on from the
+// one found for the previous km when km has not fallen (every point before it lay below that
+// km), so that a route's points in order are looked up in one walk of the profile.
+class TProfileHeights {
+ public:
+  explicit TProfileHeights(const TBody& profile) : profile_(profile) {}
+  bool At(double km, double& height);
+
+ private:
+  const TBody& profile_;
+  int32_t after_ = 0;
+  double lastKm_ = -INFINITY;
+};
+
+bool TProfileHeights::At(double km, double& height) {
+  const int32_t count = profile_.Count();
   if (count == 0) return false;
-  int32_t after = 0;
-  while (after < count && profile.Item(after)->x < km) ++after;
-  const TBod& next = *profile.Item(std::min(after, count - 1));
-  const TBod& before = *profile.Item(std::max(after - 1, 0));
+  if (!(km >= lastKm_)) after_ = 0;
+  lastKm_ = km;
+  while (after_ < count && profile_.Item(after_)->x < km) ++after_;
+  const TBod& next = *profile_.Item(std::min(after_, count - 1));
+  const TBod& before = *profile_.Item(std::max(after_ - 1, 0));
   if (before.y == 0 && next.y == 0) return false;
   const double span = next.x - before.x;
   height = span > 0 ? before.y + (next.y - before.y) * (km - before.x) / span : next.y;
@@ -149,6 +163,7 @@ class TGpxRouteWriter {
   // Each shape point's km along the route is its share of the way's drawn line times the
   // way's length, as the profile lays the way out.
   void FillFromProfile(std::vector<double>& heights, std::vector<bool>& known) const {
+    TProfileHeights profile(*route_.ProfilePoints);
     double legStart = 0;
     size_t k = 0;
     ForEachLeg(route_, [&](const THrana& way, const TUzel& from, const TUzel& to, size_t, bool) {
@@ -163,7 +178,7 @@ class TGpxRouteWriter {
       for (const double km : along) {
         if (!known[k]) {
           const double share = drawn > 0 ? km / drawn : 0;
-          known[k] = ProfileHeightAt(*route_.ProfilePoints, legStart + share * way.Length, heights[k]);
+          known[k] = profile.At(legStart + share * way.Length, heights[k]);
         }
         ++k;
       }

@@ -46,11 +46,7 @@ double Stamp(const TPlt& point) { return point.Date + point.Time; }
 // local times shows the local time of the same instant, as the reader turned it.
 double StampOnTrackClock(const TWpt& waypoint, const TTrack& track) {
   if (!track.LocalTimes) return Stamp(waypoint);
-  constexpr double kUnixEpochDay = 25569;  // 1 January 1970 as a day number
-  const auto instant = static_cast<std::time_t>(std::llround((Stamp(waypoint) - kUnixEpochDay) * 86400));
-  TDateTime date = 0, time = 0;
-  LocalDateAndTime(instant, date, time);
-  return date + time;
+  return UnixToDateTime(UtcDateTimeToUnix(Stamp(waypoint)));
 }
 
 }  // namespace

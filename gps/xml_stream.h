@@ -60,8 +60,8 @@ class TXmlStream {
   bool Have(size_t n);
   void Compact();
 
-  enum class TStep { Done, More, Fault };
-  // The markup at pos_ (a "<"); More when the data ends inside it and more may come.
+  enum class TStep { Done, Fault };
+  // The markup at pos_ (a "<").
   TStep Markup(TXmlEvents& events);
   TStep StartTag(TXmlEvents& events);
   TStep EndTag(TXmlEvents& events);

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdio_ext.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <future>
 #include <new>
 #include <optional>
@@ -20,7 +18,6 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/atomic_file_set.h"
 #include "platform/files/file_system.h"
-#include "platform/files/native_path.h"
 #include "platform/text/numbers.h"
 #include "regions/list_walk.h"
 #include "regions/region.h"
@@ -140,21 +137,12 @@ void SaveBackupPair(const AnsiString& folder, const AnsiString& stem, bool withM
   CommitTogether(pair);
 }
 
-// A file that stands and may not be written: one the user cannot write, or one marked
-// read-only (no write permission for anyone), which even an administrator's save keeps.
-bool ReadOnlyFile(const AnsiString& path) {
-  const std::string native = NativePath(path);
-  struct stat st;
-  if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return access(native.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 }  // namespace
 
 bool TOblast::Save(const AnsiString& folder) {
   // Replacing a file through its folder would get past its own protection.
-  if (ReadOnlyFile(MapFilePath(folder, FileStem, RegionFileExtension)) ||
-      (MediaStream != nullptr && ReadOnlyFile(MapFilePath(folder, FileStem, MediaFileExtension))))
+  if (FileIsReadOnly(MapFilePath(folder, FileStem, RegionFileExtension)) ||
+      (MediaStream != nullptr && FileIsReadOnly(MapFilePath(folder, FileStem, MediaFileExtension))))
     return false;
   // What a killed save left here goes first; a pair whose commit cannot be finished must not
   // be finished later over this save's files.

@@ -5,6 +5,7 @@
 
 #include "platform/text/encoding.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/screen_dpi.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void AddItineraryColumns(TListView& view, bool withTime, int ppi) {
   for (size_t i = 0; i < ItineraryColumnCount; ++i) {
     const int column = static_cast<int>(i);
     if (withTime || column != ItineraryTimeColumn) {
-      view.AddColumn(ItineraryColumnCaptions()[i], ItineraryColumnDesignWidth(column) * p / DesignPpi);
+      view.AddColumn(ItineraryColumnCaptions()[i], ScaleFrom96(ItineraryColumnDesignWidth(column), p));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "model/name_tables.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/screen_dpi.h"
 #include "routing/itinerary_texts.h"
 #include "routing/route.h"
 
@@ -135,6 +136,6 @@ void FillRouteStatistics(TListView& view, const TTrasa& route, const TItineraryT
 
 void AddStatisticsColumns(TListView& view, int ppi) {
   const int p = ppi > 0 ? ppi : 96;
-  view.AddColumn("N\xE1zev", 280 * p / 96);
-  view.AddColumn("Hodnota", 400 * p / 96);
+  view.AddColumn("N\xE1zev", ScaleFrom96(280, p));
+  view.AddColumn("Hodnota", ScaleFrom96(400, p));
 }

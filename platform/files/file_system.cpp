@@ -27,6 +27,13 @@ bool FileExists(const AnsiString& fileName) {
   return StatNative(NativePath(fileName), st) && !S_ISDIR(st.st_mode);
 }
 
+bool FileIsReadOnly(const AnsiString& fileName) {
+  const std::string native = NativePath(fileName);
+  struct stat st;
+  if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return access(native.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool DirectoryExists(const AnsiString& dir) { return IsNativeDirectory(NativePath(dir)); }
 
 bool ForceDirectories(const AnsiString& dir, unsigned mode) {

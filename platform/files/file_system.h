@@ -11,6 +11,9 @@ class TAtomicFile;
 
 // A file that exists and is not a folder (links followed).
 bool FileExists(const AnsiString& fileName);
+// A file that stands and may not be written: one the user cannot write, or one marked
+// read-only (no write permission for anyone), which even an administrator's write keeps.
+bool FileIsReadOnly(const AnsiString& fileName);
 bool DirectoryExists(const AnsiString& dir);
 // Creates dir and every missing parent with the given permission bits (less the umask);
 // true when dir exists as a folder afterwards.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "platform/graphics/bitmap.h"
@@ -154,7 +153,7 @@ bool TPainterCanvas::StampedWide(QPainter& painter, const QPolygon& polygon) {
   if (image == nullptr) return false;
   const auto& runs = stamps_.Runs(points, EffectiveWidth(Pen));
   TStrokeStamps::Paint(*image, polygon.constFirst(), runs, ToQColor(Pen.Color).rgb());
-  if (stamps_.HasDropped()) ReleaseDropped();
+  ReleaseDropped();
   return true;
 }
 
@@ -315,16 +314,13 @@ TPainterCanvas::THaloLayout TPainterCanvas::HaloLayout(QPainter& painter, TShape
 QImage TPainterCanvas::PaintHaloPicture(QImage& scratch, const QFont& font, std::span<const TPlacedText> lines,
                                         const THaloLayout& layout, TColor haloColour, std::optional<TColor> textColour,
                                         const std::function<const QStaticText&(const AnsiString&)>& shaped) {
-  QImage picture(layout.Size, QImage::Format_ARGB32_Premultiplied);
-  picture.setDotsPerMeterX(layout.DotsPerMeterX);
-  picture.setDotsPerMeterY(layout.DotsPerMeterY);
   // Painted on the thread's scratch picture and copied: a picture painted on holds a paint
   // engine of its own for life, which costs more to make and free than its pixels.
-  const int w = picture.width(), h = picture.height();
+  const int w = layout.Size.width(), h = layout.Size.height();
   if (scratch.width() < w || scratch.height() < h)
     scratch = QImage(std::max(w, scratch.width()), std::max(h, scratch.height()), QImage::Format_ARGB32_Premultiplied);
-  scratch.setDotsPerMeterX(picture.dotsPerMeterX());
-  scratch.setDotsPerMeterY(picture.dotsPerMeterY());
+  scratch.setDotsPerMeterX(layout.DotsPerMeterX);
+  scratch.setDotsPerMeterY(layout.DotsPerMeterY);
   const TPoint origin{lines.front().X, lines.front().Y};
   QPainter inner(&scratch);
   inner.setCompositionMode(QPainter::CompositionMode_Source);
@@ -350,9 +346,7 @@ QImage TPainterCanvas::PaintHaloPicture(QImage& scratch, const QFont& font, std:
     drawLines(QPoint(0, 0));
   }
   inner.end();
-  for (int y = 0; y < h; ++y)
-    std::memcpy(picture.scanLine(y), scratch.constScanLine(y), static_cast<std::size_t>(w) * sizeof(QRgb));
-  return picture;
+  return scratch.copy(0, 0, w, h);
 }
 
 void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedText> lines, TColor haloColour,
@@ -369,7 +363,7 @@ void TPainterCanvas::DrawHaloPicture(QPainter& painter, std::span<const TPlacedT
                          [&entry](const AnsiString& text) -> const QStaticText& { return TShapedTextCache::Shaped(entry, text); }),
         layout.Offset};
     found = &texts_.KeepHalo(entry, key, std::move(halo));
-    if (texts_.HasDroppedHalos()) ReleaseDropped();
+    ReleaseDropped();
   }
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.drawImage(QPoint(origin.x, origin.y) + found->Offset, found->Picture);

@@ -61,8 +61,8 @@ void TPainterCanvas::ReleaseDropped() {
     std::vector<std::unique_ptr<TStrokeStamps::TTable::TGeneration>> Stamps;
     std::vector<std::unique_ptr<TShapedTextCache::THaloTable::TGeneration>> Halos;
   };
+  if (!stamps_.HasDropped() && !texts_.HasDroppedHalos()) return;
   auto dropped = std::make_shared<TDropped>(TDropped{stamps_.TakeDropped(), texts_.TakeDroppedHalos()});
-  if (dropped->Stamps.empty() && dropped->Halos.empty()) return;
   released_ = true;
   // Thousands of small pictures and runs take milliseconds to free: not while a drawing waits.
   TTaskPool::Shared().Post(releases_, [dropped = std::move(dropped)]() mutable { dropped.reset(); });

@@ -128,6 +128,10 @@ std::time_t DateTimeToUnix(TDateTime dt) {
   return std::mktime(&local);
 }
 
+std::time_t UtcDateTimeToUnix(TDateTime utc) {
+  return static_cast<std::time_t>(std::llround((utc - kEpochShift) * 86400));
+}
+
 TDateTime Now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);

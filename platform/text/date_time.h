@@ -26,6 +26,8 @@ TDateTime Date();
 // Local time of a POSIX time stamp, and back.
 TDateTime UnixToDateTime(std::time_t t);
 std::time_t DateTimeToUnix(TDateTime dt);
+// The instant of a date and time read as UTC, to the nearest second.
+std::time_t UtcDateTimeToUnix(TDateTime utc);
 
 // Format letters: d dd, m mm, yy yyyy, h hh, n nn, s ss, z zzz, "/" date separator,
 // ":" time separator, text in quotes copied; "c" the short date and long time.
