@@ -83,6 +83,14 @@ void ListMeeting(const TGeoBox& box, const std::vector<Element*>& elements, cons
   }
 }
 
+template <class Visit>
+void ForEachObjectVertex(const TEntita& object, Visit visit) {
+  for (int32_t i = 0; i < object.Vertices->Count(); ++i) {
+    const TBod* vertex = object.Vertices->Item(i);
+    visit(double{vertex->x}, double{vertex->y});
+  }
+}
+
 template <class Box>
 Box WayBox(const THrana* way) {
   return BoxOf<Box>([&](auto visit) {
@@ -93,11 +101,7 @@ Box WayBox(const THrana* way) {
 template <class Box>
 Box ObjectBox(const TEntita* object) {
   return BoxOf<Box>([&](auto visit) {
-    if (object == nullptr) return;
-    for (int32_t i = 0; i < object->Vertices->Count(); ++i) {
-      const TBod* vertex = object->Vertices->Item(i);
-      visit(vertex->x, vertex->y);
-    }
+    if (object != nullptr) ForEachObjectVertex(*object, visit);
   });
 }
 
@@ -293,12 +297,7 @@ TRegionBoxes::TRegionBoxes(TOblast& map) : objectList_(nullptr), objectStamp_(0)
   places_.assign(map.Places->begin(), map.Places->end());
   objects_.assign(map.Objects->begin(), map.Objects->end());
   wayBoxes_ = BoxesOf<TBox>(ways_, [](const THrana& way, auto visit) { ForEachWayPoint(way, visit); });
-  objectBoxes_ = BoxesOf<TBox>(objects_, [](const TEntita& object, auto visit) {
-    for (int32_t i = 0; i < object.Vertices->Count(); ++i) {
-      const TBod* vertex = object.Vertices->Item(i);
-      visit(double{vertex->x}, double{vertex->y});
-    }
-  });
+  objectBoxes_ = BoxesOf<TBox>(objects_, [](const TEntita& object, auto visit) { ForEachObjectVertex(object, visit); });
   positions_.reserve(places_.size());
   for (const TUzel* place : places_) positions_.push_back(PositionOf<TPosition>(place));
   wayIds_ = IdsOf(ways_);
